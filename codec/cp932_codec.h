@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace runivo {
+
+// Conversions between the document's code page 932 bytes and Unicode, used only where text
+// meets the user: widgets and the command line.
+QString fromCp932(std::string_view bytes);
+
+// A character that code page 932 cannot hold becomes "?".
+std::string toCp932(const QString& text);
+
+// True when every character of `text` has a code page 932 form.
+bool fitsCp932(const QString& text);
+
+} // namespace runivo

@@ -1,0 +1,18 @@
+#pragma once
+
+class QDialog;
+class QAbstractButton;
+
+namespace runivo {
+
+// Gives a form the behaviour every dialog of the editor shares: modal, fixed border,
+// and a Help button that shows the form's help topic and leaves the dialog open.
+void prepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton);
+
+// Centres the dialog on its screen and runs it modally; returns QDialog::exec()'s result.
+int runCentred(QDialog& dialog);
+
+// Moves the dialog to the centre of the screen it will appear on.
+void centreOnScreen(QDialog& dialog);
+
+} // namespace runivo

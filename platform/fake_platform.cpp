@@ -1,0 +1,91 @@
+#include "fake_platform.h"
+
+namespace runivo {
+
+namespace {
+template <typename T> T takeFront(std::deque<T>& queue, T fallback) {
+    if (!queue.empty()) {
+        fallback = std::move(queue.front());
+        queue.pop_front();
+    }
+    return fallback;
+}
+} // namespace
+
+FakePlatform::FakePlatform() : m_previous(installPlatform(this)) {}
+
+FakePlatform::~FakePlatform() {
+    installPlatform(m_previous);
+}
+
+QStringList FakePlatform::errors() const {
+    QStringList list;
+    for (const auto& s : shown)
+        if (s.kind == Shown::Error)
+            list << s.text;
+    return list;
+}
+
+QStringList FakePlatform::plains() const {
+    QStringList list;
+    for (const auto& s : shown)
+        if (s.kind == Shown::Plain)
+            list << s.text;
+    return list;
+}
+
+// The error box adds "。" itself, so the record holds what the user reads.
+void FakePlatform::showError(const QString& message) {
+    shown.push_back({Shown::Error, message + QStringLiteral("。")});
+}
+
+void FakePlatform::showPlain(const QString& text) {
+    shown.push_back({Shown::Plain, text});
+}
+
+SaveAnswer FakePlatform::askYesNoCancel(const QString& text) {
+    shown.push_back({Shown::Question, text});
+    return takeFront(answers, SaveAnswer::Cancel);
+}
+
+std::optional<QString> FakePlatform::chooseOpenFile(const FileDialogSpec& spec) {
+    fileDialogs.push_back(spec);
+    return takeFront(openFiles, std::optional<QString>{});
+}
+
+std::optional<QString> FakePlatform::chooseSaveFile(const FileDialogSpec& spec) {
+    fileDialogs.push_back(spec);
+    return takeFront(saveFiles, std::optional<QString>{});
+}
+
+std::optional<QColor> FakePlatform::chooseColour(const QColor& initial) {
+    colourDialogInitials.push_back(initial);
+    return takeFront(colours, std::optional<QColor>{});
+}
+
+void FakePlatform::setClipboardText(const QString& text) {
+    clipboard = text;
+}
+void FakePlatform::openDocument(const QString& path) {
+    openedDocuments.push_back(path);
+}
+void FakePlatform::showHelp(int context) {
+    helpContexts.push_back(context);
+}
+
+void FakePlatform::confinePointer(QWidget*, const QRect& screenRect) {
+    pointerConfined = true;
+    confinedRect = screenRect;
+}
+
+void FakePlatform::releasePointer() {
+    pointerConfined = false;
+}
+void FakePlatform::movePointer(const QPoint& screenPoint) {
+    pointerMoves.push_back(screenPoint);
+}
+QString FakePlatform::executablePath() const {
+    return executable;
+}
+
+} // namespace runivo

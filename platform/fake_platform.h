@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform.h"
+
+#include <deque>
+#include <vector>
+
+namespace runivo {
+
+// A scripted desktop for tests: answers come from queues filled by the test (an empty
+// queue answers "cancel"), and everything shown is recorded. Nothing ever blocks.
+class FakePlatform : public Platform {
+  public:
+    struct Shown {
+        enum Kind { Error, Plain, Question } kind;
+        QString text;
+    };
+
+    FakePlatform();
+    ~FakePlatform() override;
+
+    std::deque<SaveAnswer> answers;
+    std::deque<std::optional<QString>> openFiles;
+    std::deque<std::optional<QString>> saveFiles;
+    std::deque<std::optional<QColor>> colours;
+
+    std::vector<Shown> shown;
+    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<QColor> colourDialogInitials;
+    std::vector<int> helpContexts;
+    std::vector<QString> openedDocuments;
+    std::optional<QString> clipboard;
+    bool pointerConfined = false;
+    QRect confinedRect;
+    std::vector<QPoint> pointerMoves;
+    QString executable = QStringLiteral("/opt/runivo/bin/runivo-editor");
+
+    QStringList errors() const;
+    QStringList plains() const;
+
+    void showError(const QString& message) override;
+    void showPlain(const QString& text) override;
+    SaveAnswer askYesNoCancel(const QString& text) override;
+    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override;
+    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override;
+    std::optional<QColor> chooseColour(const QColor& initial) override;
+    void setClipboardText(const QString& text) override;
+    void openDocument(const QString& path) override;
+    void showHelp(int context) override;
+    void confinePointer(QWidget* owner, const QRect& screenRect) override;
+    void releasePointer() override;
+    void movePointer(const QPoint& screenPoint) override;
+    QString executablePath() const override;
+
+  private:
+    Platform* m_previous = nullptr;
+};
+
+} // namespace runivo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace runivo {
+
+// Settings of one file dialog. Filters are Qt filter strings, e.g. "Runivofile (*.rnv)".
+struct FileDialogSpec {
+    QString key; // which dialog this is; each key remembers the name it returned last
+    QString title;
+    QStringList filters;
+    QString defaultSuffix;
+};
+
+enum class SaveAnswer { Yes, No, Cancel };
+
+// The one door to the desktop: every message box, file and colour dialog, the clipboard,
+// the browser, help and the mouse pointer go through here, so that tests can script them.
+class Platform {
+  public:
+    virtual ~Platform() = default;
+
+    // Error box: `message` followed by "。", caption "Runivo editor", error icon, one OK.
+    virtual void showError(const QString& message) = 0;
+    // Plain box: no icon, one OK, centred, captioned with the executable's file name;
+    // a carriage return in `text` breaks the line.
+    virtual void showPlain(const QString& text) = 0;
+    // Confirmation box "確認" with Yes, No and Cancel.
+    virtual SaveAnswer askYesNoCancel(const QString& text) = 0;
+
+    // File dialogs, each opening with the name it returned last time for the same key.
+    // An empty optional means the user cancelled.
+    virtual std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) = 0;
+
+    virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
+
+    virtual void setClipboardText(const QString& text) = 0;
+    // Opens a document with the desktop's handler (the browser for a page); result unchecked.
+    virtual void openDocument(const QString& path) = 0;
+    // Shows the help topic with the given context number; returns at once.
+    virtual void showHelp(int context) = 0;
+
+    // Mouse pointer: confine to a screen rectangle (global coordinates), release, move.
+    virtual void confinePointer(QWidget* owner, const QRect& screenRect) = 0;
+    virtual void releasePointer() = 0;
+    virtual void movePointer(const QPoint& screenPoint) = 0;
+
+    // Full path of the running program's executable file.
+    virtual QString executablePath() const = 0;
+};
+
+// The platform in use. The application installs the desktop one at start-up; tests
+// install a fake. Installing returns the previous one.
+Platform& platform();
+Platform* installPlatform(Platform* platform);
+
+} // namespace runivo
