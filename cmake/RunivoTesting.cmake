@@ -1,10 +1,14 @@
 # Test helpers: every *_test.cpp of a folder is picked up without editing a list.
 include(GoogleTest)
 
-# One GoogleTest executable from all *_test.cpp files of the calling folder.
+# One GoogleTest executable from all *_test.cpp files of the calling folder (or the files
+# matching PATTERN, e.g. *_gtest.cpp in a folder whose *_test.cpp are Qt Test programs).
 function(runivo_gtest_folder name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(ARG "" "PATTERN" "LIBS" ${ARGN})
+  if(NOT ARG_PATTERN)
+    set(ARG_PATTERN "*_test.cpp")
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PATTERN})
   if(NOT sources)
     return()
   endif()
