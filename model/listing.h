@@ -1,0 +1,73 @@
+#pragma once
+
+#include "anime_script.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runivo {
+
+// What a listing line from the tenth on stands for; 1..8 are the ActionKind codes.
+enum class LineKind : std::uint8_t {
+    Condition = 0,
+    Move = 1,
+    Speed = 2,
+    Acceleration = 3,
+    AnimeSpeed = 4,
+    Character = 5,
+    Size = 6,
+    Flag = 7,
+    End = 8,
+    Program = 9, // "    プログラム" and the empty line closing the event
+    Header = 10, // "[イベント%d]"
+};
+
+inline constexpr int kInitialSettingsLines = 9;
+inline constexpr std::size_t kMaxLineBytes = 255;
+
+// A line tag read back from its text "record,kind".
+struct LineTag {
+    int record = 0;
+    int kind = 0; // the LineKind code as stored (a foreign text may hold any number)
+};
+
+// Texts are code page 932 bytes.
+struct ScriptListing {
+    std::vector<std::string> lines;
+    std::vector<std::string> lineTags; // tag k describes line k + 9, e.g. "3,0"
+};
+
+// The list that shows the listing (the main window's list box, or a test's list).
+class ListingView {
+public:
+    virtual ~ListingView() = default;
+    virtual int count() const = 0;
+    virtual std::string_view item(int index) const = 0;
+    virtual void removeAt(int index) = 0;
+    virtual void append(std::string_view line) = 0;
+};
+
+std::vector<std::string> ConditionText(const EventRecord& record);
+std::string ImageListText(const ImageList& images);
+
+// Fills `listing` from the script, reusing its buffers.
+void BuildListing(const AnimeScript& script, ScriptListing& listing);
+
+// Brings `view` up to `lines`, leaving every item before the first difference untouched.
+void RefreshView(ListingView& view, const std::vector<std::string>& lines);
+
+// Rebuilds the listing, refreshes the view, runs `afterRefresh`, then marks the script modified.
+void RebuildListing(AnimeScript& script, ScriptListing& listing, ListingView& view,
+                    const std::function<void()>& afterRefresh);
+
+// Reads a tag text: the number before the first comma, then at most two characters after it.
+std::optional<LineTag> ParseLineTag(std::string_view text);
+
+// The tag of list item `index`, when it has one (items 0..8 have none).
+std::optional<LineTag> TagOfLine(const ScriptListing& listing, int index);
+
+} // namespace runivo
