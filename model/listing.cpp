@@ -1,0 +1,383 @@
+#include "listing.h"
+
+#include "cp932.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace runivo {
+
+namespace {
+
+// Code page 932 bytes of the listing's fixed texts; the comment gives each in plain text.
+constexpr std::string_view kInitialSettings = "\x8F\x89\x8A\xFA\x90\xDD\x92\xE8"; // 初期設定
+constexpr std::string_view kUndecided = "\x96\xA2\x92\xE8";                       // 未定
+
+constexpr std::string_view kCharacterLabel = "\x83L\x83\x83\x83\x89\x83N\x83^"; // キャラクタ
+constexpr std::string_view kSizeLabel = "\x83T\x83"
+                                        "C\x83Y"; // サイズ
+constexpr std::string_view kStartLabel = "\x8A"
+                                         "J\x8En\x88\xCA\x92u";                  // 開始位置
+constexpr std::string_view kInitialSpeedLabel = "\x8F\x89\x8A\xFA\x91\xAC\x93x"; // 初期速度
+constexpr std::string_view kInitialAccelLabel =
+    "\x8F\x89\x8A\xFA\x89\xC1\x91\xAC\x93x"; // 初期加速度
+constexpr std::string_view kFrameTimingLabel = "\x83t\x83\x8C\x81[\x83\x80\x83^\x83"
+                                               "C\x83~\x83\x93\x83O"; // フレームタイミング
+constexpr std::string_view kAnimeSpeedLabel =
+    "\x83"
+    "A\x83j\x83\x81\x83X\x83s\x81[\x83h"; // アニメスピード
+
+constexpr std::string_view kEventHeadOpen = "[\x83"
+                                            "C\x83x\x83\x93\x83g";              // [イベント
+constexpr std::string_view kRunTimes = "\x89\xF1\x82\xBE\x82\xAF\x8E\xC0\x8Ds"; // 回だけ実行
+constexpr std::string_view kRunAlways =
+    "    \x89\xBD\x89\xF1\x82\xC5\x82\xE0\x8E\xC0\x8Ds"; // "    何回でも実行"
+constexpr std::string_view kConditions = "    \x8E\xC0\x8Ds\x8F\xF0\x8C\x8F"; // "    実行条件"
+constexpr std::string_view kAllConditions =
+    "        \x91S\x82\xC4\x82\xCC\x8F\xF0\x8C\x8F\x82\xAA\x91\xB5\x82\xC1\x82\xBD\x82\xC6\x82"
+    "\xAB\x82\xC9\x8E\xC0\x8Ds"; // "        全ての条件が揃ったときに実行"
+constexpr std::string_view kAnyCondition =
+    "        \x88\xEA\x82\xC2\x82\xC5\x82\xE0\x8F\xF0\x8C\x8F\x82\xAA\x91\xB5\x82\xC1\x82\xBD"
+    "\x8E\x9E\x82\xC9\x8E\xC0\x8Ds"; // "        一つでも条件が揃った時に実行"
+constexpr std::string_view kProgram = "    \x83v\x83\x8D\x83O\x83\x89\x83\x80"; // "    プログラム"
+
+constexpr std::string_view kMoveLabel = "\x8F\xEA\x8F\x8A\x88\xDA\x93\xAE";      // 場所移動
+constexpr std::string_view kSpeedXLabel = "x\x91\xAC\x93x\x95\xCF\x8DX";         // x速度変更
+constexpr std::string_view kSpeedYLabel = "y\x91\xAC\x93x\x95\xCF\x8DX";         // y速度変更
+constexpr std::string_view kAccelXLabel = "x\x89\xC1\x91\xAC\x93x\x95\xCF\x8DX"; // x加速度変更
+constexpr std::string_view kAccelYLabel = "y\x89\xC1\x91\xAC\x93x\x95\xCF\x8DX"; // y加速度変更
+constexpr std::string_view kAnimeSpeedChangeLabel = "\x83"
+                                                    "A\x83j\x83\x81\x83X\x83s\x81[\x83h\x95\xCF"
+                                                    "\x8DX"; // アニメスピード変更
+constexpr std::string_view kCharacterChangeLabel =
+    "\x83L\x83\x83\x83\x89\x83N\x83^\x95\xCF\x8DX"; // キャラクタ変更
+constexpr std::string_view kSizeChangeLabel = "\x83T\x83"
+                                              "C\x83Y\x95\xCF\x8DX";             // サイズ変更
+constexpr std::string_view kFlagChangeLabel = "\x83t\x83\x89\x83O\x95\xCF\x8DX"; // フラグ変更
+constexpr std::string_view kFlagIncrement = "1\x91\x9D\x82\xE2\x82\xB7";         // 1増やす
+constexpr std::string_view kFlagDecrement = "1\x8C\xB8\x82\xE7\x82\xB7";         // 1減らす
+constexpr std::string_view kEndErase =
+    "        \x83L\x83\x83\x83\x89\x83N\x83^\x82\xF0\x8F\xC1"
+    "\x8B\x8E\x82\xB5\x82\xC4\x8FI\x97\xB9"; // キャラクタを消去して終了
+constexpr std::string_view kEndKeep =
+    "        \x83L\x83\x83\x83\x89\x83N\x83^\x82\xF0\x8F\xC1\x8B\x8E\x82\xB5\x82\xC8\x82\xA2\x82"
+    "\xC5\x8FI\x97\xB9"; // キャラクタを消去しないで終了
+
+// Indexed by ConditionVariable code; each ends with one space.
+constexpr std::string_view kVariableLabels[] = {
+    "\x83L\x83\x83\x83\x89\x83N\x83^\x82\xCCx\x8D\xC0\x95W\x82\xAA ", // キャラクタのx座標が
+    "\x83L\x83\x83\x83\x89\x83N\x83^\x82\xCCy\x8D\xC0\x95W\x82\xAA ", // キャラクタのy座標が
+    "\x83L\x83\x83\x83\x89\x83N\x83^\x82\xCCx\x91\xAC\x93x\x82\xAA ", // キャラクタのx速度が
+    "\x83L\x83\x83\x83\x89\x83N\x83^\x82\xCCy\x91\xAC\x93x\x82\xAA ", // キャラクタのy速度が
+    "\x83t\x83\x8C\x81[\x83\x80\x90\x94\x82\xAA ",                    // フレーム数が
+    "1\x81`10000\x82\xDC\x82\xC5\x82\xCC\x97\x90\x90\x94\x82\xAA ",   // 1～10000までの乱数が
+    "\x83t\x83\x89\x83O\x95\xCF\x90\x94\x82\xAA ",                    // フラグ変数が
+};
+
+// Indexed by Comparison code; each begins with one space.
+constexpr std::string_view kComparisonSuffixes[] = {
+    " \x88\xC8\x8F\xE3",                                 // 以上
+    " \x88\xC8\x89\xBA",                                 // 以下
+    " \x82\xC6\x93\x99\x82\xB5\x82\xA2",                 // と等しい
+    " \x82\xC6\x93\x99\x82\xB5\x82\xAD\x82\xC8\x82\xA2", // と等しくない
+};
+
+constexpr std::size_t kLabelField = 19;
+constexpr std::string_view kSettingIndent = "    ";
+constexpr std::string_view kActionIndent = "        ";
+
+void appendNumber(std::string& out, long value) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.append(digits, result.ptr);
+}
+
+// indent, label padded to its field, ": " — so that every colon lines up.
+void appendLabel(std::string& out, std::string_view indent, std::string_view label) {
+    out.append(indent);
+    out.append(label);
+    if (label.size() < kLabelField)
+        out.append(kLabelField - label.size(), ' ');
+    out.append(": ");
+}
+
+void appendPair(std::string& out, long a, long b) {
+    appendNumber(out, a);
+    out.append(", ");
+    appendNumber(out, b);
+}
+
+void appendPosition(std::string& out, const EventRecord& r) {
+    out.push_back('(');
+    out.append(r.posX.view());
+    out.append(", ");
+    out.append(r.posY.view());
+    out.push_back(')');
+}
+
+void appendImageList(std::string& out, const ImageList& images) {
+    if (images.empty()) {
+        out.append(kUndecided);
+        return;
+    }
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        if (i > 0)
+            out.append(", ");
+        out.append(images[i]);
+        if (out.size() > kMaxLineBytes)
+            break; // the rest would be cut anyway
+    }
+}
+
+// Appends lines and tags into buffers that keep their capacity from one rebuild to the next.
+class ListingWriter {
+  public:
+    explicit ListingWriter(ScriptListing& listing) : m_listing(listing) {}
+
+    ~ListingWriter() {
+        m_listing.lines.resize(m_lines);
+        m_listing.lineTags.resize(m_tags);
+    }
+
+    std::string& line() {
+        finishLine();
+        std::string& text = slot(m_listing.lines, m_lines);
+        m_open = &text;
+        return text;
+    }
+
+    std::string& taggedLine(int record, LineKind kind) {
+        std::string& tag = slot(m_listing.lineTags, m_tags);
+        appendNumber(tag, record);
+        tag.push_back(',');
+        appendNumber(tag, static_cast<int>(kind));
+        return line();
+    }
+
+    void finishLine() {
+        if (m_open != nullptr && m_open->size() > kMaxLineBytes)
+            m_open->resize(cp932::wholeCharPrefixLength(*m_open, kMaxLineBytes));
+        m_open = nullptr;
+    }
+
+  private:
+    static std::string& slot(std::vector<std::string>& list, std::size_t& used) {
+        if (used == list.size())
+            list.emplace_back();
+        std::string& text = list[used++];
+        text.clear();
+        return text;
+    }
+
+    ScriptListing& m_listing;
+    std::size_t m_lines = 0;
+    std::size_t m_tags = 0;
+    std::string* m_open = nullptr;
+};
+
+void appendConditionLine(std::string& out, const Condition& c) {
+    out.append(kActionIndent);
+    if (c.variable < std::size(kVariableLabels))
+        out.append(kVariableLabels[c.variable]);
+    out.append(c.value.view());
+    if (c.comparison < std::size(kComparisonSuffixes))
+        out.append(kComparisonSuffixes[c.comparison]);
+}
+
+int conditionLineCount(const EventRecord& record) {
+    int count = 0;
+    while (count < static_cast<int>(record.conditions.size()) && record.conditions[count].inUse())
+        ++count;
+    return count;
+}
+
+void writeInitialSettings(const AnimeScript& script, ListingWriter& out) {
+    const EventRecord& r = script.records[0];
+    out.line().append(kInitialSettings);
+    {
+        std::string& text = out.line();
+        appendLabel(text, kSettingIndent, kCharacterLabel);
+        appendImageList(text, r.images);
+    }
+    {
+        std::string& text = out.line();
+        appendLabel(text, kSettingIndent, kSizeLabel);
+        appendPair(text, r.width, r.height);
+    }
+    {
+        std::string& text = out.line();
+        appendLabel(text, kSettingIndent, kStartLabel);
+        appendPosition(text, r);
+    }
+    {
+        std::string& text = out.line();
+        appendLabel(text, kSettingIndent, kInitialSpeedLabel);
+        appendPair(text, r.speedX, r.speedY);
+    }
+    {
+        std::string& text = out.line();
+        appendLabel(text, kSettingIndent, kInitialAccelLabel);
+        appendPair(text, r.accelX, r.accelY);
+    }
+    {
+        std::string& text = out.line();
+        appendLabel(text, kSettingIndent, kFrameTimingLabel);
+        appendNumber(text, script.frameTiming);
+    }
+    {
+        std::string& text = out.line();
+        appendLabel(text, kSettingIndent, kAnimeSpeedLabel);
+        appendNumber(text, r.animeSpeed);
+    }
+    out.line();
+}
+
+void writeActions(int i, const EventRecord& r, ListingWriter& out) {
+    auto action = [&](LineKind kind, std::string_view label) -> std::string& {
+        std::string& text = out.taggedLine(i, kind);
+        appendLabel(text, kActionIndent, label);
+        return text;
+    };
+    if (r.hasMove)
+        appendPosition(action(LineKind::Move, kMoveLabel), r);
+    if (r.hasSpeedX)
+        appendNumber(action(LineKind::Speed, kSpeedXLabel), r.speedX);
+    if (r.hasSpeedY)
+        appendNumber(action(LineKind::Speed, kSpeedYLabel), r.speedY);
+    if (r.hasAccelX)
+        appendNumber(action(LineKind::Acceleration, kAccelXLabel), r.accelX);
+    if (r.hasAccelY)
+        appendNumber(action(LineKind::Acceleration, kAccelYLabel), r.accelY);
+    if (r.hasAnimeSpeed)
+        appendNumber(action(LineKind::AnimeSpeed, kAnimeSpeedChangeLabel), r.animeSpeed);
+    if (r.hasCharacter)
+        appendImageList(action(LineKind::Character, kCharacterChangeLabel), r.images);
+    if (r.hasSize)
+        appendPair(action(LineKind::Size, kSizeChangeLabel), r.width, r.height);
+    if (r.hasFlag) {
+        std::string& text = action(LineKind::Flag, kFlagChangeLabel);
+        if (r.flagOperation == FlagOperation::Increment)
+            text.append(kFlagIncrement);
+        else if (r.flagOperation == FlagOperation::Decrement)
+            text.append(kFlagDecrement);
+        else
+            appendNumber(text, r.flagValue);
+    }
+    if (r.hasEnd)
+        out.taggedLine(i, LineKind::End).append(r.endErase ? kEndErase : kEndKeep);
+}
+
+void writeEvent(int i, const EventRecord& r, ListingWriter& out) {
+    {
+        std::string& text = out.taggedLine(i, LineKind::Header);
+        text.append(kEventHeadOpen);
+        appendNumber(text, i);
+        text.push_back(']');
+    }
+    if (r.runCount != 0) {
+        std::string& text = out.taggedLine(i, LineKind::Condition);
+        text.append(kSettingIndent);
+        appendNumber(text, r.runCount);
+        text.append(kRunTimes);
+    } else {
+        out.taggedLine(i, LineKind::Condition).append(kRunAlways);
+    }
+    out.taggedLine(i, LineKind::Condition).append(kConditions);
+    const int conditions = conditionLineCount(r);
+    for (int c = 0; c < conditions; ++c)
+        appendConditionLine(out.taggedLine(i, LineKind::Condition), r.conditions[c]);
+    if (conditions >= 2)
+        out.taggedLine(i, LineKind::Condition)
+            .append(r.combinator == std::string_view("&&") ? kAllConditions : kAnyCondition);
+    out.taggedLine(i, LineKind::Program).append(kProgram);
+    writeActions(i, r, out);
+    out.taggedLine(i, LineKind::Program);
+}
+
+std::optional<int> parseInt(std::string_view text) {
+    int value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto result = std::from_chars(first, last, value);
+    if (first == last || result.ec != std::errc() || result.ptr != last)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::vector<std::string> ConditionText(const EventRecord& record) {
+    std::vector<std::string> lines(static_cast<std::size_t>(conditionLineCount(record)));
+    for (std::size_t c = 0; c < lines.size(); ++c)
+        appendConditionLine(lines[c], record.conditions[c]);
+    return lines;
+}
+
+std::string ImageListText(const ImageList& images) {
+    std::string text;
+    appendImageList(text, images);
+    if (text.size() > kMaxLineBytes)
+        text.resize(cp932::wholeCharPrefixLength(text, kMaxLineBytes));
+    return text;
+}
+
+void BuildListing(const AnimeScript& script, ScriptListing& listing) {
+    ListingWriter out(listing);
+    writeInitialSettings(script, out);
+    // Only slots 1..10 can be events; a larger count never reaches past the records.
+    const int events = std::min<int>(script.eventCount, kMaxEvents);
+    for (int i = 1; i <= events; ++i)
+        writeEvent(i, script.records[i], out);
+    out.finishLine();
+}
+
+void RefreshView(ListingView& view, const std::vector<std::string>& lines) {
+    const int wanted = static_cast<int>(lines.size());
+    const int n = std::min(view.count(), wanted);
+    int i = 0;
+    while (i < n && view.item(i) == lines[i])
+        ++i;
+    if (i == n) {
+        while (view.count() > wanted)
+            view.removeAt(view.count() - 1);
+    } else {
+        while (view.count() > i)
+            view.removeAt(i);
+    }
+    while (view.count() < wanted)
+        view.append(lines[static_cast<std::size_t>(view.count())]);
+}
+
+void RebuildListing(AnimeScript& script, ScriptListing& listing, ListingView& view,
+                    const std::function<void()>& afterRefresh) {
+    BuildListing(script, listing);
+    RefreshView(view, listing.lines);
+    if (afterRefresh)
+        afterRefresh();
+    script.modified = true;
+}
+
+std::optional<LineTag> ParseLineTag(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    const auto record = parseInt(text.substr(0, comma));
+    const auto kind = parseInt(text.substr(comma + 1, 2));
+    if (!record || !kind)
+        return std::nullopt;
+    return LineTag{*record, *kind};
+}
+
+std::optional<LineTag> TagOfLine(const ScriptListing& listing, int index) {
+    if (index < kInitialSettingsLines)
+        return std::nullopt;
+    const auto k = static_cast<std::size_t>(index - kInitialSettingsLines);
+    if (k >= listing.lineTags.size())
+        return std::nullopt;
+    return ParseLineTag(listing.lineTags[k]);
+}
+
+} // namespace runivo
