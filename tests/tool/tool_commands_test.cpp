@@ -1,0 +1,188 @@
+#include "model/script_file.h"
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace runivo;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class Tool : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() /
+                ("runivo-tool-" + std::to_string(::getpid()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+    ToolRun run(std::vector<std::string> args) const {
+        const std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
+        args.insert(args.begin(), program);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+
+        const std::string outPath = path("stdout");
+        const std::string errPath = path("stderr");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        pid_t pid = 0;
+        ToolRun result;
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = readBytes(outPath);
+        result.err = readBytes(errPath);
+        return result;
+    }
+
+    fs::path m_dir;
+};
+
+constexpr const char* kNewScriptListing = "初期設定\n"
+                                          "    キャラクタ         : 未定\n"
+                                          "    サイズ             : 32, 32\n"
+                                          "    開始位置           : (0, 0)\n"
+                                          "    初期速度           : 0, 0\n"
+                                          "    初期加速度         : 0, 0\n"
+                                          "    フレームタイミング : 100\n"
+                                          "    アニメスピード     : 1\n"
+                                          "\n";
+
+} // namespace
+
+TEST_F(Tool, NewWritesTheFileOfANewScriptAndListingShowsIt) {
+    const std::string file = path("new.rnv");
+    const ToolRun created = run({"new", file});
+    EXPECT_EQ(created.exitCode, 0) << created.err;
+    EXPECT_TRUE(created.out.empty());
+
+    AnimeScript script;
+    ResetScript(script);
+    const ScriptFileRecord expected = EncodeScript(script);
+    EXPECT_EQ(readBytes(file), std::string(expected.begin(), expected.end()));
+
+    for (const char* option : {"", "--tags"}) {
+        std::vector<std::string> args = {"listing"};
+        if (*option != '\0')
+            args.push_back(option);
+        args.push_back(file);
+        const ToolRun listed = run(args);
+        EXPECT_EQ(listed.exitCode, 0) << listed.err;
+        EXPECT_EQ(listed.out, kNewScriptListing) << option;
+        EXPECT_TRUE(listed.err.empty());
+    }
+}
+
+TEST_F(Tool, ListingWithTagsPrefixesEveryEventLine) {
+    AnimeScript script;
+    ResetScript(script);
+    script.eventCount = 1;
+    script.records[0].images = {"a.gif", "\x83L\x83\x83\x83\x89.gif"}; // キャラ.gif
+    EventRecord& e = script.records[1];
+    e.conditions[0] =
+        Condition{ConditionVariable::CharacterX, ShortText<10>{"300"}, Comparison::AtLeast};
+    e.hasSpeedX = true;
+    e.speedX = -4;
+    const std::string file = path("event.rnv");
+    ASSERT_TRUE(WriteScriptFile(file, script).ok());
+
+    const ToolRun plain = run({"listing", file});
+    const ToolRun tagged = run({"listing", "--tags", file});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(tagged.exitCode, 0);
+    const std::string settings = "初期設定\n"
+                                 "    キャラクタ         : a.gif, キャラ.gif\n"
+                                 "    サイズ             : 32, 32\n"
+                                 "    開始位置           : (0, 0)\n"
+                                 "    初期速度           : 0, 0\n"
+                                 "    初期加速度         : 0, 0\n"
+                                 "    フレームタイミング : 100\n"
+                                 "    アニメスピード     : 1\n"
+                                 "\n";
+    EXPECT_EQ(tagged.out, settings + "1,10\t[イベント1]\n"
+                                     "1,0\t    1回だけ実行\n"
+                                     "1,0\t    実行条件\n"
+                                     "1,0\t        キャラクタのx座標が 300 以上\n"
+                                     "1,9\t    プログラム\n"
+                                     "1,2\t        x速度変更          : -4\n"
+                                     "1,9\t\n");
+    EXPECT_EQ(plain.out, settings + "[イベント1]\n"
+                                    "    1回だけ実行\n"
+                                    "    実行条件\n"
+                                    "        キャラクタのx座標が 300 以上\n"
+                                    "    プログラム\n"
+                                    "        x速度変更          : -4\n"
+                                    "\n");
+}
+
+TEST_F(Tool, FileErrorsExitWithOneAndTheMessage) {
+    std::ofstream(path("short.rnv")) << "abc";
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"listing", path("missing.rnv")}, "ファイルが見つかりません。\n"},
+        {{"listing", "--tags", path("short.rnv")}, "ファイルの末尾以降を読み込みました。\n"},
+        {{"new", path("no-folder/new.rnv")}, "不正なファイル名です。\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args.back();
+        EXPECT_EQ(r.err, c.message);
+        EXPECT_TRUE(r.out.empty());
+    }
+}
+
+TEST_F(Tool, UsageErrorsExitWithTwo) {
+    const std::vector<std::string> cases[] = {
+        {},
+        {"frobnicate"},
+        {"listing"},
+        {"listing", "--verbose", "a.rnv"},
+        {"listing", "a.rnv", "b.rnv"},
+        {"new"},
+        {"new", "a.rnv", "b.rnv"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(args);
+        EXPECT_NE(r.err.find("runivo-tool listing [--tags] FILE.rnv"), std::string::npos);
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_FALSE(fs::exists("a.rnv"));
+}
