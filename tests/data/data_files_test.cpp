@@ -1,0 +1,132 @@
+// The files that ship with the editor: the test page template, the help topics and the icon.
+#include "platform/help_viewer.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+const int kContexts[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 30};
+
+} // namespace
+
+class DataFilesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The template is read as lines of code page 932 bytes ended by CR LF: plain ASCII
+    // with CR LF after every line keeps it intact whatever the reader.
+    void templateIsAsciiWithCrLfLines() {
+        const QByteArray text = readAll(QStringLiteral(RUNIVO_DATA_DIR "/testsrc.txt"));
+        QVERIFY(!text.isEmpty());
+        QVERIFY(text.endsWith("\r\n"));
+        for (int i = 0; i < text.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            QVERIFY2(byte < 0x80, qPrintable(QStringLiteral("byte %1 is not ASCII").arg(i)));
+            if (byte == '\n')
+                QVERIFY2(i > 0 && text[i - 1] == '\r',
+                         qPrintable(QStringLiteral("LF at %1").arg(i)));
+            if (byte == '\r')
+                QVERIFY2(i + 1 < text.size() && text[i + 1] == '\n', "lone CR");
+        }
+    }
+
+    // The page's opening: the lines of a new HTML page in their order, the compatibility
+    // script and the character set inside the head, nothing after the body.
+    void templateHoldsThePageOpeningInOrder() {
+        const QList<QByteArray> lines =
+            readAll(QStringLiteral(RUNIVO_DATA_DIR "/testsrc.txt")).split('\n');
+        QList<QByteArray> trimmed;
+        for (const QByteArray& line : lines)
+            trimmed.append(line.endsWith('\r') ? line.chopped(1) : line);
+        QCOMPARE(trimmed.takeLast(), QByteArray()); // the text after the last CR LF
+        const QList<QByteArray> page = {
+            "<html>",
+            "<head>",
+            "<title></title>",
+            "</head>",
+            "<body onLoad=\"boot()\">",
+            "<img width=1 height=1 name=\"cImg\" style=\"position:absolute;display:none;\">",
+            "",
+            "</body>"};
+        qsizetype at = 0;
+        for (const QByteArray& wanted : page) {
+            const qsizetype found = trimmed.indexOf(wanted, at);
+            QVERIFY2(found >= 0, wanted.constData());
+            at = found + 1;
+        }
+        QCOMPARE(trimmed.last(), QByteArray("</body>"));
+        // The last four page lines follow each other directly.
+        QCOMPARE(trimmed.mid(trimmed.size() - 4), page.mid(4));
+
+        const qsizetype headEnd = trimmed.indexOf("</head>");
+        const QByteArray head = trimmed.mid(0, headEnd).join('\n');
+        QVERIFY(head.contains("charset=Shift_JIS"));
+        QVERIFY(head.contains("Microsoft Internet Explorer"));
+        QVERIFY(head.contains("posLeft"));
+        QVERIFY(head.contains("posTop"));
+    }
+
+    void templateIsCopiedIntoTheBuildTree() {
+        QCOMPARE(readAll(QStringLiteral(RUNIVO_BUILD_DIR "/share/runivo-editor/testsrc.txt")),
+                 readAll(QStringLiteral(RUNIVO_DATA_DIR "/testsrc.txt")));
+    }
+
+    // Every context number has a page of its own, built into the program.
+    void everyContextHasItsOwnTopic() {
+        QSet<QString> pages;
+        for (int context : kContexts) {
+            const QUrl url = runivo::helpTopicUrl(context);
+            QCOMPARE(url.toString(), QStringLiteral("qrc:/help/topic-%1.html").arg(context));
+            const QByteArray page = readAll(QLatin1Char(':') + url.path());
+            QVERIFY2(page.contains("<h1>"), qPrintable(url.toString()));
+            pages.insert(QString::fromUtf8(page));
+        }
+        QCOMPARE(pages.size(), int(std::size(kContexts)));
+    }
+
+    // A link in a topic must lead to a page that exists.
+    void everyLinkLeadsToATopic() {
+        const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+        int links = 0;
+        for (int context : kContexts) {
+            const QUrl page = runivo::helpTopicUrl(context);
+            const QString html = QString::fromUtf8(readAll(QLatin1Char(':') + page.path()));
+            for (const auto& match : link.globalMatch(html)) {
+                const QUrl target = page.resolved(QUrl(match.captured(1)));
+                QVERIFY2(QFile::exists(QLatin1Char(':') + target.path()),
+                         qPrintable(page.toString() + " -> " + match.captured(1)));
+                ++links;
+            }
+        }
+        QVERIFY(links > int(std::size(kContexts)));
+    }
+
+    void iconIs32By32InSixteenColours() {
+        for (const QString& path : {QStringLiteral(":/runivo/runivo.png"),
+                                    QStringLiteral(RUNIVO_DATA_DIR "/runivo-editor.png")}) {
+            const QImage icon(path);
+            QCOMPARE(icon.size(), QSize(32, 32));
+            QSet<QRgb> colours;
+            for (int y = 0; y < icon.height(); ++y)
+                for (int x = 0; x < icon.width(); ++x)
+                    colours.insert(icon.pixel(x, y));
+            QVERIFY(colours.size() > 4);
+            QVERIFY(colours.size() <= 16);
+        }
+    }
+};
+
+QTEST_MAIN(DataFilesTest)
+#include "data_files_test.moc"

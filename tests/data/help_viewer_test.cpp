@@ -1,0 +1,130 @@
+// The help window: one window for every topic, links between topics, and usable beside a
+// modal dialog that stays open.
+#include "platform/help_viewer.h"
+#include "tests/support/modal_driver.h"
+
+#include <QDialog>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QWidget* helpWindow() {
+    QTextBrowser* browser = runivo::helpBrowser();
+    return browser ? browser->window() : nullptr;
+}
+
+// The viewport point of the first link whose text is `text`.
+QPoint linkPosition(QTextBrowser& browser, const QString& text) {
+    QTextCursor found = browser.document()->find(text);
+    while (!found.isNull() && !found.charFormat().isAnchor())
+        found = browser.document()->find(text, found);
+    if (found.isNull())
+        return {-1, -1};
+    QTextCursor middle(browser.document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    browser.setTextCursor(QTextCursor(browser.document()));
+    browser.ensureCursorVisible();
+    browser.setTextCursor(middle);
+    browser.ensureCursorVisible();
+    return browser.cursorRect(middle).center();
+}
+
+} // namespace
+
+class HelpViewerTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void showsTheTopicOfTheContext_data() {
+        QTest::addColumn<int>("context");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("main window") << 2 << "topic-2.html"
+                                     << "メインウィンドウ";
+        QTest::newRow("event condition") << 9 << "topic-9.html"
+                                         << "イベント条件";
+        QTest::newRow("image size") << 22 << "topic-22.html"
+                                    << "イメージサイズ設定";
+        QTest::newRow("preview") << 30 << "topic-30.html"
+                                 << "プレビュー";
+        QTest::newRow("unknown number") << 12 << "topic-2.html"
+                                        << "メインウィンドウ";
+        QTest::newRow("negative number") << -1 << "topic-2.html"
+                                         << "メインウィンドウ";
+    }
+    void showsTheTopicOfTheContext() {
+        QFETCH(int, context);
+        QFETCH(QString, page);
+        QFETCH(QString, heading);
+        runivo::showHelpTopic(context);
+        QTextBrowser* browser = runivo::helpBrowser();
+        QVERIFY(browser);
+        QCOMPARE(browser->source(), QUrl(QStringLiteral("qrc:/help/") + page));
+        QVERIFY(browser->window()->isVisible());
+        QCOMPARE(browser->window()->windowTitle(), QStringLiteral("Runivo editor ヘルプ"));
+        QVERIFY2(browser->toPlainText().contains(heading),
+                 qPrintable(browser->toPlainText().left(80)));
+    }
+
+    void everyCallReusesTheOneWindow() {
+        runivo::showHelpTopic(3);
+        QWidget* first = helpWindow();
+        first->hide();
+        runivo::showHelpTopic(4);
+        QCOMPARE(helpWindow(), first);
+        QVERIFY(first->isVisible());
+        int helpWindows = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            helpWindows += widget->windowTitle() == QStringLiteral("Runivo editor ヘルプ");
+        QCOMPARE(helpWindows, 1);
+    }
+
+    void aLinkOpensTheTopicItNames() {
+        runivo::showHelpTopic(9);
+        QTextBrowser& browser = *runivo::helpBrowser();
+        QVERIFY(QTest::qWaitForWindowExposed(browser.window()));
+        const QPoint at = linkPosition(browser, QStringLiteral("プログラム追加"));
+        QVERIFY(at.x() >= 0);
+        QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, at);
+        QTRY_COMPARE(browser.source(), QUrl(QStringLiteral("qrc:/help/topic-21.html")));
+        // Back returns to the page the link was on.
+        browser.backward();
+        QCOMPARE(browser.source(), QUrl(QStringLiteral("qrc:/help/topic-9.html")));
+    }
+
+    // A dialog's Help button opens the help while the dialog runs modally: the user must
+    // be able to scroll the help, and the dialog must still answer its own keys.
+    void helpAndModalDialogBothTakeInput() {
+        QDialog dialog;
+        dialog.setModal(true);
+        QTimer::singleShot(10000, &dialog, &QDialog::reject); // never hang the run
+        bool scrolled = false;
+        bool helpStillShown = false;
+        runivo::test::whenModalShown([&](QWidget* modal) {
+            runivo::showHelpTopic(2);
+            QWidget* help = helpWindow();
+            help->resize(360, 200);
+            QVERIFY(QTest::qWaitForWindowExposed(help));
+            QScrollBar* bar = runivo::helpBrowser()->verticalScrollBar();
+            bar->setValue(0);
+            QVERIFY(bar->maximum() > 0);
+            QTest::keyClick(help->windowHandle(), Qt::Key_End);
+            scrolled = bar->value() == bar->maximum();
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+            helpStillShown = help->isVisible();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(scrolled);
+        QVERIFY(helpStillShown);
+    }
+};
+
+QTEST_MAIN(HelpViewerTest)
+#include "help_viewer_test.moc"
