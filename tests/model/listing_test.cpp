@@ -146,6 +146,10 @@ struct EventCase {
     std::vector<const char*> expected; // the event's tagged lines, as UTF-8
 };
 
+void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EventBlock : public testing::TestWithParam<EventCase> {};
 
 TEST_P(EventBlock, ShowsExactlyTheseLines) {
@@ -257,6 +261,10 @@ struct RefreshCase {
     std::vector<std::string> after;
     std::vector<std::string> operations;
 };
+
+void PrintTo(const RefreshCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Refresh : public testing::TestWithParam<RefreshCase> {};
 
