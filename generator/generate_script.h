@@ -2,6 +2,7 @@
 
 #include "model/anime_script.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,19 @@ struct GenerateResult {
     explicit operator bool() const { return ok; }
 };
 
-// The JavaScript expression of one event's conditions (code page 932 bytes).
+// Refusals. Events beyond ten, or more than 255 pictures, only reach the generator from
+// a document built outside the editor; they are refused rather than written with indexes
+// that the program's 8-bit counters would wrap.
+inline constexpr char kNoCharacterMessage[] = "キャラクタが未定です。";
+inline constexpr char kTooManyEventsMessage[] = "イベントの数が多すぎます（10個まで）。";
+inline constexpr char kTooManyPicturesMessage[] = "画像の数が多すぎます（全部で255個まで）。";
+inline constexpr std::size_t kMaxPictures = 255;
+
+// The JavaScript expression of one event's conditions (code page 932 bytes); event k
+// (1..10) uses run counter k - 1.
 std::string ConditionExpression(const EventRecord& record, int k);
+// The same, appended to `out`.
+void AppendConditionExpression(std::string& out, const EventRecord& record, int k);
 
 // Appends the program's lines (code page 932 bytes) to `lines`; on refusal appends nothing.
 GenerateResult GenerateScript(const AnimeScript& script, std::vector<std::string>& lines);

@@ -1,0 +1,75 @@
+#include "generate_script.h"
+#include "number_text.h"
+
+#include <string_view>
+
+namespace runivo {
+
+namespace {
+
+std::string_view variableName(std::uint8_t code) {
+    switch (code) {
+    case ConditionVariable::CharacterX:
+        return "x";
+    case ConditionVariable::CharacterY:
+        return "y";
+    case ConditionVariable::SpeedX:
+        return "vx";
+    case ConditionVariable::SpeedY:
+        return "vy";
+    case ConditionVariable::FrameCount:
+        return "fc";
+    case ConditionVariable::Random:
+        return "Math.floor(Math.random()*10001)";
+    case ConditionVariable::Flag:
+        return "fl";
+    default:
+        return {};
+    }
+}
+
+std::string_view operatorText(std::uint8_t code) {
+    switch (code) {
+    case Comparison::AtLeast:
+        return ">=";
+    case Comparison::AtMost:
+        return "<=";
+    case Comparison::Equal:
+        return "==";
+    case Comparison::NotEqual:
+        return "!=";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void AppendConditionExpression(std::string& out, const EventRecord& record, int k) {
+    const std::size_t start = out.size();
+    for (std::size_t r = 0; r < record.conditions.size(); ++r) {
+        const Condition& row = record.conditions[r];
+        if (!row.inUse())
+            break;
+        if (r > 0)
+            out += record.combinator.view();
+        out += variableName(row.variable);
+        out += operatorText(row.comparison);
+        AppendValueText(out, row.value.view());
+    }
+    if (record.runCount != 0) {
+        out.insert(start, 1, '(');
+        out += ")&&evc[";
+        AppendUnsigned(out, static_cast<unsigned>(k - 1));
+        out += "]<";
+        AppendUnsigned(out, record.runCount);
+    }
+}
+
+std::string ConditionExpression(const EventRecord& record, int k) {
+    std::string out;
+    AppendConditionExpression(out, record, k);
+    return out;
+}
+
+} // namespace runivo

@@ -1,0 +1,100 @@
+#include "generator/output_pages.h"
+#include "generator/text_files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace runivo {
+namespace {
+
+TEST(OutputFolder, EndsAtTheLastSeparator) {
+    struct Case {
+        const char* fileName;
+        const char* executable;
+        const char* folder;
+    } const cases[] = {
+        {"C:\\WORK\\CAT.RNV", "/opt/runivo/bin/runivo-editor", "C:\\WORK\\"},
+        {"/home/u/cats/cat.rnv", "/opt/x", "/home/u/cats/"},
+        {"A:cat.rnv", "/opt/x", "A:"},
+        {"cat.rnv", "/opt/x", ""},
+        {"", "/opt/runivo/bin/runivo-editor", "/opt/runivo/bin/"},
+        // 表 (0x95 0x5C) ends in a byte that looks like a backslash but is not one.
+        {"C:\\\x95\x5C.rnv", "/opt/x", "C:\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OutputFolder(c.fileName, c.executable), c.folder) << c.fileName;
+}
+
+TEST(OutputPages, WrapTheProgram) {
+    const Lines program{"<script>", "</script>"};
+    const std::string element =
+        "<img width=1 height=1 name=\"cImg\" style=\"position:absolute;display:none;\">";
+    const Lines clipboard = ClipboardLines(program);
+    ASSERT_EQ(clipboard.size(), 4u);
+    EXPECT_EQ(clipboard[1], "</script>");
+    // The paste hint in code page 932: "<!-- 次の行を" ... "下さい。>".
+    EXPECT_EQ(clipboard[2].substr(0, 11), "<!-- \x8E\x9F\x82\xCC\x8Ds");
+    EXPECT_EQ(clipboard[2].substr(clipboard[2].size() - 5), "\x82\xA2\x81\x42>");
+    EXPECT_EQ(clipboard[3], element);
+
+    EXPECT_EQ(NewPageLines(program),
+              (Lines{"<html>", "<head>", "<title></title>", "</head>", "<body onLoad=\"boot()\">",
+                     element, "", "</body>", "<script>", "</script>", "</html>"}));
+    EXPECT_EQ(TestPageLines({"t1", "t2", "t3"}, program),
+              (Lines{"t1", "t2", "t3", "<script>", "</script>", "</html>"}));
+    EXPECT_EQ(TextOfList({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(TextOfList({}), "");
+}
+
+class TextFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/runivo-text-files-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    std::string path(const char* name) const { return m_dir + "/" + name; }
+
+    static std::string contents(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string m_dir;
+};
+
+TEST_F(TextFiles, WriteReplacesAndReadSplitsLines) {
+    const std::string file = path("newpage.htm");
+    ASSERT_TRUE(WriteLines(file, {"an old, longer first line"}).ok());
+    ASSERT_TRUE(WriteLines(file, {"\x95\x5C", "", "</html>"}).ok());
+    EXPECT_EQ(contents(file), "\x95\x5C\r\n\r\n</html>\r\n");
+
+    std::ofstream(path("testsrc.txt"), std::ios::binary) << "<html>\r\n<body>\n\r\nlast";
+    Lines lines{"replaced"};
+    ASSERT_TRUE(ReadLines(path("testsrc.txt"), "testsrc.txt", lines).ok());
+    EXPECT_EQ(lines, (Lines{"<html>", "<body>", "", "last"}));
+}
+
+TEST_F(TextFiles, FailuresNameTheirFile) {
+    const std::string missing = path("no-such-folder/newpage.htm");
+    EXPECT_EQ(WriteLines(missing, {"x"}).message, "ファイル " + missing + " を作成できません");
+
+    Lines lines{"kept"};
+    EXPECT_EQ(ReadLines(path("testsrc.txt"), "testsrc.txt", lines).message,
+              "ファイル testsrc.txt は開けません");
+    EXPECT_EQ(lines, Lines{"kept"});
+
+    // A full disk: the device accepts the open but no byte of the text.
+    if (access("/dev/full", W_OK) == 0)
+        EXPECT_EQ(WriteLines("/dev/full", {"x"}).message, "ストリーム書き込みエラー");
+}
+
+} // namespace
+} // namespace runivo
