@@ -1,0 +1,234 @@
+#include "Unit1.h"
+
+#include "app/file_commands.h"
+#include "app/forms.h"
+#include "app/listing_font.h"
+#include "app/output_commands.h"
+#include "app/Unit14.h"
+#include "dialogs/dialog_support.h"
+#include "platform/platform.h"
+#include "ui_Unit1.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace runivo {
+
+namespace {
+constexpr int kMainHelpContext = 2;
+}
+
+Tmain::Tmain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tmain>()) {
+    ui->setupUi(this);
+    m_view = std::make_unique<ListBoxView>(*ui->ListBox1);
+    m_colours = std::make_unique<ListColours>(*ui->ListBox1);
+    applyListingFont(*ui->ListBox1);
+    ui->ListBox1->installEventFilter(this);
+    // The separators keep the names the menu gives them.
+    const char* separatorNames[] = {"N2", "N3", "N4"};
+    int next = 0;
+    for (QMenu* menu : {ui->File1, ui->K2})
+        for (QAction* action : menu->actions())
+            if (action->isSeparator() && next < 3)
+                action->setObjectName(QString::fromLatin1(separatorNames[next++]));
+    connectHandlers();
+    FormCreate();
+}
+
+Tmain::~Tmain() = default;
+
+QListWidget* Tmain::ListBox1() const {
+    return ui->ListBox1;
+}
+QPushButton* Tmain::Button1() const {
+    return ui->Button1;
+}
+QPushButton* Tmain::Button2() const {
+    return ui->Button2;
+}
+QPushButton* Tmain::Button3() const {
+    return ui->Button3;
+}
+
+void Tmain::connectHandlers() {
+    const std::pair<QAction*, void (Tmain::*)()> menu[] = {
+        {ui->New1, &Tmain::New1Click},           {ui->Open1, &Tmain::Open1Click},
+        {ui->save1, &Tmain::save1Click},         {ui->namedsave1, &Tmain::namedsave1Click},
+        {ui->help1, &Tmain::help1Click},         {ui->about1, &Tmain::about1Click},
+        {ui->Exit1, &Tmain::Exit1Click},         {ui->bgcol1, &Tmain::bgcol1Click},
+        {ui->txtcol1, &Tmain::txtcol1Click},     {ui->test1, &Tmain::test1Click},
+        {ui->makehtml1, &Tmain::makehtml1Click}, {ui->Makescript1, &Tmain::Makescript1Click},
+    };
+    for (const auto& [action, handler] : menu)
+        connect(action, &QAction::triggered, this, handler);
+    connect(ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
+    connect(ui->ListBox1, &QListWidget::currentRowChanged, this, &Tmain::ListBox1Click);
+    connect(ui->ListBox1, &QListWidget::itemDoubleClicked, this, &Tmain::ListBox1DblClick);
+}
+
+void Tmain::FormCreate() {
+    m_script.modified = false;
+}
+
+void Tmain::UpdateCaption() {
+    setWindowTitle(QStringLiteral("Runivo ") + QFile::decodeName(m_script.fileName.c_str()));
+}
+
+void Tmain::RebuildListing() {
+    // The list box reports no selection changes while lines are replaced; the buttons are
+    // set once the list is complete.
+    const QSignalBlocker quiet(ui->ListBox1);
+    runivo::RebuildListing(m_script, m_listing, *m_view, [this] { UpdateButtons(); });
+}
+
+void Tmain::UpdateButtons() {
+    struct Row {
+        const char* caption;
+        bool editEnabled;
+        bool deleteEnabled;
+    };
+    const int index = ui->ListBox1->currentRow();
+    std::optional<Row> row;
+    if (index < 0) {
+        row = Row{"編集", true, false};
+    } else if (index == 0 || index == kInitialSettingsLines - 1) {
+        row = Row{"編集", false, false};
+    } else if (index < kInitialSettingsLines) {
+        row = Row{"編集", true, false};
+    } else if (const auto tag = TagOfLine(m_listing, index); tag && tag->record != 0) {
+        if (tag->kind == 0)
+            row = Row{"条件変更", true, false};
+        else if (tag->kind >= 1 && tag->kind <= 8)
+            row = Row{"編集", true, true};
+        else if (tag->kind == 9)
+            row = Row{"追加", true, false};
+        else if (tag->kind == 10)
+            row = Row{"編集", false, true};
+    }
+    if (!row)
+        return;
+    ui->Button2->setText(QString::fromUtf8(row->caption));
+    ui->Button2->setEnabled(row->editEnabled);
+    ui->Button3->setEnabled(row->deleteEnabled);
+}
+
+void Tmain::StartNewScript() {
+    ResetScript(m_script);
+    UpdateCaption();
+    m_listing.lineTags.clear();
+    m_view->clear();
+    ui->Button1->setEnabled(true);
+    ui->Button2->setEnabled(true);
+    ui->Button3->setEnabled(false);
+    for (QAction* action : {ui->save1, ui->namedsave1, ui->test1, ui->Makescript1, ui->makehtml1})
+        action->setEnabled(true);
+    RebuildListing();
+    m_script.modified = false;
+}
+
+void Tmain::New1Click() {
+    if (QuerySave(m_script) == QueryResult::GoOn)
+        StartNewScript();
+}
+
+void Tmain::OpenScriptFile(const QString& path) {
+    StartNewScript();
+    if (!LoadScript(m_script, path))
+        return; // the new, untitled script stays, as its caption already says
+    RebuildListing();
+    m_script.modified = false;
+    UpdateCaption();
+}
+
+void Tmain::Open1Click() {
+    if (QuerySave(m_script) == QueryResult::GoOn) {
+        if (const auto path = platform().chooseOpenFile(ScriptOpenDialog())) {
+            OpenScriptFile(*path);
+            return;
+        }
+    }
+    UpdateCaption();
+}
+
+void Tmain::save1Click() {
+    if (SaveScript(m_script, m_script.fileName) != SaveOutcome::Failed)
+        UpdateCaption();
+}
+
+void Tmain::namedsave1Click() {
+    if (SaveScript(m_script, std::string()) != SaveOutcome::Failed)
+        UpdateCaption();
+}
+
+void Tmain::Exit1Click() {
+    close();
+}
+
+void Tmain::closeEvent(QCloseEvent* event) {
+    if (QuerySave(m_script) == QueryResult::GoOn)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Tmain::help1Click() {
+    platform().showHelp(kMainHelpContext);
+}
+
+void Tmain::about1Click() {
+    if (Forms* all = currentForms(); all && all->AboutBox)
+        runCentred(*all->AboutBox);
+}
+
+void Tmain::bgcol1Click() {
+    m_colours->chooseBackground();
+}
+
+void Tmain::txtcol1Click() {
+    m_colours->chooseText();
+}
+
+void Tmain::test1Click() {
+    WriteAndOpenTestPage(m_script);
+}
+
+void Tmain::makehtml1Click() {
+    WriteNewHtmlPage(m_script);
+}
+
+void Tmain::Makescript1Click() {
+    CopyScriptToClipboard(m_script);
+}
+
+void Tmain::ListBox1Click() {
+    UpdateButtons();
+}
+
+void Tmain::Button1Click() {}
+void Tmain::Button2Click() {}
+void Tmain::Button3Click() {}
+void Tmain::ListBox1DblClick() {}
+
+// Enter presses the default button and Delete the delete button, as long as they act.
+bool Tmain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QPushButton* target = nullptr;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            target = ui->Button2;
+        else if (key == Qt::Key_Delete)
+            target = ui->Button3;
+        if (target) {
+            if (target->isEnabled())
+                target->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace runivo

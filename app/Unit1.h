@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/list_box_view.h"
+#include "app/list_colours.h"
+#include "model/anime_script.h"
+#include "model/listing.h"
+
+#include <memory>
+#include <QMainWindow>
+
+namespace Ui {
+class Tmain;
+}
+
+class QListWidget;
+class QPushButton;
+
+namespace runivo {
+
+// The main window: the script's listing, the edit buttons and the menu. Commands live in
+// their own files; the handlers here only call them and bring the window up to date.
+class Tmain : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit Tmain(QWidget* parent = nullptr);
+    ~Tmain() override;
+
+    AnimeScript& script() { return m_script; }
+    const ScriptListing& listing() const { return m_listing; }
+    QListWidget* ListBox1() const;
+    QPushButton* Button1() const;
+    QPushButton* Button2() const;
+    QPushButton* Button3() const;
+
+    // Opens a script as the open command does once its dialog has given the path.
+    void OpenScriptFile(const QString& path);
+
+    // Brings the list box up to the script, sets the edit buttons, marks the script modified.
+    void RebuildListing();
+    void UpdateButtons();
+
+    void New1Click();
+    void Open1Click();
+    void save1Click();
+    void namedsave1Click();
+    void Exit1Click();
+    void help1Click();
+    void about1Click();
+    void bgcol1Click();
+    void txtcol1Click();
+    void test1Click();
+    void makehtml1Click();
+    void Makescript1Click();
+    void ListBox1Click();
+
+    // The editing commands behind the buttons and the list box; they are not wired to any
+    // behaviour yet.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void ListBox1DblClick();
+
+  protected:
+    // FormCloseQuery: however the close was asked for, unsaved changes are offered first.
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void connectHandlers();
+    void StartNewScript();
+    void UpdateCaption();
+
+    std::unique_ptr<Ui::Tmain> ui;
+    AnimeScript m_script;
+    ScriptListing m_listing;
+    std::unique_ptr<ListBoxView> m_view;
+    std::unique_ptr<ListColours> m_colours;
+};
+
+} // namespace runivo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <QDialog>
+
+namespace Ui {
+class TAboutBox;
+}
+
+namespace runivo {
+
+// The about box: the icon, the program's name and version, and who made it.
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    std::unique_ptr<Ui::TAboutBox> ui;
+};
+
+} // namespace runivo

@@ -1,0 +1,72 @@
+#include "file_commands.h"
+
+#include "model/script_file.h"
+
+#include <QFile>
+
+namespace runivo {
+
+namespace {
+
+FileDialogSpec scriptDialog(const QString& key, const QString& title) {
+    return FileDialogSpec{key,
+                          title,
+                          {QStringLiteral("Runivofile (*.rnv)"), QStringLiteral("All files (*)")},
+                          QStringLiteral("rnv")};
+}
+
+void showFileError(const FileStatus& status) {
+    platform().showError(QString::fromUtf8(status.message()));
+}
+
+} // namespace
+
+FileDialogSpec ScriptSaveDialog() {
+    return scriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
+}
+
+FileDialogSpec ScriptOpenDialog() {
+    return scriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
+}
+
+SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
+    if (name.empty()) {
+        const auto chosen = platform().chooseSaveFile(ScriptSaveDialog());
+        if (!chosen)
+            return SaveOutcome::Cancelled;
+        script.fileName = QFile::encodeName(*chosen).toStdString();
+    }
+    const FileStatus status = WriteScriptFile(script.fileName, script);
+    if (!status.ok()) {
+        showFileError(status);
+        return SaveOutcome::Failed;
+    }
+    script.modified = false;
+    return SaveOutcome::Written;
+}
+
+bool LoadScript(AnimeScript& script, const QString& path) {
+    const FileStatus status = ReadScriptFile(QFile::encodeName(path).toStdString(), script);
+    if (!status.ok()) {
+        showFileError(status);
+        return false;
+    }
+    return true;
+}
+
+QueryResult QuerySave(AnimeScript& script) {
+    if (!script.modified)
+        return QueryResult::GoOn;
+    switch (platform().askYesNoCancel(QStringLiteral("現在のスクリプトを保存しますか？"))) {
+    case SaveAnswer::Yes:
+        return SaveScript(script, script.fileName) == SaveOutcome::Written ? QueryResult::GoOn
+                                                                           : QueryResult::Stop;
+    case SaveAnswer::No:
+        return QueryResult::GoOn;
+    case SaveAnswer::Cancel:
+        break;
+    }
+    return QueryResult::Stop;
+}
+
+} // namespace runivo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/anime_script.h"
+#include "platform/platform.h"
+
+#include <QString>
+#include <string>
+
+namespace runivo {
+
+enum class SaveOutcome {
+    Written,
+    Cancelled, // the user cancelled the save dialog
+    Failed,    // a file error, already shown
+};
+
+enum class QueryResult { GoOn, Stop };
+
+FileDialogSpec ScriptSaveDialog();
+FileDialogSpec ScriptOpenDialog();
+
+// Saves under `name`, or asks for a name first when it is empty (the chosen name becomes
+// the script's fileName even if writing then fails). Clears `modified` once written.
+SaveOutcome SaveScript(AnimeScript& script, const std::string& name);
+
+// Reads the file chosen in the open dialog into `script`, which the caller has reset.
+// Returns false after showing the file error; the script then stays as reset.
+bool LoadScript(AnimeScript& script, const QString& path);
+
+// Asks whether to save unsaved changes; GoOn when the caller may drop the script.
+QueryResult QuerySave(AnimeScript& script);
+
+} // namespace runivo

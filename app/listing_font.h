@@ -1,0 +1,13 @@
+#pragma once
+
+class QListWidget;
+
+namespace runivo {
+
+// The listing lines up its columns by byte counts, so the list box needs a face in which a
+// double-byte character is exactly two half-width cells wide, and 18-pixel rows.
+inline constexpr int kListingItemHeight = 18;
+
+void applyListingFont(QListWidget& box);
+
+} // namespace runivo

@@ -1,0 +1,94 @@
+#include "output_commands.h"
+
+#include "codec/cp932_codec.h"
+#include "generator/generate_script.h"
+#include "generator/output_pages.h"
+#include "generator/text_files.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <string>
+
+namespace runivo {
+
+namespace {
+
+// The program's lines, or nothing after the generator's refusal has been shown.
+std::optional<Lines> generateProgram(const AnimeScript& script) {
+    Lines program;
+    const GenerateResult result = GenerateScript(script, program);
+    if (!result) {
+        platform().showPlain(QString::fromUtf8(result.message));
+        return std::nullopt;
+    }
+    return program;
+}
+
+std::string outputFolder(const AnimeScript& script) {
+    return OutputFolder(script.fileName,
+                        QFile::encodeName(platform().executablePath()).toStdString());
+}
+
+bool showIfFailed(const TextFileStatus& status) {
+    if (status.ok())
+        return false;
+    platform().showError(QString::fromUtf8(status.message));
+    return true;
+}
+
+} // namespace
+
+QString TemplatePath(const QString& executablePath) {
+    const QString here = QDir::current().filePath(QString::fromLatin1(kTemplateName));
+    if (QFileInfo::exists(here))
+        return here;
+    const QString installed = QFileInfo(executablePath).absolutePath() +
+                              QStringLiteral("/../share/runivo-editor/") +
+                              QString::fromLatin1(kTemplateName);
+    if (QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return QString::fromLatin1(kTemplateName);
+}
+
+void CopyScriptToClipboard(const AnimeScript& script) {
+    const auto program = generateProgram(script);
+    if (!program)
+        return;
+    platform().setClipboardText(fromCp932(TextOfList(ClipboardLines(*program))));
+    platform().showPlain(QStringLiteral("クリップボードにスクリプトをコピーしました。") +
+                         QLatin1Char('\r') +
+                         QStringLiteral("bodyタグの外側にペーストして下さい。"));
+}
+
+void WriteNewHtmlPage(const AnimeScript& script) {
+    const auto program = generateProgram(script);
+    if (!program)
+        return;
+    const std::string path = outputFolder(script) + kNewPageName;
+    if (showIfFailed(WriteLines(path, NewPageLines(*program))))
+        return;
+    platform().showPlain(QStringLiteral("スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
+                         QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) +
+                         QLatin1Char(')'));
+}
+
+void WriteAndOpenTestPage(const AnimeScript& script) {
+    const auto program = generateProgram(script);
+    if (!program)
+        return;
+    const std::string folder = outputFolder(script);
+    Lines templateLines;
+    const QString templatePath = TemplatePath(platform().executablePath());
+    if (showIfFailed(
+            ReadLines(QFile::encodeName(templatePath).toStdString(), kTemplateName, templateLines)))
+        return;
+    const std::string path = folder + kTestPageName;
+    if (showIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program))))
+        return;
+    // The desktop resolves no bare names against a working folder, so it gets the full path.
+    platform().openDocument(QFile::decodeName(path.c_str()));
+}
+
+} // namespace runivo

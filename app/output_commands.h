@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/anime_script.h"
+
+#include <QString>
+
+namespace runivo {
+
+// The three ways of delivering the generated program. Each stops at the generator's
+// refusal or at the first file error, after showing its message; none changes the script.
+void CopyScriptToClipboard(const AnimeScript& script);
+void WriteNewHtmlPage(const AnimeScript& script);
+void WriteAndOpenTestPage(const AnimeScript& script);
+
+// Where the test page's template is read from: the working folder's testsrc.txt, else the
+// one installed beside the program (<exe dir>/../share/runivo-editor/), else the bare name
+// (which then fails to open and is named in the message).
+QString TemplatePath(const QString& executablePath);
+
+} // namespace runivo

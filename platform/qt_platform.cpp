@@ -1,0 +1,190 @@
+#include "qt_platform.h"
+
+#if __has_include("platform/help_viewer.h")
+#include "platform/help_viewer.h"
+#define RUNIVO_HAS_HELP_VIEWER 1
+#endif
+
+#include <algorithm>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QWidget>
+
+namespace runivo {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Runivo editor");
+
+// Dialogs belong to the window the user is working in, so they stay above it.
+QWidget* dialogParent() {
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+QString plainBoxText(const QString& text) {
+    QString result = text;
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QtPlatform::QtPlatform() : m_previous(installPlatform(this)) {}
+
+QtPlatform::~QtPlatform() {
+    releasePointer();
+    installPlatform(m_previous);
+}
+
+void QtPlatform::showError(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, kTitle, message + QStringLiteral("。"), QMessageBox::Ok,
+                    dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtPlatform::showPlain(const QString& text) {
+    // Without a parent the box opens centred on the screen rather than on a window.
+    QMessageBox box(QMessageBox::NoIcon, QFileInfo(executablePath()).fileName(), plainBoxText(text),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+SaveAnswer QtPlatform::askYesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel); // closing the box is Cancel too
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return SaveAnswer::Yes;
+    case QMessageBox::No:
+        return SaveAnswer::No;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+std::optional<QString> QtPlatform::runFileDialog(const FileDialogSpec& spec, bool forSaving) {
+    QFileDialog dialog(dialogParent(), spec.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The open dialog takes a name that does not exist: reading it reports the error.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(spec.filters);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    const QString last = m_lastNames.value(spec.key);
+    if (!last.isEmpty()) {
+        const QFileInfo info(last);
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    } else {
+        dialog.setDirectory(QDir::currentPath());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString chosen = dialog.selectedFiles().constFirst();
+    m_lastNames.insert(spec.key, chosen);
+    // A choice in either dialog moves the working folder to the chosen file's folder; the
+    // test page's template is looked for there first.
+    QDir::setCurrent(QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+std::optional<QString> QtPlatform::chooseOpenFile(const FileDialogSpec& spec) {
+    return runFileDialog(spec, false);
+}
+
+std::optional<QString> QtPlatform::chooseSaveFile(const FileDialogSpec& spec) {
+    return runFileDialog(spec, true);
+}
+
+std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {
+    const QColor chosen = QColorDialog::getColor(initial, dialogParent());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+void QtPlatform::setClipboardText(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+void QtPlatform::openDocument(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtPlatform::showHelp(int context) {
+#ifdef RUNIVO_HAS_HELP_VIEWER
+    showHelpTopic(context);
+#else
+    (void)context;
+#endif
+}
+
+QPoint QtPlatform::clampedToConfinement(const QPoint& point) const {
+    if (m_confinement.isEmpty())
+        return point;
+    return QPoint(std::clamp(point.x(), m_confinement.left(), m_confinement.right()),
+                  std::clamp(point.y(), m_confinement.top(), m_confinement.bottom()));
+}
+
+void QtPlatform::confinePointer(QWidget* owner, const QRect& screenRect) {
+    releasePointer();
+    m_confinement = screenRect.normalized();
+    if (owner) {
+        m_grabber = owner;
+        owner->installEventFilter(this);
+        owner->grabMouse();
+    }
+    const QPoint now = QCursor::pos();
+    const QPoint inside = clampedToConfinement(now);
+    if (inside != now)
+        QCursor::setPos(inside);
+}
+
+void QtPlatform::releasePointer() {
+    m_confinement = QRect();
+    if (m_grabber) {
+        m_grabber->removeEventFilter(this);
+        m_grabber->releaseMouse();
+    }
+    m_grabber.clear();
+}
+
+void QtPlatform::movePointer(const QPoint& screenPoint) {
+    QCursor::setPos(clampedToConfinement(screenPoint));
+}
+
+// While confined, a pointer that leaves the rectangle is put back on its edge (where the
+// window system lets a program move the pointer at all).
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grabber && event->type() == QEvent::MouseMove && !m_confinement.isEmpty()) {
+        const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        const QPoint inside = clampedToConfinement(global);
+        if (inside != global)
+            QCursor::setPos(inside);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QString QtPlatform::executablePath() const {
+    return QCoreApplication::applicationFilePath();
+}
+
+} // namespace runivo
