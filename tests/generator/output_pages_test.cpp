@@ -92,8 +92,9 @@ TEST_F(TextFiles, FailuresNameTheirFile) {
     EXPECT_EQ(lines, Lines{"kept"});
 
     // A full disk: the device accepts the open but no byte of the text.
-    if (access("/dev/full", W_OK) == 0)
+    if (access("/dev/full", W_OK) == 0) {
         EXPECT_EQ(WriteLines("/dev/full", {"x"}).message, "ストリーム書き込みエラー");
+    }
 }
 
 } // namespace
