@@ -309,8 +309,12 @@ FileStatus StatusFromErrno(int errorNumber) {
 
 FileStatus WriteScriptFile(const std::string& path, const AnimeScript& script) {
     const ScriptFileRecord record = EncodeScript(script);
+    if (path.empty())
+        return StatusFromErrno(EINVAL);
     const std::string target = saveTarget(path);
-    std::string temporary = target + ".XXXXXX";
+    // A hidden name of its own in the target's folder, so that the rename stays on one file
+    // system and a target name at the length limit still leaves room for it.
+    std::string temporary = folderOf(target) + "/.runivo-save-XXXXXX";
     if (temporary.size() >= PATH_MAX)
         return StatusFromErrno(ENAMETOOLONG);
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));

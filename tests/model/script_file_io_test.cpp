@@ -96,6 +96,12 @@ TEST_F(ScriptFileIo, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(ScriptFileIo, SaveAcceptsANameAtTheLengthLimit) {
+    const std::string file = path(std::string(251, 'n') + ".rnv");
+    ASSERT_TRUE(WriteScriptFile(file, sampleScript()).ok());
+    EXPECT_EQ(readBytes(file), recordBytes(sampleScript()));
+}
+
 TEST_F(ScriptFileIo, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     const std::string file = path("real.rnv");
     writeBytes(file, "old");
@@ -152,6 +158,7 @@ TEST_F(ScriptFileIo, SaveErrorsLeaveThePreviousFileAsItWas) {
         {path("no-such-folder") + "/s.rnv", "不正なファイル名です"},
         {path("plain") + "/s.rnv", "不正なファイル名です"},
         {path("folder.rnv"), "ファイルへのアクセスが拒否されました"},
+        {"", "不正なファイル名です"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WriteScriptFile(c.path, sampleScript()).message(), c.message) << c.path;
