@@ -145,7 +145,10 @@ void Tmain::OpenScriptFile(const QString& path) {
 }
 
 void Tmain::Open1Click() {
-    if (QuerySave(m_script) == QueryResult::GoOn) {
+    const QueryResult query = QuerySave(m_script);
+    if (query == QueryResult::Failed)
+        return; // the caption keeps its text after a file error
+    if (query == QueryResult::GoOn) {
         if (const auto path = platform().chooseOpenFile(ScriptOpenDialog())) {
             OpenScriptFile(*path);
             return;

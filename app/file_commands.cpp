@@ -59,8 +59,15 @@ QueryResult QuerySave(AnimeScript& script) {
         return QueryResult::GoOn;
     switch (platform().askYesNoCancel(QStringLiteral("現在のスクリプトを保存しますか？"))) {
     case SaveAnswer::Yes:
-        return SaveScript(script, script.fileName) == SaveOutcome::Written ? QueryResult::GoOn
-                                                                           : QueryResult::Stop;
+        switch (SaveScript(script, script.fileName)) {
+        case SaveOutcome::Written:
+            return QueryResult::GoOn;
+        case SaveOutcome::Cancelled:
+            return QueryResult::Stop;
+        case SaveOutcome::Failed:
+            return QueryResult::Failed;
+        }
+        break;
     case SaveAnswer::No:
         return QueryResult::GoOn;
     case SaveAnswer::Cancel:

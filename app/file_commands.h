@@ -14,7 +14,11 @@ enum class SaveOutcome {
     Failed,    // a file error, already shown
 };
 
-enum class QueryResult { GoOn, Stop };
+enum class QueryResult {
+    GoOn,
+    Stop,   // the user cancelled the question or the save dialog
+    Failed, // saving met a file error, already shown
+};
 
 FileDialogSpec ScriptSaveDialog();
 FileDialogSpec ScriptOpenDialog();

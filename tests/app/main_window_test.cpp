@@ -1,0 +1,399 @@
+// The main window: its two states, the edit buttons, the save question on every path that
+// drops a script, the caption, the colours and the keys of the list box.
+#include "app/forms.h"
+#include "app/listing_font.h"
+#include "app/Unit1.h"
+#include "codec/cp932_codec.h"
+#include "model/script_file.h"
+#include "platform/fake_platform.h"
+#include "tests/support/modal_driver.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace runivo;
+
+namespace {
+
+QStringList enabledActions(Tmain& w) {
+    QStringList names;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->isEnabled() && !a->isSeparator() && !a->objectName().isEmpty() && !a->menu())
+            names << a->objectName();
+    names.sort();
+    return names;
+}
+
+// One event that shows every kind of line: two conditions (so a combinator line) and all
+// eight actions.
+void addFullEvent(AnimeScript& s) {
+    s.eventCount = 1;
+    EventRecord& e = s.records[1];
+    e.conditions[0].variable = ConditionVariable::CharacterX;
+    e.conditions[1].variable = ConditionVariable::FrameCount;
+    e.hasMove = e.hasSpeedX = e.hasAccelY = e.hasAnimeSpeed = e.hasCharacter = true;
+    e.hasSize = e.hasFlag = e.hasEnd = true;
+}
+
+int firstLineOfKind(const Tmain& w, int kind) {
+    const auto& tags = w.listing().lineTags;
+    for (std::size_t k = 0; k < tags.size(); ++k)
+        if (ParseLineTag(tags[k])->kind == kind)
+            return static_cast<int>(k) + kInitialSettingsLines;
+    return -1;
+}
+
+QByteArray writeScriptFile(const QString& path, const AnimeScript& s) {
+    const QByteArray bytes = QFile::encodeName(path);
+    const FileStatus status = WriteScriptFile(bytes.toStdString(), s);
+    return status.ok() ? bytes : QByteArray();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        fake = std::make_unique<FakePlatform>();
+        QVERIFY(dir.isValid());
+    }
+    void cleanup() { fake.reset(); }
+
+    void startsWithoutDocument() {
+        Tmain w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("Runivo"));
+        QCOMPARE(w.ListBox1()->count(), 0);
+        QVERIFY(!w.Button1()->isEnabled() && !w.Button2()->isEnabled() &&
+                !w.Button3()->isEnabled());
+        const QStringList atStart{"Exit1", "New1", "Open1", "about1", "bgcol1", "help1", "txtcol1"};
+        QCOMPARE(enabledActions(w), atStart);
+        QCOMPARE(w.size(), QSize(550, 503));
+        QCOMPARE(w.findChild<QWidget*>("Panel1")->width(), 120);
+        QVERIFY(w.Button2()->isDefault());
+        QCOMPARE(w.ListBox1()->accessibleName(), QStringLiteral("スクリプト"));
+        // No caption carries a mnemonic or a shortcut.
+        for (QAction* a : w.findChildren<QAction*>()) {
+            QVERIFY2(!a->text().contains('&'), qPrintable(a->text()));
+            QVERIFY(a->shortcut().isEmpty());
+        }
+    }
+
+    void newScriptEntersEditing() {
+        Tmain w;
+        w.New1Click();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
+        QCOMPARE(w.ListBox1()->count(), 9);
+        QCOMPARE(w.ListBox1()->item(0)->text(), QStringLiteral("初期設定"));
+        QVERIFY(w.Button1()->isEnabled() && w.Button2()->isEnabled() && !w.Button3()->isEnabled());
+        const QStringList editing{"Exit1",      "Makescript1", "New1",  "Open1",
+                                  "about1",     "bgcol1",      "help1", "makehtml1",
+                                  "namedsave1", "save1",       "test1", "txtcol1"};
+        QStringList expected = editing;
+        expected.sort();
+        QCOMPARE(enabledActions(w), expected);
+        QVERIFY(!w.script().modified);
+        QVERIFY(fake->shown.empty());
+    }
+
+    void updateButtons_data() {
+        QTest::addColumn<int>("kind"); // -1: the row is given as a line number instead
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("no selection") << -1 << -1 << "編集" << true << false;
+        QTest::newRow("初期設定") << -1 << 0 << "編集" << false << false;
+        QTest::newRow("first setting") << -1 << 1 << "編集" << true << false;
+        QTest::newRow("last setting") << -1 << 7 << "編集" << true << false;
+        QTest::newRow("empty line") << -1 << 8 << "編集" << false << false;
+        QTest::newRow("condition") << 0 << 0 << "条件変更" << true << false;
+        for (int kind = 1; kind <= 8; ++kind)
+            QTest::addRow("action %d", kind) << kind << 0 << "編集" << true << true;
+        QTest::newRow("program") << 9 << 0 << "追加" << true << false;
+        QTest::newRow("header") << 10 << 0 << "編集" << false << true;
+    }
+
+    void updateButtons() {
+        QFETCH(int, kind);
+        QFETCH(int, line);
+        Tmain w;
+        w.New1Click();
+        addFullEvent(w.script());
+        w.RebuildListing();
+        const int row = kind < 0 ? line : firstLineOfKind(w, kind);
+        QVERIFY(kind < 0 || row >= kInitialSettingsLines);
+        // Start from the opposite of what is expected, so every field is seen to change.
+        QFETCH(QString, caption);
+        QFETCH(bool, edit);
+        QFETCH(bool, remove);
+        w.Button2()->setText("x");
+        w.Button2()->setEnabled(!edit);
+        w.Button3()->setEnabled(!remove);
+        w.ListBox1()->setCurrentRow(row); // as a click or the arrow keys would
+        if (row < 0)
+            w.UpdateButtons();
+        QCOMPARE(w.Button2()->text(), caption);
+        QCOMPARE(w.Button2()->isEnabled(), edit);
+        QCOMPARE(w.Button3()->isEnabled(), remove);
+    }
+
+    void selectionAloneKeepsModified() {
+        Tmain w;
+        w.New1Click();
+        w.ListBox1()->setCurrentRow(3);
+        QVERIFY(!w.script().modified);
+    }
+
+    // What New does with unsaved changes for each answer to the question.
+    void querySaveOnNew_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveDialogGivesName");
+        QTest::addColumn<bool>("startsNew");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancel keeps the script")
+            << int(SaveAnswer::Cancel) << false << false << false;
+        QTest::newRow("no drops it") << int(SaveAnswer::No) << false << true << false;
+        QTest::newRow("yes saves first") << int(SaveAnswer::Yes) << true << true << true;
+        QTest::newRow("yes, save dialog cancelled")
+            << int(SaveAnswer::Yes) << false << false << false;
+    }
+
+    void querySaveOnNew() {
+        QFETCH(int, answer);
+        QFETCH(bool, saveDialogGivesName);
+        QFETCH(bool, startsNew);
+        QFETCH(bool, written);
+        Tmain w;
+        w.New1Click();
+        w.script().records[0].width = 77;
+        w.script().modified = true;
+        const QString target = dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".rnv");
+        fake->answers.push_back(SaveAnswer(answer));
+        fake->saveFiles.push_back(saveDialogGivesName ? std::optional(target) : std::nullopt);
+
+        w.New1Click();
+
+        QCOMPARE(fake->shown.size(), std::size_t(1));
+        QCOMPARE(fake->shown[0].text, QStringLiteral("現在のスクリプトを保存しますか？"));
+        QCOMPARE(w.script().records[0].width, startsNew ? 32 : 77);
+        QCOMPARE(w.script().modified, !startsNew);
+        QCOMPARE(QFileInfo(target).size(), written ? qint64(kScriptFileSize) : qint64(0));
+        QCOMPARE(w.script().fileName.empty(), true); // untitled before, untitled after New
+    }
+
+    void noQuestionWithoutChanges() {
+        Tmain w;
+        w.New1Click();
+        w.New1Click();
+        w.Exit1Click();
+        QVERIFY(fake->shown.empty());
+    }
+
+    // A failed save that the question asked for stops the command: nothing else happens.
+    void failedSaveStopsOpen() {
+        Tmain w;
+        w.New1Click();
+        w.script().modified = true;
+        fake->answers.push_back(SaveAnswer::Yes);
+        fake->saveFiles.push_back(dir.filePath("no-such-folder/x.rnv"));
+        fake->openFiles.push_back(dir.filePath("never.rnv"));
+        w.Open1Click();
+        QCOMPARE(fake->errors(), QStringList{"不正なファイル名です。"});
+        QCOMPARE(fake->fileDialogs.size(), std::size_t(1)); // no open dialog after it
+        QVERIFY(w.script().modified);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Runivo ")); // the old caption stays
+    }
+
+    // Yes, then the open dialog is cancelled: the saved script stays, no longer modified.
+    void openCancelledAfterSave() {
+        Tmain w;
+        w.New1Click();
+        w.script().records[0].height = 5;
+        w.script().modified = true;
+        const QString target = dir.filePath("kept.rnv");
+        fake->answers.push_back(SaveAnswer::Yes);
+        fake->saveFiles.push_back(target);
+        w.Open1Click();
+        QCOMPARE(w.script().records[0].height, 5);
+        QVERIFY(!w.script().modified);
+        QCOMPARE(w.windowTitle(), "Runivo " + target);
+        QCOMPARE(fake->fileDialogs.back().key, QStringLiteral("OpenDialog1"));
+    }
+
+    void saveAsSetsCaptionAndLaterSaveWritesThere() {
+        Tmain w;
+        w.New1Click();
+        const QString target = dir.filePath("猫.rnv");
+        fake->saveFiles.push_back(target);
+        w.namedsave1Click();
+        QCOMPARE(w.windowTitle(), "Runivo " + target);
+        QVERIFY(!w.script().modified);
+        const FileDialogSpec spec = fake->fileDialogs.at(0);
+        QCOMPARE(spec.defaultSuffix, QStringLiteral("rnv"));
+        QCOMPARE(spec.filters.size(), 2);
+
+        QFile::remove(target);
+        w.script().modified = true;
+        w.save1Click();
+        QCOMPARE(fake->fileDialogs.size(), std::size_t(1)); // no second dialog
+        QCOMPARE(QFileInfo(target).size(), qint64(kScriptFileSize));
+    }
+
+    void openLoadsScript() {
+        AnimeScript saved;
+        ResetScript(saved);
+        saved.eventCount = 1;
+        saved.records[1].hasSpeedY = true;
+        const QString path = dir.filePath("one.rnv");
+        QVERIFY(!writeScriptFile(path, saved).isEmpty());
+        Tmain w;
+        fake->openFiles.push_back(path);
+        w.Open1Click();
+        QVERIFY(fake->errors().isEmpty());
+        QCOMPARE(w.windowTitle(), "Runivo " + path);
+        QCOMPARE(w.script().eventCount, 1);
+        QVERIFY(w.ListBox1()->count() > 9);
+        QVERIFY(!w.script().modified);
+        QVERIFY(w.Button1()->isEnabled());
+    }
+
+    // A file that cannot be read leaves the new, untitled script Open had started.
+    void failedOpenLeavesUntitledScript_data() {
+        QTest::addColumn<QByteArray>("content"); // empty: the file does not exist
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << "ファイルが見つかりません。";
+        QTest::newRow("short") << QByteArray(2498, '\0') << "ファイルの末尾以降を読み込みました。";
+    }
+
+    void failedOpenLeavesUntitledScript() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = dir.filePath("bad.rnv");
+        QFile::remove(path);
+        if (!content.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        Tmain w;
+        w.New1Click();
+        w.script().records[0].width = 99;
+        fake->openFiles.push_back(path);
+        w.Open1Click();
+        QCOMPARE(fake->errors(), QStringList{message});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
+        QCOMPARE(w.script().records[0].width, 32);
+        QVERIFY(w.script().fileName.empty());
+        QVERIFY(!w.script().modified);
+        QCOMPARE(w.ListBox1()->count(), 9);
+    }
+
+    void closeAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("cancel") << int(SaveAnswer::Cancel) << false;
+        QTest::newRow("no") << int(SaveAnswer::No) << true;
+    }
+
+    void closeAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        Tmain w;
+        w.show();
+        w.New1Click();
+        w.script().modified = true;
+        fake->answers.push_back(SaveAnswer(answer));
+        w.Exit1Click();
+        QCOMPARE(w.isVisible(), !closes);
+        QCOMPARE(fake->shown.size(), std::size_t(1));
+        QVERIFY(fake->saveFiles.empty() && fake->fileDialogs.empty());
+    }
+
+    // Both colour commands share one remembered colour; the colours outlive New and Open.
+    void coloursShareDialogAndSurviveNew() {
+        Tmain w;
+        const QColor background(10, 20, 30), text(200, 100, 0);
+        QCOMPARE(w.ListBox1()->palette().color(QPalette::Base), QColor(64, 128, 128));
+        QCOMPARE(w.ListBox1()->palette().color(QPalette::Text), QColor(Qt::white));
+        fake->colours = {background, std::nullopt, text};
+        w.bgcol1Click();
+        w.txtcol1Click(); // cancelled: nothing changes
+        w.txtcol1Click();
+        QCOMPARE(fake->colourDialogInitials.at(1), background);
+        QCOMPARE(fake->colourDialogInitials.at(2), background);
+        w.New1Click();
+        fake->openFiles.push_back(dir.filePath("missing.rnv"));
+        w.Open1Click();
+        QCOMPARE(w.ListBox1()->palette().color(QPalette::Base), background);
+        QCOMPARE(w.ListBox1()->palette().color(QPalette::Text), text);
+    }
+
+    void helpAndAbout() {
+        Forms forms;
+        forms.main->help1Click();
+        QCOMPARE(fake->helpContexts, std::vector<int>{2});
+        QString title;
+        bool okFocused = false;
+        test::whenModalShown([&](QWidget* box) {
+            title = box->windowTitle();
+            okFocused = box->focusWidget() && box->focusWidget()->objectName() == "OKButton";
+            box->findChild<QPushButton*>("OKButton")->click();
+        });
+        forms.main->about1Click();
+        QCOMPARE(title, QStringLiteral("バージョン情報"));
+        QVERIFY(okFocused);
+    }
+
+    // Enter presses the default button; Delete presses the delete button only when it acts.
+    void keysOfTheListBox() {
+        Tmain w;
+        w.show();
+        w.New1Click();
+        int edits = 0, deletes = 0;
+        connect(w.Button2(), &QPushButton::clicked, [&] { ++edits; });
+        connect(w.Button3(), &QPushButton::clicked, [&] { ++deletes; });
+        w.ListBox1()->setFocus();
+        w.ListBox1()->setCurrentRow(2);
+        QTest::keyClick(w.ListBox1(), Qt::Key_Return);
+        QTest::keyClick(w.ListBox1(), Qt::Key_Delete);
+        QCOMPARE(edits, 1);
+        QCOMPARE(deletes, 0);
+        w.Button3()->setEnabled(true);
+        QTest::keyClick(w.ListBox1(), Qt::Key_Delete);
+        QCOMPARE(deletes, 1);
+    }
+
+    // The listing lines up its colons by byte count: a double-byte character must take
+    // exactly two half-width cells, and the rows are 18 pixels high.
+    void listingColumnsLineUp() {
+        Tmain w;
+        w.show();
+        w.New1Click();
+        const QFontMetrics metrics(w.ListBox1()->font());
+        const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
+        QVERIFY(cell > 0);
+        for (int i = 1; i < 8; ++i) {
+            const std::string bytes = toCp932(w.ListBox1()->item(i)->text());
+            const std::size_t colon = bytes.find(':');
+            QVERIFY(colon != std::string::npos);
+            const QString before = fromCp932(bytes.substr(0, colon));
+            QCOMPARE(metrics.horizontalAdvance(before), int(colon) * cell);
+        }
+        QCOMPARE(w.ListBox1()->visualItemRect(w.ListBox1()->item(1)).height(), kListingItemHeight);
+    }
+
+  private:
+    std::unique_ptr<FakePlatform> fake;
+    QTemporaryDir dir;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
