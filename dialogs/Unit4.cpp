@@ -1,0 +1,108 @@
+#include "Unit4.h"
+
+#include "codec/cp932_codec.h"
+#include "dialog_support.h"
+#include "image_name.h"
+#include "platform/platform.h"
+#include "ui_Unit4.h"
+
+#include <QFontDatabase>
+
+namespace runivo {
+
+namespace {
+constexpr int kHelpContext = 3;
+constexpr int kItemHeight = 18;
+
+FileDialogSpec imageFileDialog() {
+    FileDialogSpec spec;
+    spec.key = QStringLiteral("image");
+    spec.filters = {QStringLiteral("Imagefile (*.gif *.jpg *.png)")};
+    spec.defaultSuffix = QStringLiteral("gif");
+    return spec;
+}
+} // namespace
+
+Timagesetdialog::Timagesetdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Timagesetdialog) {
+    ui->setupUi(this);
+    ui->ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ui->ListBox1->setUniformItemSizes(true);
+    connect(ui->Button1, &QPushButton::clicked, this, &Timagesetdialog::Button1Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &Timagesetdialog::Button3Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &Timagesetdialog::Button2Click);
+    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    prepareDialog(*this, kHelpContext, ui->HelpBtn);
+    ui->OKBtn->setFocus();
+}
+
+Timagesetdialog::~Timagesetdialog() = default;
+
+bool Timagesetdialog::EditImageSet(ImageList& images) {
+    beginEdit(images);
+    if (runCentred(*this) != QDialog::Accepted)
+        return false;
+    writeBack(images);
+    return true;
+}
+
+void Timagesetdialog::beginEdit(const ImageList& images) {
+    ui->ListBox1->clear();
+    for (const std::string& name : images)
+        insertName(ui->ListBox1->count(), name);
+    m_working = images;
+}
+
+void Timagesetdialog::insertName(int index, const std::string& name) {
+    ui->ListBox1->insertItem(index, fromCp932(name));
+    // The bytes are kept beside the text shown, so that a name survives unchanged.
+    QListWidgetItem* item = ui->ListBox1->item(index);
+    item->setData(Qt::UserRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    item->setSizeHint(QSize(0, kItemHeight));
+}
+
+void Timagesetdialog::takeWorkingFromList() {
+    m_working.clear();
+    for (int i = 0; i < ui->ListBox1->count(); ++i)
+        m_working.push_back(ui->ListBox1->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+}
+
+std::optional<std::string> Timagesetdialog::pickName() {
+    // A full list is refused before the file dialog, so the user does not pick in vain.
+    if (auto refusal = ImageCountRefusal(static_cast<std::size_t>(ui->ListBox1->count()))) {
+        platform().showError(*refusal);
+        return std::nullopt;
+    }
+    const std::optional<QString> path = platform().chooseOpenFile(imageFileDialog());
+    if (!path)
+        return std::nullopt;
+    if (auto refusal = ImageNameRefusal(*path)) {
+        platform().showError(*refusal);
+        return std::nullopt;
+    }
+    return ImageNameOfPath(toCp932(*path));
+}
+
+void Timagesetdialog::Button1Click() {
+    if (auto name = pickName())
+        insertName(ui->ListBox1->count(), *name);
+    takeWorkingFromList();
+}
+
+void Timagesetdialog::Button3Click() {
+    if (auto name = pickName()) {
+        const int selected = ui->ListBox1->currentRow();
+        const bool hasSelection = selected >= 0 && ui->ListBox1->item(selected)->isSelected();
+        insertName(hasSelection ? selected : ui->ListBox1->count(), *name);
+    }
+    takeWorkingFromList();
+}
+
+void Timagesetdialog::Button2Click() {
+    const int selected = ui->ListBox1->currentRow();
+    if (selected >= 0 && ui->ListBox1->item(selected)->isSelected())
+        std::unique_ptr<QListWidgetItem>(ui->ListBox1->takeItem(selected)).reset();
+    takeWorkingFromList();
+}
+
+} // namespace runivo

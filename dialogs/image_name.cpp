@@ -1,0 +1,52 @@
+#include "image_name.h"
+
+#include "codec/cp932_codec.h"
+#include "model/cp932.h"
+
+namespace runivo {
+
+namespace {
+constexpr std::string_view kSeparators = "\\:/";
+}
+
+std::string ImageNameOfPath(std::string_view cp932Path) {
+    std::string name(cp932Path.substr(cp932::afterLastSeparator(cp932Path, kSeparators)));
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        if (cp932::isLeadByte(b) && i + 1 < name.size())
+            ++i; // the second byte may look like a letter; it is part of the character
+        else if (b >= 'A' && b <= 'Z')
+            name[i] = static_cast<char>(b - 'A' + 'a');
+    }
+    return name;
+}
+
+QString FileNamePartOf(const QString& path) {
+    qsizetype cut = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const QChar c = path.at(i);
+        if (c == u'\\' || c == u':' || c == u'/')
+            cut = i + 1;
+    }
+    return path.mid(cut);
+}
+
+std::optional<QString> ImageCountRefusal(std::size_t count) {
+    if (count >= kMaxImageNames)
+        return QString::fromUtf8("画像は%1個までしか登録できません").arg(kMaxImageNames);
+    return std::nullopt;
+}
+
+std::optional<QString> ImageNameRefusal(const QString& path) {
+    const QString shown = FileNamePartOf(path);
+    if (!fitsCp932(shown))
+        return QString::fromUtf8("ファイル名 %1 はShift_JISで表せない文字を含んでいます")
+            .arg(shown);
+    if (ImageNameOfPath(toCp932(path)).size() > kMaxImageNameBytes)
+        return QString::fromUtf8("ファイル名は半角%1文字（%1バイト）までです: %2")
+            .arg(kMaxImageNameBytes)
+            .arg(shown);
+    return std::nullopt;
+}
+
+} // namespace runivo
