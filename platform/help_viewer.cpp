@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -25,6 +26,7 @@ class HelpWindow : public QWidget {
     HelpWindow() {
         setWindowTitle(QStringLiteral("Runivo editor ヘルプ"));
         setObjectName(QStringLiteral("helpWindow"));
+        setWindowIcon(QIcon(QStringLiteral(":/runivo/runivo.png")));
         // An open help window must not keep the program running once the main window closes.
         setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -50,6 +52,7 @@ class HelpWindow : public QWidget {
         layout->addLayout(buttons);
         layout->addWidget(m_browser);
         resize(620, 640);
+        m_browser->setFocus(); // the keys scroll the page from the start
     }
 
     QTextBrowser* browser() const { return m_browser; }
