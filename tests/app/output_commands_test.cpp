@@ -1,0 +1,186 @@
+// The three ways of delivering the generated program: the clipboard, a new HTML page and
+// the test page built from the template, with their files, texts and messages.
+#include "app/Unit1.h"
+#include "codec/cp932_codec.h"
+#include "platform/fake_platform.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace runivo;
+
+namespace {
+
+const QString kPicture = QStringLiteral(
+    "<img width=1 height=1 name=\"cImg\" style=\"position:absolute;display:none;\">");
+const QString kHint =
+    QStringLiteral("<!-- 次の行をbodyの内側にコピーして、この行と次の行は削除して下さい。>");
+const QString kScriptStart = QStringLiteral("<script type=\"text/javascript\">");
+
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return fromCp932(f.readAll().toStdString());
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+} // namespace
+
+class OutputCommandsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        tmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmp->isValid());
+        fake = std::make_unique<FakePlatform>();
+        fake->executable = tmp->filePath("bin/runivo-editor");
+        QDir(tmp->path()).mkpath("bin");
+        QDir(tmp->path()).mkpath("cwd");
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(tmp->filePath("cwd"));
+        window = std::make_unique<Tmain>();
+        window->New1Click();
+        // A picture whose name needs the code page, to see the clipboard text converted.
+        window->script().records[0].images = {toCp932(QStringLiteral("猫.gif"))};
+    }
+
+    void cleanup() {
+        window.reset();
+        QDir::setCurrent(previousFolder);
+        fake.reset();
+        tmp.reset();
+    }
+
+    void clipboardHoldsProgramHintAndPicture() {
+        fake->clipboard = QStringLiteral("old");
+        window->findChild<QAction*>("Makescript1")->trigger();
+        QVERIFY(fake->clipboard);
+        const QString text = *fake->clipboard;
+        QVERIFY(text.startsWith(kScriptStart + "\r\n"));
+        QVERIFY(text.endsWith("</script>\r\n" + kHint + "\r\n" + kPicture + "\r\n"));
+        QVERIFY(text.contains(QStringLiteral("猫.gif")));
+        QCOMPARE(fake->plains(),
+                 QStringList{"クリップボードにスクリプトをコピーしました。\rbodyタグの外側に"
+                             "ペーストして下さい。"});
+        QVERIFY(!window->script().modified);
+    }
+
+    // Untitled scripts write beside the program; saved ones beside the script file.
+    void newPageGoesToOutputFolder_data() {
+        QTest::addColumn<QString>("scriptFile"); // relative to the temporary folder
+        QTest::addColumn<QString>("pageFolder");
+        QTest::newRow("untitled") << QString() << "bin";
+        QTest::newRow("saved") << "work/CAT.RNV"
+                               << "work";
+    }
+
+    void newPageGoesToOutputFolder() {
+        QFETCH(QString, scriptFile);
+        QFETCH(QString, pageFolder);
+        QDir(tmp->path()).mkpath("work");
+        if (!scriptFile.isEmpty())
+            window->script().fileName = QFile::encodeName(tmp->filePath(scriptFile)).toStdString();
+        const QString page = tmp->filePath(pageFolder + "/newpage.htm");
+        writeText(page, "an older page that is replaced without a question");
+
+        window->makehtml1Click();
+
+        const QString text = readText(page);
+        const QString opening = "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n"
+                                "<body onLoad=\"boot()\">\r\n" +
+                                kPicture + "\r\n\r\n</body>\r\n" + kScriptStart + "\r\n";
+        QVERIFY2(text.startsWith(opening), qPrintable(text.left(200)));
+        QVERIFY(text.endsWith("</script>\r\n</html>\r\n"));
+        QCOMPARE(
+            fake->plains(),
+            QStringList{"スクリプトを組み込んだ新規HTMLファイルを作成しました。\r(" + page + ")"});
+        QVERIFY(fake->errors().isEmpty());
+    }
+
+    void newPageThatCannotBeCreated() {
+        const QString folder = tmp->filePath("gone");
+        window->script().fileName = QFile::encodeName(folder + "/x.rnv").toStdString();
+        window->makehtml1Click();
+        QCOMPARE(fake->errors(),
+                 QStringList{"ファイル " + folder + "/newpage.htm を作成できません。"});
+        QVERIFY(fake->plains().isEmpty());
+    }
+
+    // The template is read from the working folder first, then from the data folder.
+    void testPageFromTemplate_data() {
+        QTest::addColumn<QString>("templateAt");
+        QTest::newRow("working folder") << "cwd/testsrc.txt";
+        QTest::newRow("data folder") << "share/runivo-editor/testsrc.txt";
+    }
+
+    void testPageFromTemplate() {
+        QFETCH(QString, templateAt);
+        writeText(tmp->filePath(templateAt), "<html>\r\n<body>\n</body>\r\n");
+        window->script().fileName = QFile::encodeName(tmp->filePath("cat.rnv")).toStdString();
+
+        window->test1Click();
+
+        const QString page = tmp->filePath("testpage.htm");
+        const QString text = readText(page);
+        QVERIFY2(text.startsWith("<html>\r\n<body>\r\n</body>\r\n" + kScriptStart + "\r\n"),
+                 qPrintable(text.left(200)));
+        QVERIFY(text.endsWith("</script>\r\n</html>\r\n"));
+        QCOMPARE(fake->openedDocuments, std::vector<QString>{page});
+        QVERIFY(fake->shown.empty());
+    }
+
+    void workingFolderTemplateWins() {
+        writeText(tmp->filePath("cwd/testsrc.txt"), "<p>here</p>\r\n");
+        writeText(tmp->filePath("share/runivo-editor/testsrc.txt"), "<p>installed</p>\r\n");
+        window->test1Click();
+        QVERIFY(readText(tmp->filePath("bin/testpage.htm")).startsWith("<p>here</p>\r\n"));
+    }
+
+    void testPageWithoutTemplate() {
+        window->test1Click();
+        QCOMPARE(fake->errors(), QStringList{"ファイル testsrc.txt は開けません。"});
+        QVERIFY(!QFileInfo::exists(tmp->filePath("bin/testpage.htm")));
+        QVERIFY(fake->openedDocuments.empty());
+    }
+
+    // A script without pictures: only the generator's message, nothing written or copied.
+    void refusalChangesNothing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("clipboard") << "Makescript1";
+        QTest::newRow("new page") << "makehtml1";
+        QTest::newRow("test page") << "test1";
+    }
+
+    void refusalChangesNothing() {
+        QFETCH(QString, command);
+        writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n");
+        window->script().records[0].images.clear();
+        fake->clipboard = QStringLiteral("old");
+        window->findChild<QAction*>(command)->trigger();
+        QCOMPARE(fake->plains(), QStringList{"キャラクタが未定です。"});
+        QCOMPARE(fake->shown.size(), std::size_t(1));
+        QCOMPARE(*fake->clipboard, QStringLiteral("old"));
+        QCOMPARE(QDir(tmp->filePath("bin")).entryList(QDir::Files), QStringList());
+        QVERIFY(fake->openedDocuments.empty());
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> tmp; // a fresh folder for every test
+    QString previousFolder;
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<Tmain> window;
+};
+
+QTEST_MAIN(OutputCommandsTest)
+#include "output_commands_test.moc"
