@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace runivo {
+
+// The program's state as a frame leaves it. Numbers are the program's own JavaScript
+// values (NaN while a variable is not yet set).
+struct FrameReport {
+    double fc = 0;
+    double x = 0;
+    double y = 0;
+    double vx = 0;
+    double vy = 0;
+    double ax = 0;
+    double ay = 0;
+    double fl = 0;
+    QString picture; // cImg.src
+    double width = 0;
+    double height = 0;
+    bool visible = false; // cImg.style.display is not "none"
+    qint64 time = 0;      // virtual milliseconds since boot
+    bool frameTimerRunning = false;
+};
+
+// An exception the program raised: the engine's message and the line it was thrown on.
+// Lines of the program count the lines it was loaded from, script tags included; `where`
+// names the timer code instead when the error lies in that code itself.
+struct ScriptError {
+    QString message;
+    int line = 0;
+    QString where;
+};
+
+} // namespace runivo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <QString>
+
+namespace runivo {
+
+// The browser and page a generated program runs in. The defaults are the browser the
+// programs are written for, on a page of 640 x 480 pixels whose pictures have all loaded.
+struct PageEnvironment {
+    QString appName = QStringLiteral("Microsoft Internet Explorer");
+    QString appVersion = QStringLiteral("4.0 (compatible; MSIE 4.01; Windows 98)");
+    int clientWidth = 640;
+    int clientHeight = 480;
+    // Whether the picture of the given src has loaded (Image.complete); empty: every one has.
+    std::function<bool(const QString& src)> isLoaded;
+};
+
+} // namespace runivo

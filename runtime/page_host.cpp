@@ -1,0 +1,46 @@
+#include "page_host.h"
+
+#include <algorithm>
+
+namespace runivo {
+
+PageHost::PageHost(std::function<bool(const QString&)> isLoaded,
+                   const std::map<QString, HostFunction>& functions, const qint64& now)
+    : m_isLoaded(std::move(isLoaded)), m_functions(functions), m_now(now) {}
+
+int PageHost::setInterval(const QJSValue& code, const QJSValue& milliseconds) {
+    PageTimer timer;
+    timer.id = m_nextId++;
+    if (code.isCallable())
+        timer.function = code;
+    else
+        timer.code = code.toString();
+    // A zero or negative interval still advances the virtual clock, so a run always ends.
+    const double ms = milliseconds.toNumber();
+    timer.interval = ms >= 1 ? static_cast<qint64>(ms) : 1;
+    timer.due = m_now + timer.interval;
+    m_timers.push_back(std::move(timer));
+    return m_timers.back().id;
+}
+
+void PageHost::clearInterval(const QJSValue& id) {
+    const int wanted = id.toInt();
+    std::erase_if(m_timers, [wanted](const PageTimer& t) { return t.id == wanted; });
+}
+
+bool PageHost::isLoaded(const QString& src) const {
+    return !m_isLoaded || m_isLoaded(src);
+}
+
+QJSValue PageHost::callHost(const QString& name, const QJSValue& arguments) const {
+    const auto found = m_functions.find(name);
+    if (found == m_functions.end())
+        return QJSValue(QJSValue::UndefinedValue);
+    QJSValueList list;
+    const int count = arguments.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < count; ++i)
+        list.append(arguments.property(static_cast<quint32>(i)));
+    return found->second(list);
+}
+
+} // namespace runivo

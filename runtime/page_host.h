@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <QJSValue>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace runivo {
+
+using HostFunction = std::function<QJSValue(const QJSValueList& arguments)>;
+
+// An interval timer of the page: code to run every `interval` virtual milliseconds.
+struct PageTimer {
+    int id = 0;
+    QString code;      // a code string, evaluated as global code
+    QJSValue function; // or a function to call
+    qint64 interval = 1;
+    qint64 due = 0;
+};
+
+// What the page's script objects call back into: the timers, the loaded state of the
+// pictures and the host functions a caller installed. One per engine.
+class PageHost : public QObject {
+    Q_OBJECT
+
+  public:
+    PageHost(std::function<bool(const QString&)> isLoaded,
+             const std::map<QString, HostFunction>& functions, const qint64& now);
+
+    Q_INVOKABLE int setInterval(const QJSValue& code, const QJSValue& milliseconds);
+    Q_INVOKABLE void clearInterval(const QJSValue& id);
+    Q_INVOKABLE bool isLoaded(const QString& src) const;
+    Q_INVOKABLE QJSValue callHost(const QString& name, const QJSValue& arguments) const;
+
+    std::vector<PageTimer>& timers() { return m_timers; }
+    const std::vector<PageTimer>& timers() const { return m_timers; }
+
+  private:
+    std::function<bool(const QString&)> m_isLoaded;
+    const std::map<QString, HostFunction>& m_functions;
+    const qint64& m_now;
+    std::vector<PageTimer> m_timers;
+    int m_nextId = 1;
+};
+
+} // namespace runivo

@@ -1,0 +1,209 @@
+#include "page_runtime.h"
+
+#include "program_text.h"
+
+#include <cmath>
+#include <QJSEngine>
+
+namespace runivo {
+
+namespace {
+
+// The page's objects as the browser offers them to the program. Global code, not strict,
+// so that the program's undeclared assignments (w = ..., x = ...) make globals.
+constexpr char kPagePrelude[] = R"JS(
+var navigator = { appName: __runivoPage.appName, appVersion: __runivoPage.appVersion };
+var document = { body: { clientWidth: __runivoPage.clientWidth, clientHeight: __runivoPage.clientHeight } };
+var cImg = { width: 1, height: 1, src: "", style: { posLeft: 0, posTop: 0, display: "none" } };
+var status = "";
+function Image() { this.src = ""; }
+Object.defineProperty(Image.prototype, "complete", {
+  get: function () { return __runivoHost.isLoaded(String(this.src)); }
+});
+function setInterval(code, ms) { return __runivoHost.setInterval(code, ms); }
+function clearInterval(id) { __runivoHost.clearInterval(id); }
+)JS";
+
+QString withoutScheme(QString fileName) {
+    if (fileName.startsWith(QLatin1String("file:")))
+        fileName.remove(0, 5);
+    return fileName;
+}
+
+} // namespace
+
+PageRuntime::PageRuntime(PageEnvironment environment) : m_environment(std::move(environment)) {}
+
+PageRuntime::~PageRuntime() = default;
+
+void PageRuntime::loadProgram(const std::vector<std::string>& lines) {
+    m_program = ProgramText(lines);
+}
+
+void PageRuntime::loadProgramText(const QString& text) {
+    m_program = text;
+}
+
+void PageRuntime::setEnvironment(PageEnvironment environment) {
+    m_environment = std::move(environment);
+}
+
+void PageRuntime::createPage() {
+    m_engine.reset();
+    m_now = 0;
+    m_error.reset();
+    m_host = std::make_unique<PageHost>(m_environment.isLoaded, m_functions, m_now);
+    m_engine = std::make_unique<QJSEngine>();
+    QJSEngine::setObjectOwnership(m_host.get(), QJSEngine::CppOwnership);
+
+    QJSValue page = m_engine->newObject();
+    page.setProperty(QStringLiteral("appName"), m_environment.appName);
+    page.setProperty(QStringLiteral("appVersion"), m_environment.appVersion);
+    page.setProperty(QStringLiteral("clientWidth"), m_environment.clientWidth);
+    page.setProperty(QStringLiteral("clientHeight"), m_environment.clientHeight);
+    QJSValue globals = m_engine->globalObject();
+    globals.setProperty(QStringLiteral("__runivoPage"), page);
+    globals.setProperty(QStringLiteral("__runivoHost"), m_engine->newQObject(m_host.get()));
+    check(m_engine->evaluate(QString::fromLatin1(kPagePrelude), QStringLiteral("page")));
+    for (const auto& entry : m_functions)
+        installFunction(entry.first);
+}
+
+void PageRuntime::installFunction(const QString& name) {
+    QJSValue maker =
+        m_engine->evaluate(QStringLiteral("(function (name) { return function () {"
+                                          " return __runivoHost.callHost(name,"
+                                          " Array.prototype.slice.call(arguments)); }; })"));
+    m_engine->globalObject().setProperty(name, maker.call({QJSValue(name)}));
+}
+
+void PageRuntime::installHostFunction(const QString& name, HostFunction function) {
+    m_functions[name] = std::move(function);
+    if (m_engine)
+        installFunction(name);
+}
+
+bool PageRuntime::check(const QJSValue& result) {
+    if (!result.isError())
+        return true;
+    m_error = ScriptError{result.toString(), result.property(QStringLiteral("lineNumber")).toInt(),
+                          withoutScheme(result.property(QStringLiteral("fileName")).toString())};
+    return false;
+}
+
+bool PageRuntime::boot() {
+    createPage();
+    if (m_error)
+        return false;
+    return check(m_engine->evaluate(m_program, QStringLiteral("program"), 1)) &&
+           check(m_engine->evaluate(QStringLiteral("boot()"), QStringLiteral("onLoad")));
+}
+
+QJSValue PageRuntime::evaluate(const QString& code) {
+    if (!m_engine)
+        return QJSValue(QJSValue::UndefinedValue);
+    QJSValue result = m_engine->evaluate(code, QStringLiteral("evaluate"));
+    check(result);
+    return result;
+}
+
+std::optional<std::size_t> PageRuntime::nextTimer() const {
+    if (!m_host || m_error)
+        return std::nullopt;
+    const std::vector<PageTimer>& timers = m_host->timers();
+    std::optional<std::size_t> next;
+    // Earliest due first; among equals the one set first.
+    for (std::size_t i = 0; i < timers.size(); ++i)
+        if (!next || timers[i].due < timers[*next].due)
+            next = i;
+    return next;
+}
+
+qint64 PageRuntime::dueOf(std::size_t index) const {
+    return m_host->timers()[index].due;
+}
+
+bool PageRuntime::runTimer(std::size_t index) {
+    PageTimer& due = m_host->timers()[index];
+    m_now = due.due;
+    due.due += due.interval;
+    // The timer may clear itself or set others while it runs: work from a copy.
+    const PageTimer timer = due;
+    if (timer.function.isCallable())
+        check(timer.function.call());
+    else
+        check(m_engine->evaluate(timer.code, QStringLiteral("timer:") + timer.code));
+    return timer.code == QLatin1String(kFrameCode);
+}
+
+std::optional<FrameReport> PageRuntime::stepFrame(qint64 maxWait) {
+    const qint64 limit = m_now + maxWait;
+    for (auto next = nextTimer(); next && dueOf(*next) <= limit; next = nextTimer()) {
+        const bool frame = runTimer(*next);
+        if (m_error)
+            return std::nullopt;
+        if (frame)
+            return report();
+    }
+    return std::nullopt;
+}
+
+std::vector<FrameReport> PageRuntime::runUntil(qint64 time) {
+    std::vector<FrameReport> frames;
+    for (auto next = nextTimer(); next && dueOf(*next) <= time; next = nextTimer()) {
+        const bool frame = runTimer(*next);
+        if (m_error)
+            return frames;
+        if (frame)
+            frames.push_back(report());
+    }
+    m_now = std::max(m_now, time);
+    return frames;
+}
+
+QJSValue PageRuntime::global(const char* name) const {
+    if (!m_engine)
+        return QJSValue(QJSValue::UndefinedValue);
+    return m_engine->globalObject().property(QLatin1String(name));
+}
+
+FrameReport PageRuntime::report() const {
+    FrameReport r;
+    r.fc = global("fc").toNumber();
+    r.x = global("x").toNumber();
+    r.y = global("y").toNumber();
+    r.vx = global("vx").toNumber();
+    r.vy = global("vy").toNumber();
+    r.ax = global("ax").toNumber();
+    r.ay = global("ay").toNumber();
+    r.fl = global("fl").toNumber();
+    const QJSValue image = global("cImg");
+    r.picture = image.property(QStringLiteral("src")).toString();
+    r.width = image.property(QStringLiteral("width")).toNumber();
+    r.height = image.property(QStringLiteral("height")).toNumber();
+    r.visible =
+        image.property(QStringLiteral("style")).property(QStringLiteral("display")).toString() !=
+        QLatin1String("none");
+    r.time = m_now;
+    r.frameTimerRunning = frameTimerRunning();
+    return r;
+}
+
+QString PageRuntime::status() const {
+    return global("status").toString();
+}
+
+bool PageRuntime::frameTimerRunning() const {
+    if (!m_host)
+        return false;
+    for (const PageTimer& t : m_host->timers())
+        if (t.code == QLatin1String(kFrameCode))
+            return true;
+    return false;
+}
+
+bool PageRuntime::hasTimers() const {
+    return m_host && !m_host->timers().empty();
+}
+
+} // namespace runivo

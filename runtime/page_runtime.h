@@ -1,0 +1,92 @@
+#pragma once
+
+#include "frame_report.h"
+#include "page_environment.h"
+#include "page_host.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <QJSValue>
+#include <string>
+#include <vector>
+
+class QJSEngine;
+
+namespace runivo {
+
+// Runs a generated program in a small page of the browser it was written for: navigator,
+// document.body's client size, the cImg picture element, Image, setInterval and
+// clearInterval with code strings, and status. Time is virtual: each step runs the timer
+// that is due next and moves the clock to its time, so runs are deterministic and never
+// sleep. Needs a QCoreApplication.
+//
+// A script error stops the run: the error is kept (error()) and nothing runs until the
+// next boot().
+class PageRuntime {
+  public:
+    // The code of the timer whose runs count as frames.
+    static constexpr char kFrameCode[] = "doframe()";
+    // How long stepFrame() waits for a frame by default (virtual milliseconds).
+    static constexpr qint64 kDefaultFrameWait = 60'000;
+
+    explicit PageRuntime(PageEnvironment environment = {});
+    ~PageRuntime();
+    PageRuntime(const PageRuntime&) = delete;
+    PageRuntime& operator=(const PageRuntime&) = delete;
+
+    // The program: code page 932 lines, as GenerateScript writes them or a page holding them.
+    void loadProgram(const std::vector<std::string>& lines);
+    void loadProgramText(const QString& text);
+    // Takes effect at the next boot().
+    void setEnvironment(PageEnvironment environment);
+
+    // Starts afresh: a new engine and page, the program's text, then boot(). False on a
+    // script error.
+    bool boot();
+    bool restart() { return boot(); }
+
+    // Runs timers until the frame timer has run once (its report), or nothing: no timer is
+    // left, none is due within `maxWait` of the current time (the clock stays), or an error.
+    std::optional<FrameReport> stepFrame(qint64 maxWait = kDefaultFrameWait);
+    // Runs every timer due up to `time` and moves the clock there; the frames' reports.
+    std::vector<FrameReport> runUntil(qint64 time);
+
+    // The state now, as a frame report would give it.
+    FrameReport report() const;
+    QString status() const;
+    qint64 time() const { return m_now; }
+    bool frameTimerRunning() const;
+    bool hasTimers() const;
+    const std::optional<ScriptError>& error() const { return m_error; }
+
+    // Makes `name` a global function of the page that calls `function`, from this engine on
+    // and after every boot, so that a caller's copy of the program can report to it.
+    void installHostFunction(const QString& name, HostFunction function);
+
+    // Evaluates global code in the page (undefined before the first boot). An exception is
+    // kept as error() and returned.
+    QJSValue evaluate(const QString& code);
+
+  private:
+    void createPage();
+    void installFunction(const QString& name);
+    bool check(const QJSValue& result);
+    QJSValue global(const char* name) const;
+    // The timer due next, if any runs; runTimer() runs it and tells whether it was the
+    // frame timer.
+    std::optional<std::size_t> nextTimer() const;
+    qint64 dueOf(std::size_t index) const;
+    bool runTimer(std::size_t index);
+
+    PageEnvironment m_environment;
+    QString m_program;
+    std::map<QString, HostFunction> m_functions;
+    qint64 m_now = 0;
+    std::optional<ScriptError> m_error;
+    // The engine refers to the host, so it is declared after it and destroyed first.
+    std::unique_ptr<PageHost> m_host;
+    std::unique_ptr<QJSEngine> m_engine;
+};
+
+} // namespace runivo
