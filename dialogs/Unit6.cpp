@@ -1,0 +1,54 @@
+#include "Unit6.h"
+
+#include "codec/cp932_codec.h"
+#include "dialog_support.h"
+#include "numeric_field.h"
+#include "platform/platform.h"
+#include "ui_Unit6.h"
+
+#include <QSignalBlocker>
+
+namespace runivo {
+
+namespace {
+constexpr int kHelpContext = 7;
+}
+
+Tframetimingdialog::Tframetimingdialog(QWidget* parent)
+    : QDialog(parent), ui(new Ui::Tframetimingdialog) {
+    ui->setupUi(this);
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &Tframetimingdialog::Edit1Change);
+    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    prepareDialog(*this, kHelpContext, ui->HelpBtn);
+    ui->OKBtn->setFocus();
+}
+
+Tframetimingdialog::~Tframetimingdialog() = default;
+
+bool Tframetimingdialog::EditFrameTiming(std::uint16_t& frameTiming) {
+    beginEdit(frameTiming);
+    if (runCentred(*this) != QDialog::Accepted)
+        return false;
+    writeBack(frameTiming);
+    return true;
+}
+
+void Tframetimingdialog::beginEdit(std::uint16_t frameTiming) {
+    {
+        // The number shown is valid by construction; no reading is needed.
+        const QSignalBlocker quiet(ui->Edit1);
+        ui->Edit1->setText(QString::number(frameTiming));
+    }
+    m_frameTiming = frameTiming;
+}
+
+void Tframetimingdialog::Edit1Change() {
+    const QString text = ui->Edit1->text();
+    if (const auto value = StrictInteger(toCp932(text)))
+        m_frameTiming = narrowToU16(*value);
+    else
+        platform().showError(QString::fromUtf8("'%1' は整数ではありません").arg(text));
+}
+
+} // namespace runivo

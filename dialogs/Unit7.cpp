@@ -1,0 +1,96 @@
+#include "Unit7.h"
+
+#include "codec/cp932_codec.h"
+#include "dialog_support.h"
+#include "numeric_field.h"
+#include "ui_Unit7.h"
+
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace runivo {
+
+namespace {
+constexpr int kHelpContext = 8;
+constexpr int kPreviewPixels = 27;
+} // namespace
+
+Tanimespeeddialog::Tanimespeeddialog(QWidget* parent)
+    : QDialog(parent), ui(new Ui::Tanimespeeddialog), m_timer(new QTimer(this)) {
+    ui->setupUi(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    QFont previewFont(QStringLiteral("Noto Sans Mono CJK JP"));
+    previewFont.setStyleHint(QFont::Monospace);
+    previewFont.setPixelSize(kPreviewPixels);
+    ui->Label3->setFont(previewFont);
+
+    connect(m_timer, &QTimer::timeout, this, &Tanimespeeddialog::Timer1Timer);
+    connect(ui->Edit1, &QLineEdit::textChanged, this, &Tanimespeeddialog::Edit1Change);
+    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    prepareDialog(*this, kHelpContext, ui->HelpBtn);
+    ui->OKBtn->setFocus();
+}
+
+Tanimespeeddialog::~Tanimespeeddialog() = default;
+
+bool Tanimespeeddialog::EditAnimeSpeed(std::uint8_t& animeSpeed, std::uint16_t frameTiming,
+                                       std::uint16_t imageCount) {
+    beginEdit(animeSpeed, frameTiming, imageCount);
+    if (runCentred(*this) != QDialog::Accepted)
+        return false;
+    writeBack(animeSpeed);
+    return true;
+}
+
+void Tanimespeeddialog::beginEdit(std::uint8_t animeSpeed, std::uint16_t frameTiming,
+                                  std::uint16_t imageCount) {
+    m_frameTiming = frameTiming;
+    m_imageCount = imageCount;
+    m_preview = 1;
+    {
+        const QSignalBlocker quiet(ui->Edit1);
+        ui->Edit1->setText(QString::number(animeSpeed));
+    }
+    m_framesPerImage = animeSpeed;
+    setPreviewInterval(narrowToU16(static_cast<std::int32_t>(animeSpeed) * frameTiming));
+}
+
+void Tanimespeeddialog::writeBack(std::uint8_t& animeSpeed) const {
+    animeSpeed = narrowToU8(m_framesPerImage);
+}
+
+void Tanimespeeddialog::setPreviewInterval(std::uint16_t interval) {
+    // A zero interval would tick as fast as the loop runs; it means "no preview" here.
+    if (interval == 0) {
+        m_timer->stop();
+        return;
+    }
+    m_timer->start(interval);
+}
+
+void Tanimespeeddialog::Edit1Change() {
+    m_framesPerImage = narrowTo16(NumericFieldFilter(toCp932(ui->Edit1->text())));
+    const auto frames = static_cast<std::uint16_t>(m_framesPerImage);
+    setPreviewInterval(
+        narrowToU16(static_cast<std::int32_t>(static_cast<std::uint32_t>(m_frameTiming) * frames)));
+}
+
+void Tanimespeeddialog::Timer1Timer() {
+    ++m_preview;
+    if (m_preview > static_cast<std::int32_t>(m_imageCount))
+        m_preview = 1;
+    ui->Label3->setText(QString::number(m_preview));
+}
+
+void Tanimespeeddialog::done(int result) {
+    m_timer->stop();
+    QDialog::done(result);
+}
+
+void Tanimespeeddialog::hideEvent(QHideEvent* event) {
+    m_timer->stop();
+    QDialog::hideEvent(event);
+}
+
+} // namespace runivo
