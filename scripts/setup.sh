@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-translations-l10n qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk chromium
+  fonts-noto-cjk chromium desktop-file-utils shared-mime-info
 )
 
 missing=()
