@@ -1,0 +1,26 @@
+#include "grid_ruler.h"
+
+#include <QStandardItemModel>
+
+namespace runivo {
+
+GridRuler::GridRuler(QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_model(new QStandardItemModel(0, 2, this)) {
+    m_model->setHorizontalHeaderLabels({QString(), QString()});
+    setModel(m_model);
+    setFrameShape(QFrame::NoFrame);
+    setStretchLastSection(false);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(0);
+    // Qt cannot bound the sum of the sections, so the first one is capped at the length
+    // that leaves the handle section on the ruler.
+    setMaximumSectionSize(kMaxGridSection);
+    setSectionResizeMode(0, QHeaderView::Interactive);
+    setSectionResizeMode(1, QHeaderView::Fixed);
+    resizeSection(1, kHandleSection);
+    resizeSection(0, 32);
+    setFixedSize(kLength, 17);
+}
+
+} // namespace runivo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHeaderView>
+
+class QStandardItemModel;
+
+namespace runivo {
+
+// The grid-width ruler: a header with two uncaptioned sections whose divider the user
+// drags; the first section's width is the grid's pixel spacing. The second section only
+// provides the divider, and the ruler's 129-pixel length bounds the first section.
+class GridRuler : public QHeaderView {
+    Q_OBJECT
+  public:
+    static constexpr int kLength = 129;
+    static constexpr int kHandleSection = 8;
+    static constexpr int kMaxGridSection = kLength - kHandleSection;
+
+    explicit GridRuler(QWidget* parent = nullptr);
+
+    int gridSection() const { return sectionSize(0); }
+    void setGridSection(int width) { resizeSection(0, width); }
+
+  private:
+    QStandardItemModel* m_model;
+};
+
+} // namespace runivo
