@@ -15,11 +15,11 @@ constexpr int kHelpContext = 3;
 constexpr int kItemHeight = 18;
 
 FileDialogSpec imageFileDialog() {
-    FileDialogSpec spec;
-    spec.key = QStringLiteral("image");
-    spec.filters = {QStringLiteral("Imagefile (*.gif *.jpg *.png)")};
-    spec.defaultSuffix = QStringLiteral("gif");
-    return spec;
+    FileDialogSpec files;
+    files.key = QStringLiteral("image");
+    files.filters = {QStringLiteral("Imagefile (*.gif *.jpg *.png)")};
+    files.defaultSuffix = QStringLiteral("gif");
+    return files;
 }
 } // namespace
 
