@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <QJSEngine>
+#include <QRegularExpression>
 
 namespace runivo {
 
@@ -30,6 +31,14 @@ QString withoutScheme(QString fileName) {
     return fileName;
 }
 
+// The name in a code string that only calls a global function without arguments.
+QString calledFunction(const QString& code) {
+    static const QRegularExpression call(
+        QStringLiteral("^\\s*([A-Za-z_$][A-Za-z0-9_$]*)\\(\\)\\s*;?\\s*$"));
+    const QRegularExpressionMatch match = call.match(code);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 } // namespace
 
 PageRuntime::PageRuntime(PageEnvironment environment) : m_environment(std::move(environment)) {}
@@ -49,6 +58,7 @@ void PageRuntime::setEnvironment(PageEnvironment environment) {
 }
 
 void PageRuntime::createPage() {
+    m_global = QJSValue();
     m_engine.reset();
     m_now = 0;
     m_error.reset();
@@ -61,9 +71,9 @@ void PageRuntime::createPage() {
     page.setProperty(QStringLiteral("appVersion"), m_environment.appVersion);
     page.setProperty(QStringLiteral("clientWidth"), m_environment.clientWidth);
     page.setProperty(QStringLiteral("clientHeight"), m_environment.clientHeight);
-    QJSValue globals = m_engine->globalObject();
-    globals.setProperty(QStringLiteral("__runivoPage"), page);
-    globals.setProperty(QStringLiteral("__runivoHost"), m_engine->newQObject(m_host.get()));
+    m_global = m_engine->globalObject();
+    m_global.setProperty(QStringLiteral("__runivoPage"), page);
+    m_global.setProperty(QStringLiteral("__runivoHost"), m_engine->newQObject(m_host.get()));
     check(m_engine->evaluate(QString::fromLatin1(kPagePrelude), QStringLiteral("page")));
     for (const auto& entry : m_functions)
         installFunction(entry.first);
@@ -74,7 +84,7 @@ void PageRuntime::installFunction(const QString& name) {
         m_engine->evaluate(QStringLiteral("(function (name) { return function () {"
                                           " return __runivoHost.callHost(name,"
                                           " Array.prototype.slice.call(arguments)); }; })"));
-    m_engine->globalObject().setProperty(name, maker.call({QJSValue(name)}));
+    m_global.setProperty(name, maker.call({QJSValue(name)}));
 }
 
 void PageRuntime::installHostFunction(const QString& name, HostFunction function) {
@@ -129,10 +139,20 @@ bool PageRuntime::runTimer(std::size_t index) {
     due.due += due.interval;
     // The timer may clear itself or set others while it runs: work from a copy.
     const PageTimer timer = due;
-    if (timer.function.isCallable())
+    if (timer.function.isCallable()) {
         check(timer.function.call());
-    else
+    } else if (const QString name = calledFunction(timer.code); !name.isEmpty()) {
+        // "doframe()" and the like: calling the function spares compiling the code (and
+        // mapping fresh machine code) on every run; a missing function still fails as the
+        // code would.
+        const QJSValue function = m_global.property(name);
+        if (function.isCallable())
+            check(function.call());
+        else
+            check(m_engine->evaluate(timer.code, QStringLiteral("timer:") + timer.code));
+    } else {
         check(m_engine->evaluate(timer.code, QStringLiteral("timer:") + timer.code));
+    }
     return timer.code == QLatin1String(kFrameCode);
 }
 
@@ -164,7 +184,7 @@ std::vector<FrameReport> PageRuntime::runUntil(qint64 time) {
 QJSValue PageRuntime::global(const char* name) const {
     if (!m_engine)
         return QJSValue(QJSValue::UndefinedValue);
-    return m_engine->globalObject().property(QLatin1String(name));
+    return m_global.property(QLatin1String(name));
 }
 
 FrameReport PageRuntime::report() const {

@@ -87,6 +87,10 @@ class PageRuntime {
     // The engine refers to the host, so it is declared after it and destroyed first.
     std::unique_ptr<PageHost> m_host;
     std::unique_ptr<QJSEngine> m_engine;
+    // Held for the engine's life: besides sparing a look-up, a value that always lives keeps
+    // the engine from giving back and mapping anew the memory of its C++ handles whenever
+    // the last temporary one goes, which otherwise costs more than a frame.
+    QJSValue m_global;
 };
 
 } // namespace runivo
