@@ -4,12 +4,26 @@
 
 namespace runivo {
 
+namespace {
+
+constexpr bool isTrailByte(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+} // namespace
+
 void AppendPictureNameLiteral(std::string& out, std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (cp932::isLeadByte(static_cast<unsigned char>(c)) && i + 1 < name.size()) {
-            out += c;
-            out += name[++i];
+        if (cp932::isLeadByte(static_cast<unsigned char>(c))) {
+            if (i + 1 < name.size() && isTrailByte(static_cast<unsigned char>(name[i + 1]))) {
+                out += c;
+                out += name[++i];
+            } else {
+                // A lead byte that starts no character would join the browser's reading of
+                // whatever follows, an escape's backslash or the closing quote included.
+                out += '?';
+            }
             continue;
         }
         switch (c) {

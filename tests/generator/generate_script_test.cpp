@@ -247,6 +247,9 @@ TEST(GenerateScript, PictureNamesCannotBreakTheirStringLiteral) {
         {"\x95\x5C.gif", "\x95\x5C.gif"},
         {"\x95\x5C\\\"", "\x95\x5C\\\\\\\""},
         {"http://x/a b.gif?c=1", "http://x/a b.gif?c=1"},
+        // A lead byte without its second byte must not swallow the escape or the quote.
+        {"a\x81\"", "a?\\\""},
+        {"a\x81", "a?"},
     };
     for (const Case& c : cases) {
         AnimeScript script = NewScript({});
