@@ -1,0 +1,67 @@
+#include "Unit11.h"
+
+#include "dialogs/action_choice.h"
+#include "dialogs/dialog_support.h"
+#include "ui_Unit11.h"
+
+namespace runivo {
+
+namespace {
+constexpr int kHelpContext = 21;
+constexpr int kItemHeight = 18;
+} // namespace
+
+Taddprogramdialog::Taddprogramdialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::Taddprogramdialog>()) {
+    ui->setupUi(this);
+    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->ListBox1, &QListWidget::itemDoubleClicked, this,
+            &Taddprogramdialog::ListBox1DblClick);
+    prepareDialog(*this, kHelpContext, ui->HelpBtn);
+    ui->OKBtn->setFocus();
+}
+
+Taddprogramdialog::~Taddprogramdialog() = default;
+
+void Taddprogramdialog::openOn(const EventRecord& record) {
+    m_listed = MissingActions(record);
+    ui->ListBox1->clear();
+    for (ActionKind kind : m_listed) {
+        const std::string_view text = ActionItemText(kind);
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ui->ListBox1);
+        item->setSizeHint(QSize(0, kItemHeight));
+    }
+    ui->ListBox1->setCurrentRow(-1);
+    ui->ListBox1->clearSelection();
+    ui->OKBtn->setFocus();
+}
+
+std::optional<ActionKind> Taddprogramdialog::chosenAction() const {
+    const QList<QListWidgetItem*> selected = ui->ListBox1->selectedItems();
+    if (selected.isEmpty())
+        return std::nullopt;
+    const int row = ui->ListBox1->row(selected.first());
+    if (row < 0 || row >= static_cast<int>(m_listed.size()))
+        return std::nullopt;
+    return m_listed[static_cast<std::size_t>(row)];
+}
+
+bool Taddprogramdialog::ChooseAction(EventRecord& record, std::uint16_t frameTiming,
+                                     std::int16_t initialWidth, std::int16_t initialHeight) {
+    openOn(record);
+    if (runCentred(*this) != QDialog::Accepted)
+        return false;
+    const std::optional<ActionKind> kind = chosenAction();
+    if (kind && m_dialogs)
+        AddActionThroughDialog(*kind, record, frameTiming, initialWidth, initialHeight, *m_dialogs);
+    return true;
+}
+
+// A double click ends the chooser exactly as OK does.
+void Taddprogramdialog::ListBox1DblClick() {
+    accept();
+}
+
+} // namespace runivo

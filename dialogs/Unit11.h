@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dialogs/entry_operations.h"
+#include "model/anime_script.h"
+
+#include <memory>
+#include <optional>
+#include <QDialog>
+#include <vector>
+
+namespace Ui {
+class Taddprogramdialog;
+}
+
+namespace runivo {
+
+// The action chooser: lists the actions an event lacks and opens the chosen one's dialog.
+class Taddprogramdialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit Taddprogramdialog(QWidget* parent = nullptr);
+    ~Taddprogramdialog() override;
+
+    // The dialogs that add a chosen action; set once the forms exist.
+    void setFollowOnDialogs(EntryOperations* dialogs) { m_dialogs = dialogs; }
+
+    bool ChooseAction(EventRecord& record, std::uint16_t frameTiming, std::int16_t initialWidth,
+                      std::int16_t initialHeight);
+
+    // The steps of ChooseAction, for tests: fill the list, then read the choice.
+    void openOn(const EventRecord& record);
+    std::optional<ActionKind> chosenAction() const;
+
+  private slots:
+    void ListBox1DblClick();
+
+  private:
+    std::unique_ptr<Ui::Taddprogramdialog> ui;
+    std::vector<ActionKind> m_listed;
+    EntryOperations* m_dialogs = nullptr;
+};
+
+} // namespace runivo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dialogs/vector_grid_picker.h"
+#include "model/anime_script.h"
+
+#include <cstdint>
+
+namespace runivo {
+
+// The dialogs' entry operations as the editing commands and the action chooser call them.
+// Each edits the fields it is given in place and writes them only when the user ends with
+// OK. The editor implements this over its forms; tests substitute a recording double.
+class EntryOperations {
+  public:
+    virtual ~EntryOperations() = default;
+
+    virtual bool EditStartPoint(PositionText& x, PositionText& y, std::int16_t boxWidth,
+                                std::int16_t boxHeight) = 0;
+    virtual AxisEditResult EditSpeed(std::int16_t& speedX, std::int16_t& speedY,
+                                     std::int16_t boxWidth, std::int16_t boxHeight, bool flagX,
+                                     bool flagY) = 0;
+    virtual AxisEditResult EditAcceleration(std::int16_t& accelX, std::int16_t& accelY,
+                                            std::int16_t boxWidth, std::int16_t boxHeight,
+                                            std::int16_t startSpeedX, std::int16_t startSpeedY,
+                                            bool flagX, bool flagY) = 0;
+    virtual bool EditCondition(EventRecord& record) = 0;
+    virtual bool ChooseAction(EventRecord& record, std::uint16_t frameTiming,
+                              std::int16_t initialWidth, std::int16_t initialHeight) = 0;
+    virtual bool EditImageSet(ImageList& images) = 0;
+    virtual bool EditImageSize(std::int16_t& width, std::int16_t& height) = 0;
+    virtual bool EditFrameTiming(std::uint16_t& frameTiming) = 0;
+    virtual bool EditAnimeSpeed(std::uint8_t& animeSpeed, std::uint16_t frameTiming,
+                                std::uint16_t imageCount) = 0;
+    virtual bool EditFlag(std::uint8_t& flagOperation, std::int16_t& flagValue) = 0;
+    virtual bool EditEndType(bool& endErase) = 0;
+};
+
+} // namespace runivo
