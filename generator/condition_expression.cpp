@@ -60,7 +60,7 @@ void AppendConditionExpression(std::string& out, const EventRecord& record, int 
     if (record.runCount != 0) {
         out.insert(start, 1, '(');
         out += ")&&evc[";
-        AppendUnsigned(out, static_cast<unsigned>(k - 1));
+        AppendInt(out, k - 1);
         out += "]<";
         AppendUnsigned(out, record.runCount);
     }

@@ -14,6 +14,12 @@ inline void AppendSigned(std::string& out, std::int16_t value) {
     out.append(digits, end);
 }
 
+inline void AppendInt(std::string& out, int value) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
 inline void AppendUnsigned(std::string& out, unsigned value) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
