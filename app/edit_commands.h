@@ -1,0 +1,25 @@
+#pragma once
+
+#include "dialogs/entry_operations.h"
+#include "model/anime_script.h"
+#include "model/listing.h"
+
+#include <optional>
+
+namespace runivo {
+
+// Creates an event: its conditions first, then one action through the chooser. Returns
+// false, having done nothing at all, when the script already has ten events; otherwise the
+// caller rebuilds the listing whether or not the event was kept.
+bool CreateEvent(AnimeScript& script, EntryOperations& dialogs);
+
+// Opens the dialog of the selected listing line (none, or its index) on the fields that
+// line shows. The caller rebuilds the listing afterwards in every case.
+void EditSelectedLine(AnimeScript& script, const ScriptListing& listing,
+                      std::optional<int> selected, EntryOperations& dialogs);
+
+// Deletes what the selected line stands for: one action, or the whole event at its header.
+void DeleteSelectedItem(AnimeScript& script, const ScriptListing& listing,
+                        std::optional<int> selected);
+
+} // namespace runivo

@@ -1,0 +1,179 @@
+#include "app/edit_commands.h"
+#include "tests/support/recording_entry_operations.h"
+
+#include <gtest/gtest.h>
+
+using namespace runivo;
+using runivo::test::RecordingEntryOperations;
+
+namespace {
+
+// A script with two events: event 1 has every action, event 2 its own size and a speed
+// on x only.
+AnimeScript twoEvents() {
+    AnimeScript s;
+    ResetScript(s);
+    s.records[0].width = 40;
+    s.records[0].height = 24;
+    s.records[0].images = {"a.gif", "b.gif", "c.gif"};
+    s.eventCount = 2;
+    EventRecord& e1 = s.records[1];
+    e1.conditions[0].variable = ConditionVariable::CharacterX;
+    e1.hasMove = e1.hasSpeedX = e1.hasSpeedY = e1.hasAccelX = e1.hasAccelY = e1.hasAnimeSpeed =
+        e1.hasCharacter = e1.hasSize = e1.hasFlag = e1.hasEnd = true;
+    e1.width = 64;
+    e1.height = 48;
+    e1.images = {"d.gif"};
+    EventRecord& e2 = s.records[2];
+    e2.conditions[0].variable = ConditionVariable::FrameCount;
+    e2.hasSpeedX = true;
+    e2.speedX = -4;
+    return s;
+}
+
+int lineOf(const ScriptListing& listing, int record, LineKind kind, int nth = 0) {
+    for (std::size_t t = 0; t < listing.lineTags.size(); ++t) {
+        const auto tag = ParseLineTag(listing.lineTags[t]);
+        if (tag && tag->record == record && tag->kind == static_cast<int>(kind) && nth-- == 0)
+            return static_cast<int>(t) + kInitialSettingsLines;
+    }
+    return -1;
+}
+
+struct DispatchCase {
+    const char* name;
+    int record; // 0: initial settings line `line`; else the event line of `kind`
+    int line;
+    LineKind kind;
+    const char* operation; // "" when nothing opens
+    std::vector<long> numbers;
+};
+
+class DispatchTest : public testing::TestWithParam<DispatchCase> {};
+
+} // namespace
+
+TEST_P(DispatchTest, OpensTheRightDialogWithTheRightFields) {
+    const DispatchCase& c = GetParam();
+    AnimeScript script = twoEvents();
+    ScriptListing listing;
+    BuildListing(script, listing);
+    const int line = c.record == 0 ? c.line : lineOf(listing, c.record, c.kind);
+    ASSERT_GE(line, 0);
+
+    RecordingEntryOperations dialogs;
+    EditSelectedLine(script, listing, line, dialogs);
+    if (std::string(c.operation).empty()) {
+        EXPECT_TRUE(dialogs.calls.empty());
+        return;
+    }
+    ASSERT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(dialogs.calls[0].operation, c.operation);
+    EXPECT_EQ(dialogs.calls[0].numbers, c.numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DispatchTest,
+    testing::Values(
+        DispatchCase{"title", 0, 0, {}, "", {}}, DispatchCase{"emptyLine", 0, 8, {}, "", {}},
+        DispatchCase{"character", 0, 1, {}, "EditImageSet", {3}},
+        DispatchCase{"size", 0, 2, {}, "EditImageSize", {40, 24}},
+        DispatchCase{"startPosition", 0, 3, {}, "EditStartPoint", {40, 24}},
+        DispatchCase{"speed", 0, 4, {}, "EditSpeed", {0, 0, 40, 24, 1, 1}},
+        DispatchCase{"acceleration", 0, 5, {}, "EditAcceleration", {0, 0, 40, 24, 0, 0, 1, 1}},
+        DispatchCase{"frameTiming", 0, 6, {}, "EditFrameTiming", {100}},
+        DispatchCase{"animeSpeed", 0, 7, {}, "EditAnimeSpeed", {1, 100, 3}},
+        DispatchCase{"condition", 1, 0, LineKind::Condition, "EditCondition", {}},
+        DispatchCase{"moveWithOwnSize", 1, 0, LineKind::Move, "EditStartPoint", {64, 48}},
+        DispatchCase{"speedWithOwnSize", 1, 0, LineKind::Speed, "EditSpeed", {0, 0, 64, 48, 1, 1}},
+        DispatchCase{
+            "speedWithoutOwnSize", 2, 0, LineKind::Speed, "EditSpeed", {-4, 0, 40, 24, 1, 0}},
+        DispatchCase{"accelWithOwnSize",
+                     1,
+                     0,
+                     LineKind::Acceleration,
+                     "EditAcceleration",
+                     {0, 0, 64, 48, 0, 0, 1, 1}},
+        DispatchCase{
+            "animeSpeedOwnImages", 1, 0, LineKind::AnimeSpeed, "EditAnimeSpeed", {1, 100, 1}},
+        DispatchCase{"eventCharacter", 1, 0, LineKind::Character, "EditImageSet", {1}},
+        DispatchCase{"eventSize", 1, 0, LineKind::Size, "EditImageSize", {64, 48}},
+        DispatchCase{"flag", 1, 0, LineKind::Flag, "EditFlag", {0, 0}},
+        DispatchCase{"end", 1, 0, LineKind::End, "EditEndType", {1}},
+        DispatchCase{"program", 2, 0, LineKind::Program, "ChooseAction", {100, 40, 24}},
+        DispatchCase{"header", 2, 0, LineKind::Header, "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditSelectedLine, SpeedSwitchesAreSetOnlyWhenAccepted) {
+    AnimeScript script = twoEvents();
+    ScriptListing listing;
+    BuildListing(script, listing);
+    const int line = lineOf(listing, 2, LineKind::Speed);
+    RecordingEntryOperations dialogs;
+
+    dialogs.axisAnswer = {false, true, false}; // cancelled: flags carry no meaning
+    EditSelectedLine(script, listing, line, dialogs);
+    EXPECT_TRUE(script.records[2].hasSpeedX);
+    EXPECT_FALSE(script.records[2].hasSpeedY);
+
+    dialogs.axisAnswer = {false, true, true};
+    EditSelectedLine(script, listing, line, dialogs);
+    EXPECT_FALSE(script.records[2].hasSpeedX);
+    EXPECT_TRUE(script.records[2].hasSpeedY);
+    EXPECT_EQ(script.records[2].speedY, -3);
+
+    // The initial settings keep both speeds whatever the dialog answers.
+    EditSelectedLine(script, listing, 4, dialogs);
+    EXPECT_TRUE(script.records[0].hasSpeedX && script.records[0].hasSpeedY);
+}
+
+TEST(CreateEvent, TenEventsDoNothingAtAll) {
+    AnimeScript script;
+    ResetScript(script);
+    script.eventCount = 10;
+    RecordingEntryOperations dialogs;
+    EXPECT_FALSE(CreateEvent(script, dialogs));
+    EXPECT_EQ(script.eventCount, 10);
+    EXPECT_TRUE(dialogs.calls.empty());
+}
+
+TEST(CreateEvent, ConditionsThenTheChooserOrNothingKept) {
+    AnimeScript script = twoEvents();
+    RecordingEntryOperations dialogs;
+    ASSERT_TRUE(CreateEvent(script, dialogs));
+    EXPECT_EQ(script.eventCount, 3);
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[0].field, &script.records[3]);
+    EXPECT_EQ(dialogs.calls[1].operation, "ChooseAction");
+    EXPECT_EQ(dialogs.calls[1].numbers, (std::vector<long>{100, 40, 24}));
+
+    dialogs.calls.clear();
+    dialogs.answer = false; // the condition dialog is cancelled
+    ASSERT_TRUE(CreateEvent(script, dialogs));
+    EXPECT_EQ(script.eventCount, 3);
+    EXPECT_EQ(dialogs.calls.size(), 1u);
+    EXPECT_EQ(script.records[4], BlankRecord());
+}
+
+TEST(DeleteSelectedItem, ByKindOfTheSelectedLine) {
+    AnimeScript script = twoEvents();
+    ScriptListing listing;
+    BuildListing(script, listing);
+
+    // The y speed line removes both speed lines.
+    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Speed, 1));
+    EXPECT_FALSE(script.records[1].hasSpeedX || script.records[1].hasSpeedY);
+    EXPECT_EQ(script.records[1].speedX, 0); // the values stay for a later add
+
+    // Condition and program lines delete nothing.
+    const EventRecord before = script.records[1];
+    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Condition));
+    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Program));
+    EXPECT_EQ(script.records[1], before);
+
+    // A header removes the whole event and the next one moves up.
+    const EventRecord second = script.records[2];
+    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Header));
+    EXPECT_EQ(script.eventCount, 1);
+    EXPECT_EQ(script.records[1], second);
+}
