@@ -1,0 +1,111 @@
+#include "start_point_geometry.h"
+
+#include <algorithm>
+
+namespace runivo {
+
+int clampToImage(int coordinate) {
+    return std::clamp(coordinate, 0, 256);
+}
+
+int cellOf(int coordinate) {
+    return std::min(clampToImage(coordinate) / 64, 3);
+}
+
+int referenceOf(int cell) {
+    static constexpr int references[] = {0, 128, 128, 256};
+    return references[std::clamp(cell, 0, 3)];
+}
+
+bool countsBackward(int cell) {
+    return cell == 1 || cell == 3;
+}
+
+const char* xPrefixFor(int cell) {
+    static constexpr const char* prefixes[] = {"", "w/2-", "w/2+", "w-"};
+    return prefixes[std::clamp(cell, 0, 3)];
+}
+
+const char* yPrefixFor(int cell) {
+    static constexpr const char* prefixes[] = {"", "h/2-", "h/2+", "h-"};
+    return prefixes[std::clamp(cell, 0, 3)];
+}
+
+// UTF-8 names; the dialog turns them into widget text.
+const char* xReferenceName(int cell) {
+    static constexpr const char* names[] = {"左端", "中央", "中央", "右端"};
+    return names[std::clamp(cell, 0, 3)];
+}
+
+const char* yReferenceName(int cell) {
+    static constexpr const char* names[] = {"上端", "中央", "中央", "下端"};
+    return names[std::clamp(cell, 0, 3)];
+}
+
+AnchorCorner anchorFor(int cellX, int cellY) {
+    return static_cast<AnchorCorner>((countsBackward(cellX) ? 1 : 0) +
+                                     (countsBackward(cellY) ? 2 : 0));
+}
+
+bool xLeftward(AnchorCorner anchor) {
+    return (static_cast<int>(anchor) & 1) != 0;
+}
+
+bool yUpward(AnchorCorner anchor) {
+    return (static_cast<int>(anchor) & 2) != 0;
+}
+
+ZoomStep zoomTest(AnchorCorner anchor, int x, int y) {
+    const bool nearLeft = x<2, nearRight = x> 254, nearTop = y<2, nearBottom = y> 254;
+    const bool atAnchorX = xLeftward(anchor) ? nearRight : nearLeft;
+    const bool atAnchorY = yUpward(anchor) ? nearBottom : nearTop;
+    const bool atOppositeX = xLeftward(anchor) ? nearLeft : nearRight;
+    const bool atOppositeY = yUpward(anchor) ? nearTop : nearBottom;
+    if (atOppositeX && atOppositeY)
+        return ZoomStep::Out;
+    if (atAnchorX && atAnchorY)
+        return ZoomStep::In;
+    return ZoomStep::None;
+}
+
+int zoomedScale(int scale, ZoomStep step) {
+    switch (step) {
+    case ZoomStep::Out:
+        return std::min(scale * 2, kMaxPickScale);
+    case ZoomStep::In:
+        return std::max(scale / 2, kMinPickScale);
+    case ZoomStep::None:
+        break;
+    }
+    return scale;
+}
+
+int fineOffset(int coordinate, bool backward, int scale) {
+    return (backward ? 256 - coordinate : coordinate) * scale;
+}
+
+int gridStep(bool fineMode, int scale) {
+    return fineMode ? 128 / scale : 64;
+}
+
+std::array<std::pair<int, int>, 3> anchorEdges(AnchorCorner anchor) {
+    switch (anchor) {
+    case AnchorCorner::TopLeft:
+        return {{{0, 256}, {0, 0}, {256, 0}}};
+    case AnchorCorner::TopRight:
+        return {{{0, 0}, {256, 0}, {256, 256}}};
+    case AnchorCorner::BottomLeft:
+        return {{{0, 0}, {0, 256}, {256, 256}}};
+    case AnchorCorner::BottomRight:
+        break;
+    }
+    return {{{0, 256}, {256, 256}, {256, 0}}};
+}
+
+std::pair<int, int> fineAxisLabels(bool backward, int scale) {
+    if (backward)
+        return {-256 * scale, -128 * scale};
+    return {128 * scale, 256 * scale};
+}
+
+} // namespace runivo
