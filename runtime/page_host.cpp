@@ -11,8 +11,8 @@ PageHost::PageHost(std::function<bool(const QString&)> isLoaded,
 int PageHost::setInterval(const QJSValue& code, const QJSValue& milliseconds) {
     PageTimer timer;
     timer.id = m_nextId++;
-    if (code.isCallable())
-        timer.function = code;
+    if (code.isNull())
+        timer.isFunction = true;
     else
         timer.code = code.toString();
     // A zero or negative interval still advances the virtual clock, so a run always ends.

@@ -14,8 +14,8 @@ using HostFunction = std::function<QJSValue(const QJSValueList& arguments)>;
 // An interval timer of the page: code to run every `interval` virtual milliseconds.
 struct PageTimer {
     int id = 0;
-    QString code;      // a code string, evaluated as global code
-    QJSValue function; // or a function to call
+    QString code;            // a code string, evaluated as global code
+    bool isFunction = false; // or a function the page keeps by the timer's id
     qint64 interval = 1;
     qint64 due = 0;
 };

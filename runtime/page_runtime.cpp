@@ -2,9 +2,9 @@
 
 #include "program_text.h"
 
-#include <cmath>
+#include <algorithm>
 #include <QJSEngine>
-#include <QRegularExpression>
+#include <QStringList>
 
 namespace runivo {
 
@@ -21,8 +21,15 @@ function Image() { this.src = ""; }
 Object.defineProperty(Image.prototype, "complete", {
   get: function () { return __runivoHost.isLoaded(String(this.src)); }
 });
-function setInterval(code, ms) { return __runivoHost.setInterval(code, ms); }
-function clearInterval(id) { __runivoHost.clearInterval(id); }
+var __runivoTimers = {};
+function setInterval(code, ms) {
+  if (typeof code !== "function")
+    return __runivoHost.setInterval(String(code), ms);
+  var id = __runivoHost.setInterval(null, ms);
+  __runivoTimers[id] = code;
+  return id;
+}
+function clearInterval(id) { __runivoHost.clearInterval(id); delete __runivoTimers[id]; }
 )JS";
 
 QString withoutScheme(QString fileName) {
@@ -31,12 +38,19 @@ QString withoutScheme(QString fileName) {
     return fileName;
 }
 
-// The name in a code string that only calls a global function without arguments.
-QString calledFunction(const QString& code) {
-    static const QRegularExpression call(
-        QStringLiteral("^\\s*([A-Za-z_$][A-Za-z0-9_$]*)\\(\\)\\s*;?\\s*$"));
-    const QRegularExpressionMatch match = call.match(code);
-    return match.hasMatch() ? match.captured(1) : QString();
+// An entry of the stack trace reads "function:line:column:file".
+ScriptError errorOf(const QJSValue& thrown, const QStringList& stack) {
+    ScriptError error;
+    error.message = thrown.toString();
+    if (thrown.isError()) {
+        error.line = thrown.property(QStringLiteral("lineNumber")).toInt();
+        error.where = withoutScheme(thrown.property(QStringLiteral("fileName")).toString());
+    } else if (!stack.isEmpty()) {
+        const QStringList parts = stack.front().split(QLatin1Char(':'));
+        error.line = parts.value(1).toInt();
+        error.where = withoutScheme(parts.mid(3).join(QLatin1Char(':')));
+    }
+    return error;
 }
 
 } // namespace
@@ -74,7 +88,7 @@ void PageRuntime::createPage() {
     m_global = m_engine->globalObject();
     m_global.setProperty(QStringLiteral("__runivoPage"), page);
     m_global.setProperty(QStringLiteral("__runivoHost"), m_engine->newQObject(m_host.get()));
-    check(m_engine->evaluate(QString::fromLatin1(kPagePrelude), QStringLiteral("page")));
+    run(QString::fromLatin1(kPagePrelude), QStringLiteral("page"));
     for (const auto& entry : m_functions)
         installFunction(entry.first);
 }
@@ -93,28 +107,29 @@ void PageRuntime::installHostFunction(const QString& name, HostFunction function
         installFunction(name);
 }
 
-bool PageRuntime::check(const QJSValue& result) {
-    if (!result.isError())
-        return true;
-    m_error = ScriptError{result.toString(), result.property(QStringLiteral("lineNumber")).toInt(),
-                          withoutScheme(result.property(QStringLiteral("fileName")).toString())};
-    return false;
+QJSValue PageRuntime::run(const QString& code, const QString& fileName, int line) {
+    QStringList stack;
+    QJSValue result = m_engine->evaluate(code, fileName, line, &stack);
+    // A thrown value that is no Error object leaves only the stack trace behind.
+    if (result.isError() || !stack.isEmpty())
+        m_error = errorOf(result, stack);
+    return result;
 }
 
 bool PageRuntime::boot() {
     createPage();
     if (m_error)
         return false;
-    return check(m_engine->evaluate(m_program, QStringLiteral("program"), 1)) &&
-           check(m_engine->evaluate(QStringLiteral("boot()"), QStringLiteral("onLoad")));
+    run(m_program, QStringLiteral("program"));
+    if (!m_error)
+        run(QStringLiteral("boot()"), QStringLiteral("onLoad"));
+    return !m_error;
 }
 
 QJSValue PageRuntime::evaluate(const QString& code) {
     if (!m_engine)
         return QJSValue(QJSValue::UndefinedValue);
-    QJSValue result = m_engine->evaluate(code, QStringLiteral("evaluate"));
-    check(result);
-    return result;
+    return run(code, QStringLiteral("evaluate"));
 }
 
 std::optional<std::size_t> PageRuntime::nextTimer() const {
@@ -139,20 +154,11 @@ bool PageRuntime::runTimer(std::size_t index) {
     due.due += due.interval;
     // The timer may clear itself or set others while it runs: work from a copy.
     const PageTimer timer = due;
-    if (timer.function.isCallable()) {
-        check(timer.function.call());
-    } else if (const QString name = calledFunction(timer.code); !name.isEmpty()) {
-        // "doframe()" and the like: calling the function spares compiling the code (and
-        // mapping fresh machine code) on every run; a missing function still fails as the
-        // code would.
-        const QJSValue function = m_global.property(name);
-        if (function.isCallable())
-            check(function.call());
-        else
-            check(m_engine->evaluate(timer.code, QStringLiteral("timer:") + timer.code));
-    } else {
-        check(m_engine->evaluate(timer.code, QStringLiteral("timer:") + timer.code));
-    }
+    // Code strings run as global code, as the browser runs them.
+    if (timer.isFunction)
+        run(QStringLiteral("__runivoTimers[%1]()").arg(timer.id), QStringLiteral("timer"));
+    else
+        run(timer.code, QStringLiteral("timer:") + timer.code);
     return timer.code == QLatin1String(kFrameCode);
 }
 

@@ -71,7 +71,8 @@ class PageRuntime {
   private:
     void createPage();
     void installFunction(const QString& name);
-    bool check(const QJSValue& result);
+    // Evaluates global code; an exception becomes error().
+    QJSValue run(const QString& code, const QString& fileName, int line = 1);
     QJSValue global(const char* name) const;
     // The timer due next, if any runs; runTimer() runs it and tells whether it was the
     // frame timer.

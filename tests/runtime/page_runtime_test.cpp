@@ -214,6 +214,26 @@ TEST_F(PageRuntimeTest, ScriptErrorsNameTheirLine) {
     }
 }
 
+TEST_F(PageRuntimeTest, TimersRunInDueOrderAndThrownValuesAreReported) {
+    PageRuntime runtime;
+    runtime.loadProgramText("function boot(){\n"
+                            "  tick = 0;\n"
+                            "  setInterval(function(){ tick++; }, 10);\n"
+                            "  setInterval(\"doframe()\", 100);\n"
+                            "}\n"
+                            "function doframe(){\n"
+                            "  throw \"not an Error object\";\n"
+                            "}\n");
+    ASSERT_TRUE(runtime.boot());
+    EXPECT_FALSE(runtime.stepFrame().has_value());
+    // The function timer, set first, also runs first at 100 ms.
+    EXPECT_EQ(runtime.evaluate("tick").toInt(), 10);
+    EXPECT_EQ(runtime.time(), 100);
+    ASSERT_TRUE(runtime.error().has_value());
+    EXPECT_EQ(runtime.error()->message, "not an Error object");
+    EXPECT_EQ(runtime.error()->line, 7);
+}
+
 TEST_F(PageRuntimeTest, HostFunctionsSurviveARestart) {
     AnimeScript script = NewScript();
     script.records[0].speedX = 1;
