@@ -25,7 +25,9 @@ inline constexpr char kTooManyPicturesMessage[] = "画像の数が多すぎま�
 inline constexpr std::size_t kMaxPictures = 255;
 
 // The JavaScript expression of one event's conditions (code page 932 bytes); event k
-// (1..10) uses run counter k - 1.
+// (1..10) uses run counter k - 1. An event with no row in use (only a file written
+// elsewhere holds one) is written as it is: the empty text, or "()&&evc[..]<.." with a run
+// count, which the browser reports as a script error.
 std::string ConditionExpression(const EventRecord& record, int k);
 // The same, appended to `out`.
 void AppendConditionExpression(std::string& out, const EventRecord& record, int k);
