@@ -46,7 +46,16 @@ AnimeScript LargestRunningScript() {
     return script;
 }
 
+// QJSEngine needs an application object; one lives for the whole program.
+void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "runtime_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+
 void BM_Run1000Frames(benchmark::State& state) {
+    EnsureApplication();
     std::vector<std::string> program;
     GenerateScript(LargestRunningScript(), program);
     PageRuntime runtime;
@@ -64,6 +73,7 @@ void BM_Run1000Frames(benchmark::State& state) {
 BENCHMARK(BM_Run1000Frames)->Unit(benchmark::kMillisecond);
 
 void BM_Boot(benchmark::State& state) {
+    EnsureApplication();
     std::vector<std::string> program;
     GenerateScript(LargestRunningScript(), program);
     PageRuntime runtime;
@@ -75,10 +85,4 @@ BENCHMARK(BM_Boot)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
