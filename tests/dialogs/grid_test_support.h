@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWidget>
 
 namespace runivo::test {
@@ -37,6 +38,19 @@ inline void hoverTo(QWidget* w, QPoint p) {
 }
 inline void release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
     sendMouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+}
+
+// Object names of the focus chain from `first` (widgets that take Tab focus; Tab itself
+// stops only at the checked radio button of a group).
+inline QStringList tabOrder(QWidget* first) {
+    QStringList names;
+    QWidget* w = first;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(first->window()))
+            names << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return names;
 }
 
 inline QColor pixelAt(const QImage& image, int x, int y) {

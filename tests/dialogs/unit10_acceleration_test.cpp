@@ -113,6 +113,15 @@ class AccelerationDialogTest : public QObject {
         QCOMPARE(dialog.picker().scale(), 1);
     }
 
+    void keyboardReachesEveryFieldInReadingOrder() {
+        QCOMPARE(
+            tabOrder(child<QWidget>("CheckBox1")),
+            (QStringList{"CheckBox1", "Edit1", "CheckBox2", "Edit2", "RadioButton1", "RadioButton2",
+                         "RadioButton3", "Edit3", "Edit4", "OKBtn", "CancelBtn", "HelpBtn"}));
+        QCOMPARE(image()->accessibleName(), QStringLiteral("加速度グリッド"));
+        QCOMPARE(child<QWidget>("Header1")->accessibleName(), QStringLiteral("グリッド幅の目盛り"));
+    }
+
     void cancelWritesNothing() {
         dialog.hide();
         std::int16_t ax = 2, ay = 3;

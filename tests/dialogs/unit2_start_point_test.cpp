@@ -212,6 +212,14 @@ class StartPointDialogTest : public QObject {
         QCOMPARE(y.str(), std::string("h/2+7"));
     }
 
+    void keyboardReachesTheFieldsInReadingOrder() {
+        QCOMPARE(tabOrder(child<QWidget>("Edit1")),
+                 (QStringList{"Edit1", "Edit2", "OKBtn", "CancelBtn", "HelpBtn"}));
+        QCOMPARE(child<QLabel>("Label1")->buddy(), child<QLineEdit>("Edit1"));
+        QCOMPARE(image()->accessibleName(), QStringLiteral("位置グリッド"));
+        QCOMPARE(image()->cursor().shape(), Qt::CrossCursor);
+    }
+
     void okCutsTextsToTenBytesOfWholeCharacters() {
         dialog.hide();
         PositionText x("0"), y("0");
