@@ -1,0 +1,63 @@
+// Start-up: the application's name and Qt's Japanese button texts, and the forms created
+// once and kept hidden.
+#include "app/Unit1.h"
+#include "app/forms.h"
+#include "app/startup.h"
+#include "platform/fake_platform.h"
+#include "platform/qt_platform.h"
+#include "tests/support/modal_driver.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace runivo;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { PrepareApplication(*qApp); }
+
+    void applicationName() {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Runivo editor"));
+    }
+
+    void questionButtonsAreJapanese() {
+        QtPlatform desktop;
+        QStringList texts;
+        test::whenModalShown([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                texts << box->button(b)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        desktop.askYesNoCancel(QStringLiteral("現在のスクリプトを保存しますか？"));
+        QCOMPARE(texts, (QStringList{"はい(&Y)", "いいえ(&N)", "キャンセル"}));
+    }
+
+    void dialogButtonsAreJapanese() {
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                             QDialogButtonBox::Help);
+        QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+        QCOMPARE(box.button(QDialogButtonBox::Help)->text(), QStringLiteral("ヘルプ"));
+    }
+
+    void formsStartHidden() {
+        FakePlatform fake;
+        Forms forms;
+        QVERIFY(forms.main && forms.AboutBox);
+        QCOMPARE(currentForms(), &forms);
+        const auto windows = QApplication::topLevelWidgets();
+        QVERIFY(windows.size() >= 2);
+        for (QWidget* w : windows)
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(forms.main->windowTitle(), QStringLiteral("Runivo"));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
