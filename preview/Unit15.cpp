@@ -1,0 +1,238 @@
+#include "Unit15.h"
+
+#include "codec/cp932_codec.h"
+#include "dialogs/dialog_support.h"
+#include "generator/output_pages.h"
+#include "platform/platform.h"
+#include "ui_Unit15.h"
+
+#include <cmath>
+#include <QScrollBar>
+
+namespace runivo {
+
+namespace {
+
+constexpr int kHelpContext = 30;
+constexpr int kTickMs = 15;
+constexpr int kResizeSettleMs = 150;
+constexpr int kFitToWindow = 4;
+constexpr int kDefaultPageSize = 1;
+constexpr int kDefaultSpeed = 2;
+constexpr QSize kPageSizes[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 720}};
+constexpr double kSpeedFactors[] = {0.25, 0.5, 1.0, 2.0, 4.0};
+
+// A variable of the program as the readout shows it: "—" while it is not a number yet.
+QString valueText(double value) {
+    if (std::isnan(value))
+        return QStringLiteral("—");
+    return QString::number(value, 'g', 12);
+}
+
+QString readoutText(const FrameReport& r, const CharacterState& c) {
+    const auto field = [](const char* name, double value) {
+        return QStringLiteral("%1 %2").arg(QLatin1String(name), -3).arg(valueText(value), -8);
+    };
+    QString picture = QStringLiteral("—");
+    if (c.pictureIndex >= 0)
+        picture = QStringLiteral("pic[%1] %2").arg(c.pictureIndex).arg(c.picture);
+    return field("fc", r.fc) + QLatin1Char('\n') + field("x", r.x) + field("y", r.y) +
+           QLatin1Char('\n') + field("vx", r.vx) + field("vy", r.vy) + QLatin1Char('\n') +
+           field("ax", r.ax) + field("ay", r.ay) + QLatin1Char('\n') + field("fl", r.fl) +
+           QLatin1Char('\n') + QStringLiteral("絵 ") + picture;
+}
+
+} // namespace
+
+Tpreviewdialog::Tpreviewdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tpreviewdialog) {
+    ui->setupUi(this);
+    ui->ComboBox1->setCurrentIndex(kDefaultPageSize);
+    ui->ComboBox2->setCurrentIndex(kDefaultSpeed);
+    ui->Image1->setPictures(&m_pictures);
+    connect(ui->Button1, &QPushButton::clicked, this, &Tpreviewdialog::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &Tpreviewdialog::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &Tpreviewdialog::Button3Click);
+    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &Tpreviewdialog::ComboBox1Change);
+    connect(ui->ComboBox2, &QComboBox::currentIndexChanged, this, &Tpreviewdialog::ComboBox2Change);
+    connect(ui->CheckBox1, &QCheckBox::clicked, this, &Tpreviewdialog::CheckBox1Click);
+    connect(ui->Image1, &PreviewCanvas::resized, this, &Tpreviewdialog::Image1Resize);
+    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    m_timer.setInterval(kTickMs);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &Tpreviewdialog::Timer1Timer);
+    m_resizeTimer.setSingleShot(true);
+    m_resizeTimer.setInterval(kResizeSettleMs);
+    connect(&m_resizeTimer, &QTimer::timeout, this, &Tpreviewdialog::applyPageSize);
+    prepareDialog(*this, kHelpContext, ui->HelpBtn);
+    // Unlike the editor's other dialogs this one can be resized: the canvas takes the room.
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    setMinimumSize(minimumSizeHint());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+Tpreviewdialog::~Tpreviewdialog() = default;
+
+bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& executablePath) {
+    if (!beginPreview(script, executablePath))
+        return false;
+    runCentred(*this);
+    return true;
+}
+
+bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& executablePath) {
+    setPlaying(false);
+    const GenerateResult result = m_session.load(script);
+    if (!result) {
+        platform().showPlain(QString::fromUtf8(result.message));
+        return false;
+    }
+    m_pictures.load(OutputFolder(script.fileName, executablePath), m_session.pictureNames());
+    const QStringList& missing = m_pictures.missing();
+    ui->Label4->setText(missing.isEmpty() ? QString()
+                                          : QStringLiteral("見つからない画像: ") +
+                                                missing.join(QStringLiteral(", ")));
+    ui->Label4->setVisible(!missing.isEmpty());
+    applyPageSize();
+    m_traceShown = 0;
+    ui->ListBox1->clear();
+    showState();
+    return true;
+}
+
+double Tpreviewdialog::speedFactor() const {
+    const int index = ui->ComboBox2->currentIndex();
+    return index >= 0 && index < static_cast<int>(std::size(kSpeedFactors)) ? kSpeedFactors[index]
+                                                                            : 1.0;
+}
+
+void Tpreviewdialog::advanceRealTime(double realMs) {
+    m_session.advance(realMs * speedFactor());
+    showState();
+}
+
+void Tpreviewdialog::setPlaying(bool playing) {
+    if (playing) {
+        m_elapsed.start();
+        m_timer.start();
+    } else {
+        m_timer.stop();
+    }
+    ui->Button1->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+}
+
+QSize Tpreviewdialog::chosenPageSize() const {
+    const int index = ui->ComboBox1->currentIndex();
+    if (index == kFitToWindow)
+        return ui->Image1->fittingPageSize();
+    return kPageSizes[index >= 0 && index < kFitToWindow ? index : kDefaultPageSize];
+}
+
+void Tpreviewdialog::applyPageSize() {
+    const QSize size = chosenPageSize();
+    ui->Image1->setPageSize(size);
+    if (size != m_session.pageSize()) {
+        m_session.setPageSize(size);
+        m_traceShown = 0;
+        ui->ListBox1->clear();
+        showState();
+    }
+}
+
+void Tpreviewdialog::showState() {
+    const FrameReport& report = m_session.report();
+    const CharacterState& character = m_session.character();
+    ui->Image1->setCharacter(character, m_session.trail());
+    ui->Label1->setText(readoutText(report, character));
+    ui->Label3->setText(QStringLiteral("状態: ") + m_session.runtime().status());
+    const QString error = m_session.errorText();
+    ui->Label5->setText(error);
+    ui->Label5->setVisible(!error.isEmpty());
+    showTrace();
+    if (playing() && !m_session.running())
+        setPlaying(false);
+}
+
+void Tpreviewdialog::showTrace() {
+    const FiringTrace& trace = m_session.trace();
+    FrameFiring last;
+    last.counters.assign(trace.limits().size(), 0);
+    if (!trace.frames().empty())
+        last = trace.frames().back();
+    const QString fired =
+        last.fired > 0 ? QStringLiteral("イベント%1").arg(last.fired) : QStringLiteral("なし");
+    ui->Label2->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
+                        trace.countersText(last));
+
+    QListWidget* list = ui->ListBox1;
+    const std::size_t fresh = std::min(trace.total() - m_traceShown, trace.frames().size());
+    if (fresh == 0)
+        return;
+    QScrollBar* bar = list->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    for (auto it = trace.frames().end() - static_cast<std::ptrdiff_t>(fresh);
+         it != trace.frames().end(); ++it)
+        list->addItem(FiringTrace::firingText(*it) + QStringLiteral("   ") +
+                      trace.countersText(*it));
+    while (list->count() > static_cast<int>(FiringTrace::kCapacity))
+        delete list->takeItem(0);
+    m_traceShown = trace.total();
+    if (atEnd)
+        list->scrollToBottom();
+}
+
+void Tpreviewdialog::Button1Click() {
+    if (playing()) {
+        setPlaying(false);
+        return;
+    }
+    // A program that has ended or failed plays again from its start.
+    if (!m_session.running())
+        Button3Click();
+    setPlaying(m_session.running());
+}
+
+void Tpreviewdialog::Button2Click() {
+    setPlaying(false);
+    m_session.stepFrame();
+    showState();
+}
+
+void Tpreviewdialog::Button3Click() {
+    m_session.restart();
+    m_traceShown = 0;
+    ui->ListBox1->clear();
+    if (playing())
+        m_elapsed.restart();
+    showState();
+}
+
+void Tpreviewdialog::ComboBox1Change() {
+    applyPageSize();
+}
+
+void Tpreviewdialog::ComboBox2Change() {
+    // The time played so far at the old speed is kept; the new speed counts from now.
+    if (playing())
+        advanceRealTime(static_cast<double>(m_elapsed.restart()));
+}
+
+void Tpreviewdialog::CheckBox1Click() {
+    ui->Image1->setTrailShown(ui->CheckBox1->isChecked());
+}
+
+void Tpreviewdialog::Timer1Timer() {
+    advanceRealTime(static_cast<double>(m_elapsed.restart()));
+}
+
+void Tpreviewdialog::Image1Resize() {
+    if (ui->ComboBox1->currentIndex() == kFitToWindow)
+        m_resizeTimer.start();
+}
+
+void Tpreviewdialog::done(int result) {
+    setPlaying(false);
+    m_resizeTimer.stop();
+    QDialog::done(result);
+}
+
+} // namespace runivo

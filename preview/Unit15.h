@@ -1,0 +1,74 @@
+#pragma once
+
+#include "picture_store.h"
+#include "preview_session.h"
+
+#include <memory>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <string>
+
+namespace Ui {
+class Tpreviewdialog;
+}
+
+namespace runivo {
+
+struct AnimeScript;
+
+// Plays the script's generated program in the editor as the page would: the character on
+// a page of a chosen size, in real time scaled by a speed factor or frame by frame, with
+// the program's variables, the events that fired and the program's errors.
+class Tpreviewdialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit Tpreviewdialog(QWidget* parent = nullptr);
+    ~Tpreviewdialog() override;
+
+    // Shows the generator's refusal and returns false, or runs the preview modally and
+    // returns true. Pictures come from the script's output folder.
+    bool ShowPreview(const AnimeScript& script, const std::string& executablePath);
+
+    // The steps ShowPreview takes before the dialog opens, for callers that show it
+    // themselves: false (message shown) on refusal.
+    bool beginPreview(const AnimeScript& script, const std::string& executablePath);
+    // Moves the program's clock on by `realMs` of real time at the chosen speed, as the
+    // play timer does.
+    void advanceRealTime(double realMs);
+
+    const PreviewSession& session() const { return m_session; }
+    double speedFactor() const;
+    bool playing() const { return m_timer.isActive(); }
+
+  private slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void CheckBox1Click();
+    void Timer1Timer();
+    void Image1Resize();
+
+  protected:
+    void done(int result) override;
+
+  private:
+    void setPlaying(bool playing);
+    void applyPageSize();
+    QSize chosenPageSize() const;
+    void showState();
+    void showTrace();
+
+    std::unique_ptr<Ui::Tpreviewdialog> ui;
+    PreviewSession m_session;
+    PictureStore m_pictures;
+    QTimer m_timer;
+    QTimer m_resizeTimer;
+    QElapsedTimer m_elapsed;
+    std::size_t m_traceShown = 0;
+};
+
+} // namespace runivo

@@ -1,0 +1,161 @@
+#include "preview_session.h"
+
+#include "codec/cp932_codec.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runivo {
+
+PreviewSession::PreviewSession() {
+    m_runtime.installHostFunction(QString::fromLatin1(kFiredProbe),
+                                  [this](const QJSValueList& arguments) {
+                                      // The chain is if/else: the first block to run is
+                                      // the only one.
+                                      if (m_fired == 0 && !arguments.isEmpty())
+                                          m_fired = arguments.first().toInt();
+                                      return QJSValue();
+                                  });
+}
+
+GenerateResult PreviewSession::load(const AnimeScript& script) {
+    std::vector<std::string> program;
+    GenerateResult result = GenerateScript(script, program);
+    if (!result)
+        return result;
+    m_program = std::move(program);
+    m_probed = ProbeProgram(m_program);
+    m_pictureNames.clear();
+    m_limits.clear();
+    for (int i = 0; i <= script.eventCount && i < kRecordCount; ++i) {
+        const EventRecord& record = script.records[static_cast<std::size_t>(i)];
+        for (const std::string& name : record.images)
+            m_pictureNames.append(fromCp932(name));
+        if (i > 0)
+            m_limits.push_back(record.runCount);
+    }
+    m_runtime.loadProgram(m_probed.lines);
+    restart();
+    return result;
+}
+
+void PreviewSession::setPageSize(QSize size) {
+    m_pageSize = size;
+    restart();
+}
+
+bool PreviewSession::restart() {
+    PageEnvironment environment;
+    environment.clientWidth = m_pageSize.width();
+    environment.clientHeight = m_pageSize.height();
+    m_runtime.setEnvironment(environment);
+    m_clock = 0;
+    m_fired = 0;
+    m_trace.reset(m_limits);
+    m_trail.clear();
+    const bool booted = m_runtime.boot();
+    bindPage();
+    m_report = m_runtime.report();
+    readCharacter();
+    return booted;
+}
+
+void PreviewSession::bindPage() {
+    const QJSValue page =
+        m_runtime.error() ? QJSValue() : m_runtime.evaluate(QStringLiteral("this"));
+    m_image = page.property(QStringLiteral("cImg"));
+    m_counters = page.property(QStringLiteral("evc"));
+}
+
+std::vector<int> PreviewSession::counters() const {
+    std::vector<int> values(m_limits.size(), 0);
+    if (m_counters.isObject())
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = m_counters.property(static_cast<quint32>(i)).toInt();
+    return values;
+}
+
+void PreviewSession::readCharacter() {
+    CharacterState c;
+    if (m_image.isObject()) {
+        const QJSValue style = m_image.property(QStringLiteral("style"));
+        c.visible = m_report.visible;
+        c.topLeft = QPointF(style.property(QStringLiteral("posLeft")).toNumber(),
+                            style.property(QStringLiteral("posTop")).toNumber());
+        c.size = QSize(std::max(0, m_image.property(QStringLiteral("width")).toInt()),
+                       std::max(0, m_image.property(QStringLiteral("height")).toInt()));
+        c.picture = m_report.picture;
+        c.pictureIndex =
+            c.picture.isEmpty() ? -1 : static_cast<int>(m_pictureNames.indexOf(c.picture));
+    }
+    m_character = c;
+}
+
+void PreviewSession::afterFrame(const FrameReport& report) {
+    m_report = report;
+    readCharacter();
+    m_trace.push(FrameFiring{report.fc, m_fired, counters()});
+    m_fired = 0;
+    if (m_character.visible) {
+        if (m_trail.size() == kTrailLength)
+            m_trail.pop_front();
+        m_trail.push_back(m_character.topLeft);
+    }
+}
+
+bool PreviewSession::stepFrame() {
+    m_fired = 0;
+    const std::optional<FrameReport> frame = m_runtime.stepFrame();
+    if (!frame) {
+        m_report = m_runtime.report();
+        readCharacter();
+        return false;
+    }
+    m_clock = static_cast<double>(m_runtime.time());
+    afterFrame(*frame);
+    return true;
+}
+
+int PreviewSession::advance(double virtualMs) {
+    m_clock += std::max(0.0, virtualMs);
+    const auto target = static_cast<qint64>(std::floor(m_clock));
+    int frames = 0;
+    m_fired = 0;
+    while (target >= m_runtime.time()) {
+        const std::optional<FrameReport> frame = m_runtime.stepFrame(target - m_runtime.time());
+        if (!frame)
+            break;
+        afterFrame(*frame);
+        ++frames;
+    }
+    if (!m_runtime.error())
+        m_runtime.runUntil(target);
+    if (frames == 0 || m_runtime.error()) {
+        m_report = m_runtime.report();
+        readCharacter();
+    }
+    return frames;
+}
+
+bool PreviewSession::running() const {
+    return !m_runtime.error() && m_runtime.hasTimers();
+}
+
+QString PreviewSession::errorText() const {
+    const std::optional<ScriptError>& error = m_runtime.error();
+    if (!error)
+        return {};
+    QString place;
+    if (error->where == QLatin1String("program")) {
+        const int line = m_probed.programLine(error->line);
+        place = QStringLiteral("プログラムの%1行目").arg(line);
+        const std::string origin = OriginText(m_probed.originOf(line));
+        if (!origin.empty())
+            place += QStringLiteral("、") + QString::fromUtf8(origin);
+    } else {
+        place = error->where;
+    }
+    return QStringLiteral("エラー: %1（%2）").arg(error->message, place);
+}
+
+} // namespace runivo

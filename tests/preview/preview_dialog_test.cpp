@@ -1,0 +1,378 @@
+#include "generator/generate_script.h"
+#include "model/anime_script.h"
+#include "platform/fake_platform.h"
+#include "preview/preview_canvas.h"
+#include "preview/Unit15.h"
+#include "tests/support/modal_driver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace runivo;
+
+namespace {
+
+const QColor kPictureColour(0, 0, 255);
+
+AnimeScript NewScript(std::initializer_list<const char*> images) {
+    AnimeScript script;
+    ResetScript(script);
+    for (const char* name : images)
+        script.records[0].images.emplace_back(name);
+    return script;
+}
+
+// An event whose one condition is `variable` >= `value`.
+EventRecord& AddEvent(AnimeScript& script, std::uint8_t variable, const char* value) {
+    ++script.eventCount;
+    EventRecord& e = script.records[script.eventCount];
+    e.conditions[0].variable = variable;
+    e.conditions[0].value = value;
+    e.conditions[0].comparison = Comparison::AtLeast;
+    return e;
+}
+
+template <class T> T* child(QWidget& w, const char* name) {
+    T* found = w.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void click(QWidget& d, const char* button, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        child<QPushButton>(d, button)->click();
+}
+
+QString readout(QWidget& d) {
+    return child<QLabel>(d, "Label1")->text().simplified();
+}
+
+// A folder beside the script holding a 32 x 32 picture of one colour named a.png.
+struct ScriptFolder {
+    QTemporaryDir dir;
+    ScriptFolder() {
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(kPictureColour);
+        picture.save(dir.filePath(QStringLiteral("a.png")));
+    }
+    void place(AnimeScript& script) const {
+        script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
+    }
+};
+
+// The canvas's pixel at page point `at`, with the page drawn unscaled.
+QColor pagePixel(Tpreviewdialog& d, QPoint at) {
+    auto* canvas = child<PreviewCanvas>(d, "Image1");
+    if (canvas->scale() != 1.0)
+        qFatal("the page is scaled: %f", canvas->scale());
+    const QImage image = canvas->grab().toImage();
+    return image.pixelColor(canvas->pageRect().topLeft().toPoint() + at);
+}
+
+} // namespace
+
+class PreviewDialogTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void motionFollowsSpeedAndAcceleration_data();
+    void motionFollowsSpeedAndAcceleration();
+    void pageSizeGivesWidthAndHeight();
+    void runCountAndEndSeenInTrace();
+    void missingPictureDrawnAsPlaceholder();
+    void scriptErrorNamesItsOrigin_data();
+    void scriptErrorNamesItsOrigin();
+    void restartReturnsToFrameZero();
+    void refusalShowsMessageAndNoDialog();
+    void onlyThePreviewCopyHasProbes();
+};
+
+void PreviewDialogTest::motionFollowsSpeedAndAcceleration_data() {
+    QTest::addColumn<int>("speedIndex");
+    QTest::addColumn<double>("realMs");
+    // The pictures' wait ends at 1,000 ms; the frames then come every 100 ms, so 1,500 ms
+    // of the program's time hold five frames, however fast it plays.
+    QTest::newRow("x1") << 2 << 1500.0;
+    QTest::newRow("x4") << 4 << 375.0;
+    QTest::newRow("x1/4") << 0 << 6000.0;
+    QTest::newRow("frame by frame") << -1 << 0.0;
+}
+
+void PreviewDialogTest::motionFollowsSpeedAndAcceleration() {
+    QFETCH(int, speedIndex);
+    QFETCH(double, realMs);
+    FakePlatform fake;
+    ScriptFolder folder;
+    AnimeScript script = NewScript({"a.png"});
+    folder.place(script);
+    EventRecord& start = script.records[0];
+    start.posX = "10";
+    start.posY = "20";
+    start.speedX = 3;
+    start.speedY = -1;
+    start.accelX = 1;
+    start.accelY = 2;
+
+    Tpreviewdialog d;
+    child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0); // 640 x 480: drawn unscaled
+    d.resize(1100, 800);
+    d.show();
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    if (speedIndex < 0) {
+        click(d, "Button2", 5);
+    } else {
+        child<QComboBox>(d, "ComboBox2")->setCurrentIndex(speedIndex);
+        d.advanceRealTime(realMs - 1);
+        QCOMPARE(d.session().report().fc, 4.0);
+        d.advanceRealTime(1);
+    }
+    // x = 10 + 5 * 3 + (1 + ... + 5) * 1, y = 20 - 5 + (1 + ... + 5) * 2.
+    QCOMPARE(readout(d), QStringLiteral("fc 5 x 40 y 45 vx 8 vy 9 ax 1 ay 2 fl 0 絵 pic[0] a.png"));
+    QCOMPARE(pagePixel(d, {40 + 16, 45 + 16}), kPictureColour);
+    QCOMPARE(pagePixel(d, {39, 44}), QColor(Qt::white));
+    QVERIFY(fake.plains().isEmpty());
+}
+
+void PreviewDialogTest::pageSizeGivesWidthAndHeight() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    script.records[0].posX = "w-32";
+    script.records[0].posY = "h/2";
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QCOMPARE(d.session().report().x, 800 - 32.0); // the default page is 800 x 600
+    QCOMPARE(d.session().report().y, 300.0);
+    click(d, "Button2");
+    child<QComboBox>(d, "ComboBox1")->setCurrentIndex(2);
+    QCOMPARE(d.session().report().fc, 0.0); // booted again
+    QCOMPARE(d.session().report().x, 1024 - 32.0);
+    QCOMPARE(d.session().report().y, 384.0);
+}
+
+void PreviewDialogTest::runCountAndEndSeenInTrace() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    EventRecord& twice = AddEvent(script, ConditionVariable::FrameCount, "0");
+    twice.runCount = 2;
+    twice.hasSpeedX = true;
+    twice.speedX = 5;
+    EventRecord& end = AddEvent(script, ConditionVariable::FrameCount, "4");
+    end.runCount = 0;
+    end.hasEnd = true;
+    end.endErase = true;
+
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    click(d, "Button1");
+    QVERIFY(d.playing());
+    QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("一時停止"));
+    d.advanceRealTime(1000 + 4 * 100);
+
+    std::vector<int> fired;
+    for (const FrameFiring& f : d.session().trace().frames())
+        fired.push_back(f.fired);
+    QCOMPARE(fired, (std::vector<int>{1, 1, 0, 2}));
+    const QString counters = child<QLabel>(d, "Label2")->text();
+    QVERIFY2(counters.contains(QStringLiteral("実行: イベント2")), qPrintable(counters));
+    QVERIFY2(counters.contains(QStringLiteral("イベント1 2/2  イベント2 0/∞")),
+             qPrintable(counters));
+    auto* list = child<QListWidget>(d, "ListBox1");
+    QCOMPARE(list->count(), 4);
+    QVERIFY(list->item(0)->text().startsWith(QStringLiteral("fc 1: イベント1   イベント1 1/2")));
+    QVERIFY(list->item(2)->text().startsWith(QStringLiteral("fc 3: —")));
+
+    // The end stopped the frames and hid the character where it stood.
+    QVERIFY(!d.playing());
+    QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("再生"));
+    QVERIFY(!d.session().character().visible);
+    QCOMPARE(d.session().report().x, 15.0); // three frames at speed 5; the fourth ended
+    d.advanceRealTime(10'000);
+    QCOMPARE(d.session().report().fc, 4.0);
+    QCOMPARE(list->count(), 4);
+}
+
+void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
+    FakePlatform fake;
+    ScriptFolder folder;
+    AnimeScript script = NewScript({"gone.gif", "gone.gif"});
+    folder.place(script);
+    script.records[0].posX = "100";
+    script.records[0].posY = "50";
+    script.records[0].width = 120;
+    script.records[0].height = 40;
+    // A picture in the file that is not one: unreadable.
+    QFile broken(folder.dir.filePath(QStringLiteral("bad.gif")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("GIF89a but not really");
+    broken.close();
+    EventRecord& e = AddEvent(script, ConditionVariable::FrameCount, "99");
+    e.hasCharacter = true;
+    e.images = {"bad.gif"};
+
+    Tpreviewdialog d;
+    child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
+    d.resize(1100, 800);
+    d.show();
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QCOMPARE(child<QLabel>(d, "Label4")->text(),
+             QStringLiteral("見つからない画像: gone.gif, bad.gif"));
+    click(d, "Button2");
+    QCOMPARE(d.session().character().picture, QStringLiteral("gone.gif"));
+    // The placeholder has the element's size: its outline is drawn, the page outside is not.
+    const QColor outline = pagePixel(d, {100, 70});
+    QVERIFY2(outline.red() > 150 && outline.green() < 100, qPrintable(outline.name()));
+    QVERIFY(pagePixel(d, {100 + 119, 70}).red() > 150);
+    QCOMPARE(pagePixel(d, {100 + 121, 70}), QColor(Qt::white));
+    QCOMPARE(pagePixel(d, {99, 70}), QColor(Qt::white));
+    // The name is written inside it: some dark text pixels in the middle band.
+    const QImage image = child<PreviewCanvas>(d, "Image1")->grab().toImage();
+    const QPoint page = child<PreviewCanvas>(d, "Image1")->pageRect().topLeft().toPoint();
+    int textPixels = 0;
+    for (int x = 102; x < 218; ++x)
+        for (int y = 52; y < 88; ++y)
+            textPixels += image.pixelColor(page + QPoint(x, y)).lightness() < 150;
+    QVERIFY(textPixels > 20);
+}
+
+void PreviewDialogTest::scriptErrorNamesItsOrigin_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("start position") << "start"
+                                    << "初期設定の開始位置";
+    QTest::newRow("condition") << "condition"
+                               << "イベント2の実行条件";
+    QTest::newRow("event program") << "move"
+                                   << "イベント1のプログラム";
+}
+
+void PreviewDialogTest::scriptErrorNamesItsOrigin() {
+    QFETCH(QString, where);
+    QFETCH(QString, origin);
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    EventRecord& first = AddEvent(script, ConditionVariable::FrameCount, "3");
+    first.runCount = 0;
+    first.hasMove = true;
+    EventRecord& second = AddEvent(script, ConditionVariable::CharacterX, "0");
+    second.runCount = 0;
+    std::string failing;
+    if (where == "start") {
+        script.records[0].posX = "abc";
+        failing = "    x = abc;";
+    } else if (where == "condition") {
+        second.conditions[0].value = "abc";
+        failing = "  if(x>=abc){";
+    } else {
+        first.posY = "abc";
+        failing = "    y = abc;";
+    }
+    std::vector<std::string> program;
+    QVERIFY(GenerateScript(script, program));
+    const auto at = std::find(program.begin(), program.end(), failing);
+    QVERIFY(at != program.end());
+    const int line = static_cast<int>(at - program.begin()) + 1;
+
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    click(d, "Button1");
+    d.advanceRealTime(1000 + 3 * 100);
+    QVERIFY(!d.playing());
+    const QString error = child<QLabel>(d, "Label5")->text();
+    QCOMPARE(error,
+             QStringLiteral("エラー: ReferenceError: abc is not defined（プログラムの%1行目、%2）")
+                 .arg(line)
+                 .arg(origin));
+    // Frame by frame stays stopped at the error.
+    const double fc = d.session().report().fc;
+    click(d, "Button2");
+    QCOMPARE(d.session().report().fc, fc);
+}
+
+void PreviewDialogTest::restartReturnsToFrameZero() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    script.records[0].posX = "7";
+    script.records[0].speedX = 2;
+    EventRecord& e = AddEvent(script, ConditionVariable::FrameCount, "2");
+    e.runCount = 1;
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    const QString atBoot = readout(d);
+    child<QCheckBox>(d, "CheckBox1")->click();
+    click(d, "Button2", 3);
+    QCOMPARE(d.session().report().fc, 3.0);
+    QCOMPARE(d.session().trail().size(), std::size_t{3});
+    click(d, "Button3");
+    QCOMPARE(readout(d), atBoot);
+    QCOMPARE(d.session().report().fc, 0.0);
+    QCOMPARE(d.session().report().x, 7.0);
+    QVERIFY(!d.session().character().visible); // the pictures' wait comes again
+    QVERIFY(d.session().trace().frames().empty());
+    QVERIFY(d.session().trail().empty());
+    QCOMPARE(child<QListWidget>(d, "ListBox1")->count(), 0);
+    QVERIFY(child<QLabel>(d, "Label2")->text().contains(QStringLiteral("イベント1 0/1")));
+    // The event's one run is available again.
+    click(d, "Button2", 2);
+    QCOMPARE(d.session().trace().frames().back().fired, 1);
+}
+
+void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({});
+    Tpreviewdialog d;
+    bool opened = false;
+    test::whenModalShown(
+        [&](QWidget* w) {
+            opened = true;
+            w->close();
+        },
+        300);
+    QVERIFY(!d.ShowPreview(script, "/nowhere/runivo-editor"));
+    QTest::qWait(400);
+    QVERIFY(!opened);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(fake.plains(), QStringList{QString::fromUtf8(kNoCharacterMessage)});
+}
+
+void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    for (int k = 0; k < 3; ++k)
+        AddEvent(script, ConditionVariable::FrameCount, "1").runCount = 0;
+    std::vector<std::string> written;
+    QVERIFY(GenerateScript(script, written));
+
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    std::vector<std::string> again;
+    QVERIFY(GenerateScript(script, again));
+    QCOMPARE(again, written);
+    QCOMPARE(d.session().program(), written);
+
+    const std::vector<std::string>& probed = d.session().probed().lines;
+    std::vector<std::string> withoutProbes;
+    int probes = 0;
+    for (std::size_t i = 0; i < probed.size(); ++i) {
+        if (probed[i].find("__runivoFired") == std::string::npos) {
+            withoutProbes.push_back(probed[i]);
+            continue;
+        }
+        ++probes;
+        QCOMPARE(probed[i], "    __runivoFired(" + std::to_string(probes) + ");");
+        QVERIFY(probed[i - 1].rfind("  if(", 0) == 0);
+    }
+    QCOMPARE(probes, 3);
+    QCOMPARE(withoutProbes, written);
+}
+
+QTEST_MAIN(PreviewDialogTest)
+#include "preview_dialog_test.moc"
