@@ -41,7 +41,10 @@ Txyacceleratedialog::Txyacceleratedialog(QWidget* parent)
     connect(ui->Edit3, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit3Change);
     connect(ui->Edit4, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit4Change);
     for (QRadioButton* item : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
-        connect(item, &QRadioButton::clicked, this, &Txyacceleratedialog::RadioGroup1Click);
+        connect(item, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                RadioGroup1Click();
+        });
 }
 
 Txyacceleratedialog::~Txyacceleratedialog() = default;

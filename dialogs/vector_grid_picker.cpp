@@ -97,15 +97,13 @@ void VectorGridPicker::setScale(int scale) {
 }
 
 void VectorGridPicker::setFromPointer(QPoint pixel) {
+    // The offsets are plain image pixels, whatever the display scale.
     m_valueX = m_ui.checkX->isChecked() ? static_cast<std::int16_t>(pixel.x() - kGridCentre) : 0;
     m_valueY = m_ui.checkY->isChecked() ? static_cast<std::int16_t>(pixel.y() - kGridCentre) : 0;
-    const std::int16_t x = m_valueX, y = m_valueY;
-    m_holdRedraw = true;
-    m_ui.editX->setText(QString::number(x));
-    m_ui.editY->setText(QString::number(y));
+    m_holdRedraw = true; // the fields read back the same values; draw once
+    m_ui.editX->setText(QString::number(m_valueX));
+    m_ui.editY->setText(QString::number(m_valueY));
     m_holdRedraw = false;
-    m_valueX = x;
-    m_valueY = y;
     redraw();
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -40,13 +41,15 @@ inline void release(QWidget* w, QPoint p, Qt::MouseButton b = Qt::LeftButton) {
     sendMouse(w, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
 }
 
-// Object names of the focus chain from `first` (widgets that take Tab focus; Tab itself
-// stops only at the checked radio button of a group).
+// Object names of the widgets Tab visits from `first`, in order, once round: widgets that
+// take Tab focus, with only the checked radio button of a group.
 inline QStringList tabOrder(QWidget* first) {
     QStringList names;
     QWidget* w = first;
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(first->window()))
+        auto* radio = qobject_cast<QRadioButton*>(w);
+        const bool takesTab = radio ? radio->isChecked() : bool(w->focusPolicy() & Qt::TabFocus);
+        if (takesTab && w->isEnabled() && w->isVisibleTo(first->window()))
             names << w->objectName();
         w = w->nextInFocusChain();
     } while (w != first);

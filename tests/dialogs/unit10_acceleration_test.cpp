@@ -74,7 +74,13 @@ class AccelerationDialogTest : public QObject {
 
     void narrowRulerThenScaleChangeGivesTwoTimesScale() {
         child<GridRuler>("Header1")->setGridSection(1);
-        child<QRadioButton>("RadioButton3")->click();
+        // By keyboard: arrows move the selection within the group.
+        child<QRadioButton>("RadioButton2")->click();
+        QApplication::setActiveWindow(&dialog);
+        child<QRadioButton>("RadioButton2")->setFocus();
+        QTest::keyClick(child<QRadioButton>("RadioButton2"), Qt::Key_Down);
+        QVERIFY(child<QRadioButton>("RadioButton3")->isChecked());
+        QCOMPARE(dialog.picker().scale(), 4);
         QCOMPARE(dialog.picker().gridWidth(), 8);
         QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("8"));
         QCOMPARE(pixelAt(img(), 130, 21), kSilver); // pixel spacing still 2
@@ -114,10 +120,9 @@ class AccelerationDialogTest : public QObject {
     }
 
     void keyboardReachesEveryFieldInReadingOrder() {
-        QCOMPARE(
-            tabOrder(child<QWidget>("CheckBox1")),
-            (QStringList{"CheckBox1", "Edit1", "CheckBox2", "Edit2", "RadioButton1", "RadioButton2",
-                         "RadioButton3", "Edit3", "Edit4", "OKBtn", "CancelBtn", "HelpBtn"}));
+        QCOMPARE(tabOrder(child<QWidget>("CheckBox1")),
+                 (QStringList{"CheckBox1", "Edit1", "CheckBox2", "Edit2", "RadioButton1", "Edit3",
+                              "Edit4", "OKBtn", "CancelBtn", "HelpBtn"}));
         QCOMPARE(image()->accessibleName(), QStringLiteral("加速度グリッド"));
         QCOMPARE(child<QWidget>("Header1")->accessibleName(), QStringLiteral("グリッド幅の目盛り"));
     }
