@@ -1,0 +1,137 @@
+// One frame of the preview for a program as large as the editor makes: the runtime's step,
+// the readout and trace, and painting the canvas.
+#include "generator/generate_script.h"
+#include "preview/picture_store.h"
+#include "preview/preview_canvas.h"
+#include "preview/preview_session.h"
+#include "preview/Unit15.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <string>
+
+namespace {
+
+using namespace runivo;
+
+// Ten events with four conditions and every action; each of the first nine fires in about
+// one frame of ten (a random draw). The tenth also ends the animation, on a condition that
+// never holds.
+AnimeScript LargestScript() {
+    AnimeScript script;
+    ResetScript(script);
+    script.eventCount = kMaxEvents;
+    for (int i = 0; i <= kMaxEvents; ++i) {
+        EventRecord& r = script.records[static_cast<std::size_t>(i)];
+        for (int j = 0; j < 8; ++j)
+            r.images.push_back("pic" + std::to_string(i) + "_" + std::to_string(j) + ".png");
+        r.posX = "w/2-16";
+        r.posY = "h/2-16";
+        r.speedX = static_cast<std::int16_t>(i - 5);
+        r.speedY = static_cast<std::int16_t>(5 - i);
+        r.animeSpeed = static_cast<std::uint8_t>(1 + i % 3);
+        if (i == 0)
+            continue;
+        r.runCount = 0;
+        r.conditions[0] = {ConditionVariable::Random, ShortText<10>("1000"), Comparison::AtMost};
+        r.conditions[1] = {ConditionVariable::CharacterX, ShortText<10>("-w*9"),
+                           Comparison::AtLeast};
+        r.conditions[2] = {ConditionVariable::FrameCount, ShortText<10>("-1/2"),
+                           Comparison::NotEqual};
+        r.conditions[3] = {ConditionVariable::Flag, ShortText<10>("-1"),
+                           i == kMaxEvents ? Comparison::Equal : Comparison::NotEqual};
+        r.hasMove = r.hasSpeedX = r.hasSpeedY = r.hasAccelX = r.hasAccelY = true;
+        r.hasSize = r.hasAnimeSpeed = r.hasCharacter = r.hasFlag = true;
+        r.flagOperation = FlagOperation::Set;
+        r.flagValue = static_cast<std::int16_t>(i);
+        r.hasEnd = i == kMaxEvents;
+    }
+    return script;
+}
+
+// The script placed in a folder that holds its pictures (range(0) == 1) or none of them.
+struct Fixture {
+    QTemporaryDir dir;
+    AnimeScript script = LargestScript();
+    explicit Fixture(bool withPictures) {
+        script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
+        if (!withPictures)
+            return;
+        QImage picture(32, 32, QImage::Format_ARGB32);
+        for (int i = 0; i <= kMaxEvents; ++i)
+            for (const std::string& name : script.records[static_cast<std::size_t>(i)].images) {
+                picture.fill(QColor(20 * i, 255 - 20 * i, 128));
+                picture.save(dir.filePath(QString::fromStdString(name)));
+            }
+    }
+    std::string folder() const { return QFile::encodeName(dir.path() + '/').toStdString(); }
+};
+
+void BM_SessionFrameAndPaint(benchmark::State& state) {
+    Fixture fixture(state.range(0) == 1);
+    PreviewSession session;
+    if (!session.load(fixture.script)) {
+        state.SkipWithError("refused");
+        return;
+    }
+    PictureStore pictures;
+    pictures.load(fixture.folder(), session.pictureNames());
+    PreviewCanvas canvas;
+    canvas.resize(808, 608);
+    canvas.setPictures(&pictures);
+    canvas.setPageSize(session.pageSize());
+    canvas.setTrailShown(true);
+    QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (!session.stepFrame()) {
+            state.SkipWithError("the program stopped");
+            return;
+        }
+        canvas.setCharacter(session.character(), session.trail());
+        QPainter painter(&target);
+        canvas.paint(painter);
+    }
+    state.counters["missing"] = static_cast<double>(pictures.missing().size());
+}
+BENCHMARK(BM_SessionFrameAndPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The dialog's own frame: the clock moved on by one frame, readout, counters, trace list
+// and the canvas painted as the window would.
+void BM_DialogFrame(benchmark::State& state) {
+    Fixture fixture(true);
+    Tpreviewdialog dialog;
+    dialog.resize(1200, 800);
+    dialog.show();
+    if (!dialog.beginPreview(fixture.script, fixture.folder() + "runivo-editor")) {
+        state.SkipWithError("refused");
+        return;
+    }
+    auto* canvas = dialog.findChild<PreviewCanvas*>(QStringLiteral("Image1"));
+    QImage target(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    dialog.advanceRealTime(1000);
+    for (auto _ : state) {
+        dialog.advanceRealTime(100);
+        QPainter painter(&target);
+        canvas->paint(painter);
+    }
+    if (!dialog.session().running())
+        state.SkipWithError("the program stopped");
+}
+BENCHMARK(BM_DialogFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
