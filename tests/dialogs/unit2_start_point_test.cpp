@@ -134,6 +134,9 @@ class StartPointDialogTest : public QObject {
         QCOMPARE(pixelAt(dialog.image(), 201, 201), kWhite);
         pushPointer({1, 1}, 1);
         QCOMPARE(dialog.scale(), 32);
+        QCOMPARE(pixelAt(dialog.image(), 1, 1), kBlue); // at 32 the box is one pixel
+        QCOMPARE(pixelAt(dialog.image(), 2, 1), kWhite);
+        QCOMPARE(pixelAt(dialog.image(), 1, 2), kWhite);
         // Clicking ends fine mode and returns to scale 1.
         press(image(), {1, 1}, Qt::MiddleButton);
         QCOMPARE(dialog.scale(), 1);
