@@ -5,6 +5,7 @@
 // (VmHWM from /proc/self/status) of a child process that does only that, so neither
 // figure includes the other's allocations.
 #include "app/forms.h"
+#include "app/startup.h"
 #include "app/Unit1.h"
 
 #include <benchmark/benchmark.h>
@@ -53,10 +54,11 @@ void startBareWindow(bool lines) {
     showAndSettle(window);
 }
 
-void start(const char* which) {
-    if (std::strcmp(which, "editor") == 0)
+void start(QApplication& app, const char* which) {
+    if (std::strcmp(which, "editor") == 0) {
+        runivo::PrepareApplication(app); // the translations are part of a real start-up
         startEditor();
-    else
+    } else
         startBareWindow(std::strcmp(which, "bare-listing") == 0);
 }
 
@@ -91,18 +93,20 @@ BENCHMARK(BM_BareListingWindowStartup)->Unit(benchmark::kMillisecond);
 // Runs this program again with "--child=<which>": a fresh process that starts the window
 // once and reports the time of that first, cold start-up and its peak resident memory.
 void BM_FreshProcess(benchmark::State& state, const char* which) {
-    double firstMs = -1, kib = -1;
+    double firstMs = 0, kib = 0;
     for (auto _ : state) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--child=") + QString::fromLatin1(which)});
         child.waitForFinished(60000);
         const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        firstMs = figures.value(0).toDouble();
-        kib = figures.value(1).toDouble();
+        firstMs += figures.value(0).toDouble();
+        kib += figures.value(1).toDouble();
     }
-    state.counters["first_start_ms"] = firstMs;
-    state.counters["VmHWM_KiB"] = kib;
+    // Means over the child processes.
+    state.counters["first_start_ms"] =
+        benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
+    state.counters["VmHWM_KiB"] = benchmark::Counter(kib, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_FreshProcess, editor, "editor")->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FreshProcess, bare, "bare")->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
     if (child) {
         QElapsedTimer clock;
         clock.start();
-        start(child);
+        start(app, child);
         std::printf("%.3f %ld\n", double(clock.nsecsElapsed()) / 1e6, peakKiB());
         return 0;
     }
