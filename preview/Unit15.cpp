@@ -171,8 +171,7 @@ void Tpreviewdialog::showTrace() {
     const bool atEnd = bar->value() == bar->maximum();
     for (auto it = trace.frames().end() - static_cast<std::ptrdiff_t>(fresh);
          it != trace.frames().end(); ++it)
-        list->addItem(FiringTrace::firingText(*it) + QStringLiteral("   ") +
-                      trace.countersText(*it));
+        list->addItem(trace.firingText(*it));
     while (list->count() > static_cast<int>(FiringTrace::kCapacity))
         delete list->takeItem(0);
     m_traceShown = trace.total();

@@ -32,10 +32,16 @@ QString FiringTrace::countersText(const FrameFiring& frame) const {
     return parts.join(QStringLiteral("  "));
 }
 
-QString FiringTrace::firingText(const FrameFiring& frame) {
+QString FiringTrace::firingText(const FrameFiring& frame) const {
     const QString event =
         frame.fired > 0 ? QStringLiteral("イベント%1").arg(frame.fired) : QStringLiteral("—");
-    return QStringLiteral("fc %1: %2").arg(frame.fc).arg(event);
+    QStringList counters;
+    for (int k = 1; k <= static_cast<int>(m_limits.size()); ++k)
+        counters.append(counterText(frame, k));
+    QString line = QStringLiteral("fc %1: %2").arg(frame.fc).arg(event);
+    if (!counters.isEmpty())
+        line += QStringLiteral("  [") + counters.join(QLatin1Char(' ')) + QLatin1Char(']');
+    return line;
 }
 
 } // namespace runivo

@@ -32,8 +32,8 @@ class FiringTrace {
     QString counterText(const FrameFiring& frame, int k) const;
     // Every event's counter: "イベント1 2/2  イベント2 0/∞".
     QString countersText(const FrameFiring& frame) const;
-    // One line of the list: "fc 12: イベント3" or "fc 12: —".
-    static QString firingText(const FrameFiring& frame);
+    // One line of the list: "fc 12: イベント3  [2/2 0/∞]" or "fc 13: —  [2/2 0/∞]".
+    QString firingText(const FrameFiring& frame) const;
 
   private:
     std::deque<FrameFiring> m_frames;

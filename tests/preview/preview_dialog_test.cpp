@@ -92,6 +92,7 @@ class PreviewDialogTest : public QObject {
     void scriptErrorNamesItsOrigin_data();
     void scriptErrorNamesItsOrigin();
     void restartReturnsToFrameZero();
+    void fitToWindowFollowsTheCanvas();
     void refusalShowsMessageAndNoDialog();
     void onlyThePreviewCopyHasProbes();
 };
@@ -187,8 +188,9 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
              qPrintable(counters));
     auto* list = child<QListWidget>(d, "ListBox1");
     QCOMPARE(list->count(), 4);
-    QVERIFY(list->item(0)->text().startsWith(QStringLiteral("fc 1: イベント1   イベント1 1/2")));
-    QVERIFY(list->item(2)->text().startsWith(QStringLiteral("fc 3: —")));
+    QCOMPARE(list->item(0)->text(), QStringLiteral("fc 1: イベント1  [1/2 0/∞]"));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("fc 3: —  [2/2 0/∞]"));
+    QCOMPARE(list->item(3)->text(), QStringLiteral("fc 4: イベント2  [2/2 0/∞]"));
 
     // The end stopped the frames and hid the character where it stood.
     QVERIFY(!d.playing());
@@ -311,6 +313,12 @@ void PreviewDialogTest::restartReturnsToFrameZero() {
     click(d, "Button2", 3);
     QCOMPARE(d.session().report().fc, 3.0);
     QCOMPARE(d.session().trail().size(), std::size_t{3});
+    // A long run keeps the last 200 frames in the list and the last 64 places in the trail.
+    d.advanceRealTime(250 * 100);
+    auto* list = child<QListWidget>(d, "ListBox1");
+    QCOMPARE(list->count(), 200);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("fc 54: —  [1/1]"));
+    QCOMPARE(d.session().trail().size(), std::size_t{64});
     click(d, "Button3");
     QCOMPARE(readout(d), atBoot);
     QCOMPARE(d.session().report().fc, 0.0);
@@ -318,11 +326,35 @@ void PreviewDialogTest::restartReturnsToFrameZero() {
     QVERIFY(!d.session().character().visible); // the pictures' wait comes again
     QVERIFY(d.session().trace().frames().empty());
     QVERIFY(d.session().trail().empty());
-    QCOMPARE(child<QListWidget>(d, "ListBox1")->count(), 0);
+    QCOMPARE(list->count(), 0);
     QVERIFY(child<QLabel>(d, "Label2")->text().contains(QStringLiteral("イベント1 0/1")));
     // The event's one run is available again.
     click(d, "Button2", 2);
     QCOMPARE(d.session().trace().frames().back().fired, 1);
+}
+
+void PreviewDialogTest::fitToWindowFollowsTheCanvas() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    script.records[0].posX = "w";
+    script.records[0].posY = "h";
+    Tpreviewdialog d;
+    QCOMPARE(d.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    d.resize(900, 700);
+    d.show();
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    auto* canvas = child<PreviewCanvas>(d, "Image1");
+    child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
+    const QSize first = canvas->fittingPageSize();
+    QCOMPARE(d.session().pageSize(), first);
+    QCOMPARE(d.session().report().x, double(first.width()));
+    QCOMPARE(canvas->scale(), 1.0);
+
+    d.resize(1100, 800);
+    QTRY_VERIFY(canvas->fittingPageSize() != first);
+    QTRY_COMPARE(d.session().pageSize(), canvas->fittingPageSize());
+    QCOMPARE(d.session().report().x, double(canvas->fittingPageSize().width()));
+    QCOMPARE(d.session().report().y, double(canvas->fittingPageSize().height()));
 }
 
 void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
