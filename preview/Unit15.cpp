@@ -99,12 +99,6 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
     return true;
 }
 
-double Tpreviewdialog::speedFactor() const {
-    const int index = ui->ComboBox2->currentIndex();
-    return index >= 0 && index < static_cast<int>(std::size(kSpeedFactors)) ? kSpeedFactors[index]
-                                                                            : 1.0;
-}
-
 void Tpreviewdialog::advanceRealTime(double realMs) {
     m_session.advance(realMs * speedFactor());
     showState();
@@ -210,9 +204,13 @@ void Tpreviewdialog::ComboBox1Change() {
 }
 
 void Tpreviewdialog::ComboBox2Change() {
-    // The time played so far at the old speed is kept; the new speed counts from now.
+    // The time played since the last tick still goes at the old speed.
     if (playing())
         advanceRealTime(static_cast<double>(m_elapsed.restart()));
+    const int index = ui->ComboBox2->currentIndex();
+    m_factor = index >= 0 && index < static_cast<int>(std::size(kSpeedFactors))
+                   ? kSpeedFactors[index]
+                   : 1.0;
 }
 
 void Tpreviewdialog::CheckBox1Click() {

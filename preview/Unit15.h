@@ -39,7 +39,7 @@ class Tpreviewdialog : public QDialog {
     void advanceRealTime(double realMs);
 
     const PreviewSession& session() const { return m_session; }
-    double speedFactor() const;
+    double speedFactor() const { return m_factor; }
     bool playing() const { return m_timer.isActive(); }
 
   private slots:
@@ -69,6 +69,7 @@ class Tpreviewdialog : public QDialog {
     QTimer m_resizeTimer;
     QElapsedTimer m_elapsed;
     std::size_t m_traceShown = 0;
+    double m_factor = 1.0;
 };
 
 } // namespace runivo

@@ -1,3 +1,4 @@
+#include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "model/anime_script.h"
 #include "platform/fake_platform.h"
@@ -56,14 +57,15 @@ QString readout(QWidget& d) {
     return child<QLabel>(d, "Label1")->text().simplified();
 }
 
-// A folder beside the script holding a 32 x 32 picture of one colour named a.png.
+// A folder beside the script holding a 32 x 32 picture of one colour named たま.png.
 struct ScriptFolder {
     QTemporaryDir dir;
     ScriptFolder() {
         QImage picture(32, 32, QImage::Format_RGB32);
         picture.fill(kPictureColour);
-        picture.save(dir.filePath(QStringLiteral("a.png")));
+        picture.save(dir.filePath(QStringLiteral("たま.png")), "PNG");
     }
+    static std::string pictureName() { return toCp932(QStringLiteral("たま.png")); }
     void place(AnimeScript& script) const {
         script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
     }
@@ -93,6 +95,8 @@ class PreviewDialogTest : public QObject {
     void scriptErrorNamesItsOrigin();
     void restartReturnsToFrameZero();
     void fitToWindowFollowsTheCanvas();
+    void playFollowsRealTime();
+    void showPreviewRunsModally();
     void refusalShowsMessageAndNoDialog();
     void onlyThePreviewCopyHasProbes();
 };
@@ -113,7 +117,8 @@ void PreviewDialogTest::motionFollowsSpeedAndAcceleration() {
     QFETCH(double, realMs);
     FakePlatform fake;
     ScriptFolder folder;
-    AnimeScript script = NewScript({"a.png"});
+    AnimeScript script = NewScript({});
+    script.records[0].images = {ScriptFolder::pictureName()};
     folder.place(script);
     EventRecord& start = script.records[0];
     start.posX = "10";
@@ -137,7 +142,8 @@ void PreviewDialogTest::motionFollowsSpeedAndAcceleration() {
         d.advanceRealTime(1);
     }
     // x = 10 + 5 * 3 + (1 + ... + 5) * 1, y = 20 - 5 + (1 + ... + 5) * 2.
-    QCOMPARE(readout(d), QStringLiteral("fc 5 x 40 y 45 vx 8 vy 9 ax 1 ay 2 fl 0 絵 pic[0] a.png"));
+    QCOMPARE(readout(d),
+             QStringLiteral("fc 5 x 40 y 45 vx 8 vy 9 ax 1 ay 2 fl 0 絵 pic[0] たま.png"));
     QCOMPARE(pagePixel(d, {40 + 16, 45 + 16}), kPictureColour);
     QCOMPARE(pagePixel(d, {39, 44}), QColor(Qt::white));
     QVERIFY(fake.plains().isEmpty());
@@ -355,6 +361,45 @@ void PreviewDialogTest::fitToWindowFollowsTheCanvas() {
     QTRY_COMPARE(d.session().pageSize(), canvas->fittingPageSize());
     QCOMPARE(d.session().report().x, double(canvas->fittingPageSize().width()));
     QCOMPARE(d.session().report().y, double(canvas->fittingPageSize().height()));
+}
+
+void PreviewDialogTest::playFollowsRealTime() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    script.frameTiming = 20;
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    child<QComboBox>(d, "ComboBox2")->setCurrentIndex(4);
+    QCOMPARE(d.speedFactor(), 4.0);
+    click(d, "Button1");
+    // At x4 the second of the pictures' wait takes a quarter of a second.
+    QTRY_VERIFY_WITH_TIMEOUT(d.session().report().fc >= 3, 5000);
+    click(d, "Button1");
+    QVERIFY(!d.playing());
+    const double paused = d.session().report().fc;
+    QTest::qWait(100);
+    QCOMPARE(d.session().report().fc, paused);
+}
+
+void PreviewDialogTest::showPreviewRunsModally() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    Tpreviewdialog d;
+    QString caption;
+    bool modal = false;
+    test::whenModalShown([&](QWidget* w) {
+        caption = w->windowTitle();
+        modal = w->isModal();
+        child<QPushButton>(*w, "HelpBtn")->click();
+        child<QPushButton>(*w, "Button1")->click();
+        child<QPushButton>(*w, "OKBtn")->click();
+    });
+    QVERIFY(d.ShowPreview(script, "/nowhere/runivo-editor"));
+    QCOMPARE(caption, QStringLiteral("プレビュー"));
+    QVERIFY(modal);
+    QCOMPARE(fake.helpContexts, std::vector<int>{30});
+    QVERIFY(!d.playing()); // closing stops the clock
+    QVERIFY(fake.plains().isEmpty());
 }
 
 void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
