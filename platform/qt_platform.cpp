@@ -1,9 +1,6 @@
 #include "qt_platform.h"
 
-#if __has_include("platform/help_viewer.h")
 #include "platform/help_viewer.h"
-#define RUNIVO_HAS_HELP_VIEWER 1
-#endif
 
 #include <algorithm>
 #include <QApplication>
@@ -130,11 +127,7 @@ void QtPlatform::openDocument(const QString& path) {
 }
 
 void QtPlatform::showHelp(int context) {
-#ifdef RUNIVO_HAS_HELP_VIEWER
     showHelpTopic(context);
-#else
-    (void)context;
-#endif
 }
 
 QPoint QtPlatform::clampedToConfinement(const QPoint& point) const {
