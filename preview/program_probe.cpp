@@ -60,6 +60,8 @@ std::string OriginText(const LineOrigin& origin) {
         return event + "のプログラム";
     case LineOrigin::Motion:
         return "フレームごとの移動";
+    case LineOrigin::PictureChange:
+        return "フレームごとの絵の切り替え";
     case LineOrigin::Other:
         break;
     }
@@ -109,7 +111,8 @@ ProbedProgram ProbeProgram(const std::vector<std::string>& program) {
             } else if (startsWith(line, "  ") && line != "  else" && line != "  }" &&
                        line != "  fc++;") {
                 section = Section::Motion;
-                origin.kind = LineOrigin::Motion;
+                origin.kind =
+                    startsWith(line, "  cImg.src") ? LineOrigin::PictureChange : LineOrigin::Motion;
             }
         }
         probed.origins.push_back(origin);

@@ -18,7 +18,8 @@ struct LineOrigin {
         StartPictures,   // boot: pc and the picture table
         Condition,       // doframe: event k's "  if(" line
         EventProgram,    // doframe: the lines of event k's block
-        Motion,          // doframe: the motion and picture lines after the chain
+        Motion,          // doframe: the motion lines after the chain
+        PictureChange,   // doframe: the line that picks the next picture (as, pc, ps)
     };
     Kind kind = Other;
     int event = 0; // 1..10 for Condition and EventProgram

@@ -279,9 +279,12 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
     } else if (where == "condition") {
         second.conditions[0].value = "abc";
         failing = "  if(x>=abc){";
-    } else {
+    } else if (where == "move") {
         first.posY = "abc";
         failing = "    y = abc;";
+    } else {
+        script.records[0].animeSpeed = 0;
+        failing = "  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;";
     }
     std::vector<std::string> program;
     QVERIFY(GenerateScript(script, program));
