@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
