@@ -145,6 +145,31 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.Button3()->isEnabled(), remove);
     }
 
+    // A rebuild keeps the selection above the first changed line and drops it otherwise.
+    void selectionAcrossRebuild_data() {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("afterwards");
+        QTest::newRow("above the change") << 2 << 2;
+        QTest::newRow("on the change") << 7 << -1;
+        QTest::newRow("below the change") << 8 << -1;
+    }
+
+    void selectionAcrossRebuild() {
+        QFETCH(int, selected);
+        QFETCH(int, afterwards);
+        Tmain w;
+        w.New1Click();
+        QListWidgetItem* firstLine = w.ListBox1()->item(0);
+        w.ListBox1()->setCurrentRow(selected);
+        w.script().records[0].animeSpeed = 3; // changes line 7, "アニメスピード"
+        w.RebuildListing();
+        QCOMPARE(w.ListBox1()->currentRow(), afterwards);
+        QCOMPARE(w.ListBox1()->selectedItems().size(), afterwards < 0 ? 0 : 1);
+        QCOMPARE(w.ListBox1()->item(0), firstLine); // unchanged lines are left alone
+        QVERIFY(w.ListBox1()->item(7)->text().endsWith(QStringLiteral(": 3")));
+        QVERIFY(w.script().modified);
+    }
+
     void selectionAloneKeepsModified() {
         Tmain w;
         w.New1Click();
