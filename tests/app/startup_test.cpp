@@ -1,8 +1,8 @@
 // Start-up: the application's name and Qt's Japanese button texts, and the forms created
 // once and kept hidden.
-#include "app/Unit1.h"
 #include "app/forms.h"
 #include "app/startup.h"
+#include "app/Unit1.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_platform.h"
 #include "tests/support/modal_driver.h"

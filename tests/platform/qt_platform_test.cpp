@@ -57,7 +57,7 @@ void answerFileDialog(const QString& name, QString* shownFolder = nullptr,
         // Wait for the folder's listing, as a user would see it before typing.
         if (auto* model = dialog->findChild<QFileSystemModel*>()) {
             const QModelIndex folder = model->index(dialog->directory().absolutePath());
-            QTest::qWaitFor([&] { return !model->canFetchMore(folder); }, 2000);
+            (void)QTest::qWaitFor([&] { return !model->canFetchMore(folder); }, 2000);
             QTest::qWait(50);
         }
         if (edit) {
