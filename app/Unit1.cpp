@@ -172,10 +172,12 @@ void Tmain::Exit1Click() {
 }
 
 void Tmain::closeEvent(QCloseEvent* event) {
-    if (QuerySave(m_script) == QueryResult::GoOn)
-        event->accept();
-    else
+    if (QuerySave(m_script) != QueryResult::GoOn) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
 }
 
 void Tmain::help1Click() {

@@ -61,6 +61,11 @@ class Tmain : public QMainWindow {
     void Button3Click();
     void ListBox1DblClick();
 
+  signals:
+    // The window has closed for good: the program ends with it, even while the help
+    // window is still open.
+    void closed();
+
   protected:
     // FormCloseQuery: however the close was asked for, unsaved changes are offered first.
     void closeEvent(QCloseEvent* event) override;

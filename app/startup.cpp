@@ -37,6 +37,8 @@ int RunEditor(QApplication& app) {
     Forms forms;
     if (const QString script = ScriptArgument(QApplication::arguments()); !script.isEmpty())
         forms.main->OpenScriptFile(script);
+    QObject::connect(forms.main, &Tmain::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     forms.main->show();
     return app.exec();
 }

@@ -336,8 +336,10 @@ class MainWindowTest : public QObject {
         w.New1Click();
         w.script().modified = true;
         fake->answers.push_back(SaveAnswer(answer));
+        QSignalSpy closed(&w, &Tmain::closed);
         w.Exit1Click();
         QCOMPARE(w.isVisible(), !closes);
+        QCOMPARE(closed.size(), closes ? 1 : 0);
         QCOMPARE(fake->shown.size(), std::size_t(1));
         QVERIFY(fake->saveFiles.empty() && fake->fileDialogs.empty());
     }
