@@ -109,6 +109,14 @@ Forms::~Forms() {
         m_owned.pop_back();
 }
 
+std::vector<QWidget*> Forms::all() const {
+    std::vector<QWidget*> forms;
+    forms.reserve(m_owned.size());
+    for (const auto& form : m_owned)
+        forms.push_back(form.get());
+    return forms;
+}
+
 Forms* currentForms() {
     return g_forms;
 }

@@ -44,6 +44,9 @@ class Forms {
     Tflagsetdialog* flagsetdialog = nullptr;
     TAboutBox* AboutBox = nullptr;
 
+    // Every form created, in creation order: the main window first.
+    std::vector<QWidget*> all() const;
+
   private:
     template <typename Form> Form* create();
 
