@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "app/edit_commands.h"
 #include "app/file_commands.h"
 #include "app/forms.h"
 #include "app/listing_font.h"
@@ -7,6 +8,7 @@
 #include "app/Unit14.h"
 #include "dialogs/dialog_support.h"
 #include "platform/platform.h"
+#include "preview/Unit15.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
@@ -27,11 +29,11 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tma
     applyListingFont(*ui->ListBox1);
     ui->ListBox1->installEventFilter(this);
     // The separators keep the names the menu gives them.
-    const char* separatorNames[] = {"N2", "N3", "N4"};
+    const char* separatorNames[] = {"N2", "N3", "N4", "N5"};
     int next = 0;
     for (QMenu* menu : {ui->File1, ui->K2})
         for (QAction* action : menu->actions())
-            if (action->isSeparator() && next < 3)
+            if (action->isSeparator() && next < 4)
                 action->setObjectName(QString::fromLatin1(separatorNames[next++]));
     connectHandlers();
     FormCreate();
@@ -60,6 +62,7 @@ void Tmain::connectHandlers() {
         {ui->Exit1, &Tmain::Exit1Click},         {ui->bgcol1, &Tmain::bgcol1Click},
         {ui->txtcol1, &Tmain::txtcol1Click},     {ui->test1, &Tmain::test1Click},
         {ui->makehtml1, &Tmain::makehtml1Click}, {ui->Makescript1, &Tmain::Makescript1Click},
+        {ui->preview1, &Tmain::preview1Click},
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
@@ -124,7 +127,8 @@ void Tmain::StartNewScript() {
     ui->Button1->setEnabled(true);
     ui->Button2->setEnabled(true);
     ui->Button3->setEnabled(false);
-    for (QAction* action : {ui->save1, ui->namedsave1, ui->test1, ui->Makescript1, ui->makehtml1})
+    for (QAction* action :
+         {ui->save1, ui->namedsave1, ui->test1, ui->Makescript1, ui->makehtml1, ui->preview1})
         action->setEnabled(true);
     RebuildListing();
     m_script.modified = false;
@@ -209,14 +213,44 @@ void Tmain::Makescript1Click() {
     CopyScriptToClipboard(m_script);
 }
 
+void Tmain::preview1Click() {
+    if (m_preview)
+        m_preview->ShowPreview(m_script,
+                               QFile::encodeName(platform().executablePath()).toStdString());
+}
+
 void Tmain::ListBox1Click() {
     UpdateButtons();
 }
 
-void Tmain::Button1Click() {}
-void Tmain::Button2Click() {}
-void Tmain::Button3Click() {}
-void Tmain::ListBox1DblClick() {}
+std::optional<int> Tmain::selectedLine() const {
+    // The same line that UpdateButtons judged the buttons by.
+    const int row = ui->ListBox1->currentRow();
+    if (row < 0)
+        return std::nullopt;
+    return row;
+}
+
+void Tmain::Button1Click() {
+    if (!m_dialogs || !CreateEvent(m_script, *m_dialogs))
+        return; // ten events: nothing at all happens
+    RebuildListing();
+}
+
+void Tmain::Button2Click() {
+    if (m_dialogs)
+        EditSelectedLine(m_script, m_listing, selectedLine(), *m_dialogs);
+    RebuildListing();
+}
+
+void Tmain::Button3Click() {
+    DeleteSelectedItem(m_script, m_listing, selectedLine());
+    RebuildListing();
+}
+
+void Tmain::ListBox1DblClick() {
+    Button2Click();
+}
 
 // Enter presses the default button and Delete the delete button, as long as they act.
 bool Tmain::eventFilter(QObject* watched, QEvent* event) {

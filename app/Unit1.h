@@ -6,6 +6,7 @@
 #include "model/listing.h"
 
 #include <memory>
+#include <optional>
 #include <QMainWindow>
 
 namespace Ui {
@@ -16,6 +17,9 @@ class QListWidget;
 class QPushButton;
 
 namespace runivo {
+
+class EntryOperations;
+class Tpreviewdialog;
 
 // The main window: the script's listing, the edit buttons and the menu. Commands live in
 // their own files; the handlers here only call them and bring the window up to date.
@@ -32,6 +36,10 @@ class Tmain : public QMainWindow {
     QPushButton* Button1() const;
     QPushButton* Button2() const;
     QPushButton* Button3() const;
+
+    // The dialogs that the editing commands open, and the preview; set once the forms exist.
+    void setEditDialogs(EntryOperations* dialogs) { m_dialogs = dialogs; }
+    void setPreviewDialog(Tpreviewdialog* preview) { m_preview = preview; }
 
     // Opens a script as the open command does once its dialog has given the path.
     void OpenScriptFile(const QString& path);
@@ -52,10 +60,10 @@ class Tmain : public QMainWindow {
     void test1Click();
     void makehtml1Click();
     void Makescript1Click();
+    void preview1Click();
     void ListBox1Click();
 
-    // The editing commands behind the buttons and the list box; they are not wired to any
-    // behaviour yet.
+    // The editing commands behind the buttons and the list box.
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -76,12 +84,15 @@ class Tmain : public QMainWindow {
     void connectHandlers();
     void StartNewScript();
     void UpdateCaption();
+    std::optional<int> selectedLine() const;
 
     std::unique_ptr<Ui::Tmain> ui;
     AnimeScript m_script;
     ScriptListing m_listing;
     std::unique_ptr<ListBoxView> m_view;
     std::unique_ptr<ListColours> m_colours;
+    EntryOperations* m_dialogs = nullptr;
+    Tpreviewdialog* m_preview = nullptr;
 };
 
 } // namespace runivo

@@ -20,6 +20,9 @@ class Txyacceleratedialog;
 class Taddprogramdialog;
 class Tflagsetdialog;
 class TAboutBox;
+class Tpreviewdialog;
+class EntryOperations;
+class FormEntryOperations;
 
 // Every window of the program, each created once for the whole run and reused. The
 // dialogs stay hidden until a command shows one modally.
@@ -43,6 +46,10 @@ class Forms {
     Taddprogramdialog* addprogramdialog = nullptr;
     Tflagsetdialog* flagsetdialog = nullptr;
     TAboutBox* AboutBox = nullptr;
+    Tpreviewdialog* previewdialog = nullptr;
+
+    // The dialogs' entry operations, as the editing commands and the chooser call them.
+    EntryOperations& entryOperations();
 
     // Every form created, in creation order: the main window first.
     std::vector<QWidget*> all() const;
@@ -51,6 +58,7 @@ class Forms {
     template <typename Form> Form* create();
 
     std::vector<std::unique_ptr<QWidget>> m_owned; // in creation order; freed in reverse
+    std::unique_ptr<FormEntryOperations> m_entryOperations;
 };
 
 // The forms of the running program, or nullptr while none exist (a test's lone window).

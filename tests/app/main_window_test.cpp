@@ -95,7 +95,8 @@ class MainWindowTest : public QObject {
         QVERIFY(w.Button1()->isEnabled() && w.Button2()->isEnabled() && !w.Button3()->isEnabled());
         const QStringList editing{"Exit1",      "Makescript1", "New1",  "Open1",
                                   "about1",     "bgcol1",      "help1", "makehtml1",
-                                  "namedsave1", "save1",       "test1", "txtcol1"};
+                                  "namedsave1", "preview1",    "save1", "test1",
+                                  "txtcol1"};
         QStringList expected = editing;
         expected.sort();
         QCOMPARE(enabledActions(w), expected);
