@@ -1,0 +1,227 @@
+// The editing commands on the real main window and dialogs: one request from a new script
+// to the program on the clipboard, and the commands' effect on the listing and the
+// modified flag.
+#include "app/forms.h"
+#include "app/Unit1.h"
+#include "codec/cp932_codec.h"
+#include "platform/fake_platform.h"
+#include "tests/support/modal_driver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace runivo;
+
+namespace {
+
+QStringList listingOf(Tmain& w) {
+    QStringList lines;
+    for (int i = 0; i < w.ListBox1()->count(); ++i)
+        lines << w.ListBox1()->item(i)->text();
+    return lines;
+}
+
+template <typename T> T* child(QWidget* w, const char* name) {
+    T* found = w->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no control %s in %s", name, qPrintable(w->objectName()));
+    return found;
+}
+
+void clickOk(QWidget* dialog) {
+    child<QPushButton>(dialog, "OKBtn")->click();
+}
+
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        fake = std::make_unique<FakePlatform>();
+        forms = std::make_unique<Forms>();
+        w = forms->main;
+        w->New1Click();
+    }
+    void cleanup() {
+        forms.reset();
+        fake.reset();
+    }
+
+    void oneRequestFromEndToEnd();
+    void tenEventsMakeButton1DoNothing();
+    void cancelledConditionsDropTheNewEvent();
+    void linesThatOpenNothingStillMarkTheScript();
+    void deletingAHeaderRenumbersTheLaterEvents();
+
+  private:
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<Forms> forms;
+    Tmain* w = nullptr;
+};
+
+void EditingTest::oneRequestFromEndToEnd() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    // The character line: add a.gif in the image set dialog.
+    QCOMPARE(w->ListBox1()->item(1)->text(), QStringLiteral("    キャラクタ         : 未定"));
+    w->ListBox1()->setCurrentRow(1);
+    fake->openFiles.push_back(dir.filePath("A.GIF"));
+    test::whenModalShown([](QWidget* d) {
+        child<QPushButton>(d, "Button1")->click();
+        clickOk(d);
+    });
+    w->ListBox1DblClick();
+    QCOMPARE(w->ListBox1()->item(1)->text(), QStringLiteral("    キャラクタ         : a.gif"));
+
+    // イベント作成: x >= 300, then 速度変更 with only x on, dragged to -4.
+    bool sawChooserItems = false;
+    test::whenModalShown([&](QWidget* conditions) {
+        QComboBox* variable = child<QComboBox>(conditions, "ComboBox1");
+        variable->setCurrentIndex(0);
+        emit variable->activated(0);
+        QLineEdit* value = child<QLineEdit>(conditions, "Edit1");
+        value->clear();
+        QTest::keyClicks(value, QStringLiteral("300"));
+        test::whenModalShown([&](QWidget* chooser) {
+            QListWidget* actions = child<QListWidget>(chooser, "ListBox1");
+            sawChooserItems = actions->count() == 8;
+            actions->setCurrentRow(1);
+            QCOMPARE(actions->currentItem()->text(), QStringLiteral("速度変更"));
+            test::whenModalShown([](QWidget* speed) {
+                // A new speed action opens with both axes off: switch on x only.
+                QCheckBox* x = child<QCheckBox>(speed, "CheckBox1");
+                QVERIFY(!x->isChecked() && !child<QCheckBox>(speed, "CheckBox2")->isChecked());
+                x->click();
+                QWidget* image = child<QWidget>(speed, "Image1");
+                sendMouse(image, QEvent::MouseButtonPress, {130, 140}, Qt::LeftButton);
+                sendMouse(image, QEvent::MouseMove, {124, 150}, Qt::LeftButton);
+                sendMouse(image, QEvent::MouseButtonRelease, {124, 150}, Qt::NoButton);
+                clickOk(speed);
+            });
+            clickOk(chooser);
+        });
+        clickOk(conditions);
+    });
+    w->Button1()->click();
+    QVERIFY(sawChooserItems);
+
+    const QStringList block = listingOf(*w).mid(9);
+    const QStringList expected{"[イベント1]",
+                               "    1回だけ実行",
+                               "    実行条件",
+                               "        キャラクタのx座標が 300 以上",
+                               "    プログラム",
+                               "        x速度変更          : -4",
+                               ""};
+    QCOMPARE(block, expected);
+    QVERIFY(w->script().modified);
+
+    // Save As writes the 2,499-byte file; reopening it shows the same listing.
+    const QString path = dir.filePath("cat.rnv");
+    fake->saveFiles.push_back(path);
+    w->namedsave1Click();
+    QCOMPARE(QFileInfo(path).size(), qint64(2499));
+    QVERIFY(!w->script().modified);
+    const QStringList saved = listingOf(*w);
+    fake->openFiles.push_back(path);
+    w->Open1Click();
+    QCOMPARE(listingOf(*w), saved);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Runivo ") + path);
+
+    // The program on the clipboard tests x against 300 and sets the new x speed.
+    w->Makescript1Click();
+    QVERIFY(fake->clipboard.has_value());
+    const QStringList program = fake->clipboard->split(QStringLiteral("\r\n"));
+    const int frame = program.indexOf(QStringLiteral("function doframe(){"));
+    QVERIFY(frame > 0);
+    const int test = program.indexOf(QStringLiteral("  if((x>=300)&&evc[0]<1){"), frame);
+    QVERIFY2(test > frame, qPrintable(fake->clipboard->left(4000)));
+    QCOMPARE(program[test + 1], QStringLiteral("    vx = -4;"));
+    QCOMPARE(program[test + 2], QStringLiteral("    evc[0]++;"));
+    QVERIFY(program.contains(QStringLiteral("    pic[0].src = \"a.gif\";")));
+}
+
+void EditingTest::tenEventsMakeButton1DoNothing() {
+    w->script().eventCount = 10;
+    for (int i = 1; i <= 10; ++i)
+        w->script().records[i].conditions[0].variable = ConditionVariable::FrameCount;
+    w->RebuildListing();
+    w->script().modified = false;
+    const QStringList before = listingOf(*w);
+    QVERIFY(w->Button1()->isEnabled());
+    w->Button1()->click(); // no dialog may open: a modal one would block here
+    QCOMPARE(w->script().eventCount, 10);
+    QVERIFY(!w->script().modified);
+    QCOMPARE(listingOf(*w), before);
+}
+
+void EditingTest::cancelledConditionsDropTheNewEvent() {
+    const QStringList before = listingOf(*w);
+    test::whenModalShown([](QWidget* d) { child<QPushButton>(d, "CancelBtn")->click(); });
+    w->Button1()->click();
+    QCOMPARE(w->script().eventCount, 0);
+    QCOMPARE(listingOf(*w), before);
+    QVERIFY(w->script().modified);
+
+    // OK while row 1 reads "(なし)" refuses the event the same way.
+    test::whenModalShown([](QWidget* d) { clickOk(d); });
+    w->Button1()->click();
+    QCOMPARE(w->script().eventCount, 0);
+}
+
+void EditingTest::linesThatOpenNothingStillMarkTheScript() {
+    for (int line : {0, 8}) {
+        w->script().modified = false;
+        w->ListBox1()->setCurrentRow(line);
+        w->ListBox1DblClick(); // nothing opens: a modal dialog would block here
+        QVERIFY(w->script().modified);
+    }
+}
+
+void EditingTest::deletingAHeaderRenumbersTheLaterEvents() {
+    AnimeScript& s = w->script();
+    s.eventCount = 4;
+    for (int i = 1; i <= 4; ++i) {
+        s.records[i].conditions[0].variable = ConditionVariable::FrameCount;
+        s.records[i].conditions[0].value = std::to_string(i * 10);
+        s.records[i].hasSpeedX = s.records[i].hasSpeedY = (i == 4);
+    }
+    w->RebuildListing();
+    const int header3 = listingOf(*w).indexOf(QStringLiteral("[イベント3]"));
+    QVERIFY(header3 > 0);
+    w->ListBox1()->setCurrentRow(header3);
+    QVERIFY(w->Button3()->isEnabled() && !w->Button2()->isEnabled());
+    w->Button3()->click();
+    QCOMPARE(s.eventCount, 3);
+    const QStringList lines = listingOf(*w);
+    QVERIFY(!lines.contains(QStringLiteral("[イベント4]")));
+    const int renumbered = lines.indexOf(QStringLiteral("[イベント3]"));
+    QCOMPARE(lines[renumbered + 3], QStringLiteral("        フレーム数が 40 以上"));
+
+    // Its x speed line removes both speed lines with one press.
+    const int xSpeed = lines.indexOf(QStringLiteral("        x速度変更          : 0"));
+    w->ListBox1()->setCurrentRow(xSpeed);
+    w->Button3()->click();
+    QVERIFY(!listingOf(*w).contains(QStringLiteral("        y速度変更          : 0")));
+    QVERIFY(!s.records[3].hasSpeedX && !s.records[3].hasSpeedY);
+}
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"
