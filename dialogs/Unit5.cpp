@@ -1,5 +1,6 @@
 #include "Unit5.h"
 
+#include "accessible_controls.h"
 #include "codec/cp932_codec.h"
 #include "dialog_support.h"
 #include "numeric_field.h"
@@ -32,6 +33,7 @@ void ConditionFields::storeInto(EventRecord& record) const {
 }
 
 Teventdialog::Teventdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Teventdialog) {
+    installAccessibleControls(); // before the lists exist, so they are announced by row
     ui->setupUi(this);
     m_rows = {
         Row{ui->ComboBox1, ui->Edit1, ui->ComboBox2}, Row{ui->ComboBox3, ui->Edit2, ui->ComboBox4},

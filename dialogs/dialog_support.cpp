@@ -1,5 +1,6 @@
 #include "dialog_support.h"
 
+#include "dialogs/accessible_controls.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 namespace runivo {
 
 void prepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton) {
+    installAccessibleControls();
     dialog.setModal(true);
     dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);

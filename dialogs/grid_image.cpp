@@ -1,5 +1,6 @@
 #include "grid_image.h"
 
+#include "accessible_controls.h"
 #include "grid_geometry.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,7 @@ namespace runivo {
 
 GridImage::GridImage(QWidget* parent)
     : QWidget(parent), m_image(kGridImageSize, kGridImageSize, QImage::Format_RGB32) {
+    installAccessibleControls();
     m_image.fill(Qt::white);
     setFixedSize(m_image.size());
     setCursor(Qt::CrossCursor);

@@ -1,11 +1,15 @@
 #include "grid_ruler.h"
 
+#include "accessible_controls.h"
+
+#include <QAccessible>
 #include <QStandardItemModel>
 
 namespace runivo {
 
 GridRuler::GridRuler(QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), m_model(new QStandardItemModel(0, 2, this)) {
+    installAccessibleControls();
     m_model->setHorizontalHeaderLabels({QString(), QString()});
     setModel(m_model);
     setFrameShape(QFrame::NoFrame);
@@ -21,6 +25,13 @@ GridRuler::GridRuler(QWidget* parent)
     resizeSection(1, kHandleSection);
     resizeSection(0, 32);
     setFixedSize(kLength, 17);
+    // A screen reader hears the new spacing whenever the divider moves.
+    connect(this, &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        if (section != 0)
+            return;
+        QAccessibleValueChangeEvent changed(this, width);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 } // namespace runivo

@@ -1,6 +1,8 @@
 // Every form created at start-up, walked as a screen reader and a keyboard user meet it:
 // each control has an accessible name that says what it is, every dialog answers Enter
-// with OK and Escape with Cancel, and Tab reaches OK, Cancel and Help in that order.
+// with its default button (OK wherever there is one) and Escape with Cancel, and Tab
+// reaches OK (or the close button of a dialog that only shows), Cancel and Help in that
+// order.
 //
 // Which widgets are controls. A widget of a form is checked when it would be visible
 // with the form (isVisibleTo) and either takes focus by Tab or is one of the kinds the
@@ -16,7 +18,8 @@
 // What a name is. QAccessibleInterface::text(Name) must not be empty. Where Qt gives a
 // control its value as its name (a drop-down list on this desktop shows its current
 // item), the name says nothing of what the control is, so such a control must also be
-// labelled: an accessibleName of its own or a label whose buddy it is.
+// labelled: an accessibleName of its own or a label whose buddy it is. A name set on a
+// control must be the name announced.
 #include "app/forms.h"
 #include "app/Unit1.h"
 #include "platform/fake_platform.h"
@@ -41,6 +44,7 @@ using namespace runivo;
 namespace {
 
 const QString kOk = QStringLiteral("OK");
+const QString kClose = QStringLiteral("閉じる");
 const QString kCancel = QStringLiteral("キャンセル");
 const QString kHelp = QStringLiteral("ヘルプ");
 
@@ -95,6 +99,9 @@ QString nameProblem(const QWidget* form, QWidget* w) {
     const QString name = iface->text(QAccessible::Name);
     if (name.trimmed().isEmpty())
         return describe(form, w) + QStringLiteral(" has no name");
+    if (!w->accessibleName().isEmpty() && name != w->accessibleName())
+        return describe(form, w) + QStringLiteral(" is announced as \"%1\", not by its name \"%2\"")
+                                       .arg(name, w->accessibleName());
     const bool nameIsValue = name == iface->text(QAccessible::Value);
     if (nameIsValue && w->accessibleName().isEmpty() &&
         iface->relations(QAccessible::Label).isEmpty())
@@ -118,20 +125,28 @@ QPushButton* buttonCaptioned(QWidget* form, const QString& caption) {
     return nullptr;
 }
 
-// The problems with the dialog's keys: OK is the default button, Escape rejects, and Tab
-// reaches OK, then Cancel, then Help.
+QPushButton* defaultButton(QWidget* form) {
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->isDefault() && b->isVisibleTo(form))
+            return b;
+    return nullptr;
+}
+
+// The problems with the dialog's keys: OK is the default button, Enter presses the
+// default and Escape rejects, and Tab reaches OK, then Cancel, then Help.
 QStringList keyProblems(QDialog* dialog) {
     QStringList problems;
     const QString where =
         QStringLiteral("%1 (%2)").arg(dialog->objectName(), dialog->windowTitle());
     QPushButton* ok = buttonCaptioned(dialog, kOk);
-    if (!ok)
-        return {where + QStringLiteral(" has no OK button")};
-    if (!ok->isDefault())
+    QPushButton* byDefault = defaultButton(dialog);
+    if (!byDefault)
+        return {where + QStringLiteral(" has no default button")};
+    if (ok && byDefault != ok)
         problems << where + QStringLiteral(": OK is not the default button");
     QList<QWidget*> chain = tabChain(dialog);
     qsizetype last = -1;
-    for (const QString& caption : {kOk, kCancel, kHelp}) {
+    for (const QString& caption : {ok ? kOk : kClose, kCancel, kHelp}) {
         QPushButton* b = buttonCaptioned(dialog, caption);
         if (!b)
             continue;
@@ -154,12 +169,12 @@ QStringList keyProblems(QDialog* dialog) {
         problems << where + QStringLiteral(": Escape does not cancel");
     dialog->hide();
 
-    QSignalSpy okPressed(ok, &QAbstractButton::clicked);
+    QSignalSpy pressed(byDefault, &QAbstractButton::clicked);
     dialog->show();
     QTest::keyClick(focused(), Qt::Key_Return);
-    if (okPressed.count() != 1)
-        problems << where + QStringLiteral(": Enter in %1 does not press OK")
-                                .arg(focused()->objectName());
+    if (pressed.count() != 1)
+        problems << where + QStringLiteral(": Enter in %1 does not press %2")
+                                .arg(focused()->objectName(), byDefault->text());
     dialog->hide();
     return problems;
 }
