@@ -63,25 +63,12 @@ void editEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dia
     case LineKind::Move:
         dialogs.EditStartPoint(r.posX, r.posY, box.width, box.height);
         break;
-    case LineKind::Speed: {
-        const AxisEditResult result =
-            dialogs.EditSpeed(r.speedX, r.speedY, box.width, box.height, r.hasSpeedX, r.hasSpeedY);
-        if (result.accepted) {
-            r.hasSpeedX = result.useX;
-            r.hasSpeedY = result.useY;
-        }
+    case LineKind::Speed:
+        EditEventSpeed(r, box, dialogs);
         break;
-    }
-    case LineKind::Acceleration: {
-        const AxisEditResult result =
-            dialogs.EditAcceleration(r.accelX, r.accelY, box.width, box.height, r.speedX, r.speedY,
-                                     r.hasAccelX, r.hasAccelY);
-        if (result.accepted) {
-            r.hasAccelX = result.useX;
-            r.hasAccelY = result.useY;
-        }
+    case LineKind::Acceleration:
+        EditEventAcceleration(r, box, dialogs);
         break;
-    }
     case LineKind::AnimeSpeed:
         dialogs.EditAnimeSpeed(r.animeSpeed, script.frameTiming, imageCount(r));
         break;

@@ -49,6 +49,24 @@ BoxSize GridBoxSize(const EventRecord& r, std::int16_t initialWidth, std::int16_
     return r.hasSize ? BoxSize{r.width, r.height} : BoxSize{initialWidth, initialHeight};
 }
 
+void EditEventSpeed(EventRecord& r, BoxSize box, EntryOperations& dialogs) {
+    const AxisEditResult result =
+        dialogs.EditSpeed(r.speedX, r.speedY, box.width, box.height, r.hasSpeedX, r.hasSpeedY);
+    if (result.accepted) {
+        r.hasSpeedX = result.useX;
+        r.hasSpeedY = result.useY;
+    }
+}
+
+void EditEventAcceleration(EventRecord& r, BoxSize box, EntryOperations& dialogs) {
+    const AxisEditResult result = dialogs.EditAcceleration(
+        r.accelX, r.accelY, box.width, box.height, r.speedX, r.speedY, r.hasAccelX, r.hasAccelY);
+    if (result.accepted) {
+        r.hasAccelX = result.useX;
+        r.hasAccelY = result.useY;
+    }
+}
+
 void AddActionThroughDialog(ActionKind kind, EventRecord& r, std::uint16_t frameTiming,
                             std::int16_t initialWidth, std::int16_t initialHeight,
                             EntryOperations& dialogs) {
@@ -57,25 +75,12 @@ void AddActionThroughDialog(ActionKind kind, EventRecord& r, std::uint16_t frame
     case ActionKind::Move:
         r.hasMove = dialogs.EditStartPoint(r.posX, r.posY, box.width, box.height);
         break;
-    case ActionKind::Speed: {
-        const AxisEditResult result =
-            dialogs.EditSpeed(r.speedX, r.speedY, box.width, box.height, r.hasSpeedX, r.hasSpeedY);
-        if (result.accepted) {
-            r.hasSpeedX = result.useX;
-            r.hasSpeedY = result.useY;
-        }
+    case ActionKind::Speed:
+        EditEventSpeed(r, box, dialogs);
         break;
-    }
-    case ActionKind::Acceleration: {
-        const AxisEditResult result =
-            dialogs.EditAcceleration(r.accelX, r.accelY, box.width, box.height, r.speedX, r.speedY,
-                                     r.hasAccelX, r.hasAccelY);
-        if (result.accepted) {
-            r.hasAccelX = result.useX;
-            r.hasAccelY = result.useY;
-        }
+    case ActionKind::Acceleration:
+        EditEventAcceleration(r, box, dialogs);
         break;
-    }
     case ActionKind::AnimeSpeed:
         r.hasAnimeSpeed = dialogs.EditAnimeSpeed(r.animeSpeed, frameTiming,
                                                  static_cast<std::uint16_t>(r.images.size()));

@@ -24,6 +24,11 @@ std::string_view ActionItemText(ActionKind kind);
 BoxSize GridBoxSize(const EventRecord& record, std::int16_t initialWidth,
                     std::int16_t initialHeight);
 
+// The speed and acceleration dialogs on an event: the axes that were on at OK become the
+// event's switches; a cancelled dialog changes nothing.
+void EditEventSpeed(EventRecord& record, BoxSize box, EntryOperations& dialogs);
+void EditEventAcceleration(EventRecord& record, BoxSize box, EntryOperations& dialogs);
+
 // Runs the dialog of a newly chosen action on the record's own fields and switches the
 // action on as that dialog's result says.
 void AddActionThroughDialog(ActionKind kind, EventRecord& record, std::uint16_t frameTiming,
