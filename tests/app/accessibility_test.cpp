@@ -196,6 +196,21 @@ class AccessibilityTest : public QObject {
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // The menu has no shortcut keys, so Alt is the keyboard's way in: Alt, Down opens the
+    // file menu on its first item, Enter runs New.
+    void mainMenuAnswersTheKeyboard() {
+        FakePlatform fake;
+        Forms forms;
+        forms.main->show();
+        QVERIFY(QTest::qWaitForWindowActive(forms.main));
+        QTest::keyClick(forms.main, Qt::Key_Alt);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTRY_COMPARE(forms.main->windowTitle(), QStringLiteral("Runivo "));
+        QCOMPARE(forms.main->ListBox1()->count(), 9);
+    }
+
     void everyDialogAnswersEnterEscapeAndTab() {
         FakePlatform fake;
         Forms forms;
