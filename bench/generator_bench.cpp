@@ -1,5 +1,6 @@
 // GenerateScript on the largest script the editor can make.
 #include "generator/generate_script.h"
+#include "largest_script.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -7,41 +8,39 @@
 namespace {
 
 using namespace runivo;
+using bench::SwitchOnEveryAction;
 
 // Ten events with four conditions each and every action, eight 12-byte names in each of
 // the eleven image lists, every text at its longest.
 AnimeScript LargestScript() {
-    AnimeScript script;
-    ResetScript(script);
-    script.eventCount = kMaxEvents;
-    for (int i = 0; i <= kMaxEvents; ++i) {
-        EventRecord& r = script.records[static_cast<std::size_t>(i)];
-        for (int j = 0; j < 8; ++j)
-            r.images.push_back("pic" + std::to_string(i) + "_" + std::to_string(j) + "abc.gif");
-        r.posX = "w/2-16+100";
-        r.posY = "h/2-16+100";
-        r.speedX = -32768;
-        r.speedY = 32767;
-        r.accelX = -12345;
-        r.accelY = 12345;
-        r.width = 32000;
-        r.height = -32000;
-        r.animeSpeed = 255;
-        if (i == 0)
-            continue;
-        r.combinator = "||";
-        r.runCount = 255;
-        for (Condition& c : r.conditions) {
-            c.variable = ConditionVariable::Random;
-            c.comparison = Comparison::NotEqual;
-            c.value = "w/3+h/3-99";
-        }
-        r.hasMove = r.hasSpeedX = r.hasSpeedY = r.hasAccelX = r.hasAccelY = true;
-        r.hasSize = r.hasAnimeSpeed = r.hasCharacter = r.hasFlag = r.hasEnd = true;
-        r.flagOperation = FlagOperation::Set;
-        r.flagValue = -32768;
-    }
-    return script;
+    return bench::LargestScript(
+        8,
+        [](int i, int j) {
+            return "pic" + std::to_string(i) + "_" + std::to_string(j) + "abc.gif";
+        },
+        [](EventRecord& r, int i) {
+            r.posX = "w/2-16+100";
+            r.posY = "h/2-16+100";
+            r.speedX = -32768;
+            r.speedY = 32767;
+            r.accelX = -12345;
+            r.accelY = 12345;
+            r.width = 32000;
+            r.height = -32000;
+            r.animeSpeed = 255;
+            if (i == 0)
+                return;
+            r.combinator = "||";
+            r.runCount = 255;
+            for (Condition& c : r.conditions) {
+                c.variable = ConditionVariable::Random;
+                c.comparison = Comparison::NotEqual;
+                c.value = "w/3+h/3-99";
+            }
+            SwitchOnEveryAction(r, true);
+            r.flagOperation = FlagOperation::Set;
+            r.flagValue = -32768;
+        });
 }
 
 void BM_GenerateLargestScript(benchmark::State& state) {

@@ -1,4 +1,5 @@
 // The listing is rebuilt after every command; these measure a full script.
+#include "largest_script.h"
 #include "model/listing.h"
 
 #include <benchmark/benchmark.h>
@@ -7,31 +8,28 @@ using namespace runivo;
 
 namespace {
 
+// Twelve pictures a list; every event with four conditions and every action.
 AnimeScript fullScript() {
-    AnimeScript script;
-    ResetScript(script);
-    script.eventCount = kMaxEvents;
-    for (int i = 0; i <= kMaxEvents; ++i) {
-        EventRecord& r = script.records[i];
-        for (int j = 0; j < 12; ++j)
-            r.images.push_back("character_" + std::to_string(i) + "_" + std::to_string(j) + ".gif");
-    }
-    for (int i = 1; i <= kMaxEvents; ++i) {
-        EventRecord& r = script.records[i];
-        for (int c = 0; c < 4; ++c)
-            r.conditions[c] = Condition{static_cast<std::uint8_t>(c), ShortText<10>{"w/2-100"},
-                                        static_cast<std::uint8_t>(c)};
-        r.combinator = i % 2 ? "&&" : "||";
-        r.posX = "w-32";
-        r.posY = "h/2";
-        r.speedX = -4;
-        r.accelY = 12;
-        r.flagOperation = FlagOperation::Set;
-        r.flagValue = -5;
-        r.hasMove = r.hasSpeedX = r.hasSpeedY = r.hasAccelX = r.hasAccelY = true;
-        r.hasAnimeSpeed = r.hasCharacter = r.hasSize = r.hasFlag = r.hasEnd = true;
-    }
-    return script;
+    return bench::LargestScript(
+        12,
+        [](int i, int j) {
+            return "character_" + std::to_string(i) + "_" + std::to_string(j) + ".gif";
+        },
+        [](EventRecord& r, int i) {
+            if (i == 0)
+                return;
+            for (int c = 0; c < 4; ++c)
+                r.conditions[c] = Condition{static_cast<std::uint8_t>(c), ShortText<10>{"w/2-100"},
+                                            static_cast<std::uint8_t>(c)};
+            r.combinator = i % 2 ? "&&" : "||";
+            r.posX = "w-32";
+            r.posY = "h/2";
+            r.speedX = -4;
+            r.accelY = 12;
+            r.flagOperation = FlagOperation::Set;
+            r.flagValue = -5;
+            bench::SwitchOnEveryAction(r, true);
+        });
 }
 
 class VectorView : public ListingView {

@@ -1,6 +1,7 @@
 // One frame of the preview for a program as large as the editor makes: the runtime's step,
 // the readout and trace, and painting the canvas.
 #include "generator/generate_script.h"
+#include "largest_script.h"
 #include "preview/picture_store.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_session.h"
@@ -18,45 +19,10 @@ namespace {
 
 using namespace runivo;
 
-// Ten events with four conditions and every action; each of the first nine fires in about
-// one frame of ten (a random draw). The tenth also ends the animation, on a condition that
-// never holds.
-AnimeScript LargestScript() {
-    AnimeScript script;
-    ResetScript(script);
-    script.eventCount = kMaxEvents;
-    for (int i = 0; i <= kMaxEvents; ++i) {
-        EventRecord& r = script.records[static_cast<std::size_t>(i)];
-        for (int j = 0; j < 8; ++j)
-            r.images.push_back("pic" + std::to_string(i) + "_" + std::to_string(j) + ".png");
-        r.posX = "w/2-16";
-        r.posY = "h/2-16";
-        r.speedX = static_cast<std::int16_t>(i - 5);
-        r.speedY = static_cast<std::int16_t>(5 - i);
-        r.animeSpeed = static_cast<std::uint8_t>(1 + i % 3);
-        if (i == 0)
-            continue;
-        r.runCount = 0;
-        r.conditions[0] = {ConditionVariable::Random, ShortText<10>("1000"), Comparison::AtMost};
-        r.conditions[1] = {ConditionVariable::CharacterX, ShortText<10>("-w*9"),
-                           Comparison::AtLeast};
-        r.conditions[2] = {ConditionVariable::FrameCount, ShortText<10>("-1/2"),
-                           Comparison::NotEqual};
-        r.conditions[3] = {ConditionVariable::Flag, ShortText<10>("-1"),
-                           i == kMaxEvents ? Comparison::Equal : Comparison::NotEqual};
-        r.hasMove = r.hasSpeedX = r.hasSpeedY = r.hasAccelX = r.hasAccelY = true;
-        r.hasSize = r.hasAnimeSpeed = r.hasCharacter = r.hasFlag = true;
-        r.flagOperation = FlagOperation::Set;
-        r.flagValue = static_cast<std::int16_t>(i);
-        r.hasEnd = i == kMaxEvents;
-    }
-    return script;
-}
-
 // The script placed in a folder that holds its pictures (range(0) == 1) or none of them.
 struct Fixture {
     QTemporaryDir dir;
-    AnimeScript script = LargestScript();
+    AnimeScript script = bench::LargestRunningScript(".png");
     explicit Fixture(bool withPictures) {
         script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
         if (!withPictures)

@@ -1,4 +1,5 @@
 // Encoding and decoding the 2,499-byte record of a full script.
+#include "largest_script.h"
 #include "model/script_file.h"
 
 #include <benchmark/benchmark.h>
@@ -7,19 +8,16 @@ using namespace runivo;
 
 namespace {
 
+// Eight pictures a list and four conditions in every record, the initial settings too.
 AnimeScript fullScript() {
-    AnimeScript script;
-    ResetScript(script);
-    script.eventCount = kMaxEvents;
-    for (int i = 0; i <= kMaxEvents; ++i) {
-        EventRecord& r = script.records[i];
-        for (int j = 0; j < 8; ++j)
-            r.images.push_back("chara" + std::to_string(j) + ".gif");
-        for (int c = 0; c < 4; ++c)
-            r.conditions[c] = Condition{static_cast<std::uint8_t>(c), ShortText<10>{"w/2-100"}, 0};
-        r.hasMove = r.hasSpeedX = r.hasFlag = true;
-    }
-    return script;
+    return bench::LargestScript(
+        8, [](int, int j) { return "chara" + std::to_string(j) + ".gif"; },
+        [](EventRecord& r, int) {
+            for (int c = 0; c < 4; ++c)
+                r.conditions[c] =
+                    Condition{static_cast<std::uint8_t>(c), ShortText<10>{"w/2-100"}, 0};
+            r.hasMove = r.hasSpeedX = r.hasFlag = true;
+        });
 }
 
 void BM_EncodeScript(benchmark::State& state) {
