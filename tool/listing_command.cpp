@@ -25,9 +25,8 @@ int runListing(const std::vector<std::string>& args) {
         return usageError();
 
     AnimeScript script;
-    ResetScript(script);
-    if (const FileStatus status = ReadScriptFile(*path, script); !status.ok())
-        return reportFileError(status);
+    if (!readScript(*path, script))
+        return kExitFailure;
 
     ScriptListing listing;
     BuildListing(script, listing);

@@ -1,9 +1,7 @@
 // runivo-tool script FILE.rnv [--encoding cp932]: prints the text that the editor's
 // "copy to the clipboard" command puts on the clipboard.
 #include "command.h"
-#include "generator/generate_script.h"
 #include "generator/output_pages.h"
-#include "model/script_file.h"
 #include "tool_io.h"
 
 #include <cstdio>
@@ -18,40 +16,27 @@ struct ScriptArgs {
 };
 
 bool parse(const std::vector<std::string>& args, ScriptArgs& out) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--encoding") {
-            if (i + 1 == args.size())
-                return false;
-            const std::string& value = args[++i];
+    return parseFileAndOption(
+        args, "--encoding",
+        [&out](const std::string& value) {
             if (value == "cp932")
                 out.cp932 = true;
             else if (value == "utf-8" || value == "utf8")
                 out.cp932 = false;
             else
                 return false;
-        } else if (a.empty() || a[0] == '-' || !out.path.empty()) {
-            return false;
-        } else {
-            out.path = a;
-        }
-    }
-    return !out.path.empty();
+            return true;
+        },
+        out.path);
 }
 
 int runScript(const std::vector<std::string>& args) {
     ScriptArgs options;
     if (!parse(args, options))
         return usageError();
-    AnimeScript script;
-    ResetScript(script);
-    if (const FileStatus status = ReadScriptFile(options.path, script); !status.ok())
-        return reportFileError(status);
     Lines program;
-    if (const GenerateResult result = GenerateScript(script, program); !result) {
-        std::fprintf(stderr, "%s\n", result.message.c_str());
-        return kExitFailure;
-    }
+    if (const int code = generateFromFile(options.path, program); code != kExitOk)
+        return code;
     const std::string text = TextOfList(ClipboardLines(program));
     if (options.cp932)
         std::fwrite(text.data(), 1, text.size(), stdout);

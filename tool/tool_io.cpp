@@ -2,12 +2,50 @@
 
 #include "codec/cp932_codec.h"
 #include "command.h"
+#include "generator/generate_script.h"
 
 #include <cstdio>
 #include <QByteArray>
 #include <QString>
 
 namespace runivo::tool {
+
+bool parseFileAndOption(const std::vector<std::string>& args, std::string_view option,
+                        const std::function<bool(const std::string& value)>& takeValue,
+                        std::string& path) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == option) {
+            if (i + 1 == args.size() || !takeValue(args[++i]))
+                return false;
+        } else if (a.empty() || a[0] == '-' || !path.empty()) {
+            return false;
+        } else {
+            path = a;
+        }
+    }
+    return !path.empty();
+}
+
+bool readScript(const std::string& path, AnimeScript& script) {
+    ResetScript(script);
+    if (const FileStatus status = ReadScriptFile(path, script); !status.ok()) {
+        reportFileError(status);
+        return false;
+    }
+    return true;
+}
+
+int generateFromFile(const std::string& path, std::vector<std::string>& program) {
+    AnimeScript script;
+    if (!readScript(path, script))
+        return kExitFailure;
+    if (const GenerateResult result = GenerateScript(script, program); !result) {
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+        return kExitFailure;
+    }
+    return kExitOk;
+}
 
 int reportFileError(const FileStatus& status) {
     std::fprintf(stderr, "%s。\n", status.message().c_str());
