@@ -189,10 +189,14 @@ class AccessibilityTest : public QObject {
         FakePlatform fake;
         Forms forms;
         QStringList problems;
-        for (QWidget* form : forms.all())
-            for (QWidget* w : controlsOf(form))
+        for (QWidget* form : forms.all()) {
+            const QList<QWidget*> controls = controlsOf(form);
+            if (controls.isEmpty()) // every form has at least its list or its OK button
+                problems << form->objectName() + QStringLiteral(": no control found");
+            for (QWidget* w : controls)
                 if (QString problem = nameProblem(form, w); !problem.isEmpty())
                     problems << problem;
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
