@@ -254,6 +254,17 @@ void Tmain::ListBox1DblClick() {
 
 // Enter presses the default button and Delete the delete button, as long as they act.
 bool Tmain::eventFilter(QObject* watched, QEvent* event) {
+    // Qt makes the first line current when a list without a current line gets the focus
+    // (after every dialog, for one). In the listing that would silently select "初期設定"
+    // and disable 編集, so the list keeps having no line until the user picks one.
+    if (watched == ui->ListBox1 && event->type() == QEvent::FocusIn &&
+        ui->ListBox1->currentRow() < 0) {
+        const QSignalBlocker quiet(ui->ListBox1);
+        static_cast<QObject*>(ui->ListBox1)->event(event); // the list's own focus handling
+        ui->ListBox1->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                        QItemSelectionModel::NoUpdate);
+        return true;
+    }
     if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         QPushButton* target = nullptr;

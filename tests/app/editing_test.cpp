@@ -68,6 +68,7 @@ class EditingTest : public QObject {
     void cancelledConditionsDropTheNewEvent();
     void linesThatOpenNothingStillMarkTheScript();
     void deletingAHeaderRenumbersTheLaterEvents();
+    void focusBackInTheListSelectsNoLine();
 
   private:
     std::unique_ptr<FakePlatform> fake;
@@ -221,6 +222,28 @@ void EditingTest::deletingAHeaderRenumbersTheLaterEvents() {
     w->Button3()->click();
     QVERIFY(!listingOf(*w).contains(QStringLiteral("        y速度変更          : 0")));
     QVERIFY(!s.records[3].hasSpeedX && !s.records[3].hasSpeedY);
+}
+
+void EditingTest::focusBackInTheListSelectsNoLine() {
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Editing the character line changes it, so afterwards no line is selected.
+    w->ListBox1()->setFocus();
+    w->ListBox1()->setCurrentRow(1);
+    fake->openFiles.push_back(QStringLiteral("/tmp/b.gif"));
+    test::whenModalShown([](QWidget* d) {
+        child<QPushButton>(d, "Button1")->click();
+        clickOk(d);
+    });
+    w->Button2()->click();
+    QCOMPARE(w->ListBox1()->currentRow(), -1);
+
+    // However the list gets the focus back, it still has no line and 編集 stays usable.
+    QFocusEvent focusBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->ListBox1(), &focusBack);
+    QCOMPARE(w->ListBox1()->currentRow(), -1);
+    QVERIFY(w->Button2()->isEnabled());
+    QCOMPARE(w->Button2()->text(), QStringLiteral("編集"));
 }
 
 QTEST_MAIN(EditingTest)
