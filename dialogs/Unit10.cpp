@@ -22,22 +22,13 @@ std::int16_t fieldValue(const QLineEdit* edit) {
 } // namespace
 
 Txyacceleratedialog::Txyacceleratedialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Txyacceleratedialog>()),
-      m_picker((ui->setupUi(this),
-                VectorGridPicker::Controls{ui->Image1, ui->Header1, ui->Label2, ui->Label5,
-                                           ui->CheckBox1, ui->Edit1, ui->CheckBox2, ui->Edit2}),
-               [this](QPainter& painter) { drawFigure(painter); }) {
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->Image1, &GridImage::pressed, this, &Txyacceleratedialog::Image1MouseDown);
-    connect(ui->Image1, &GridImage::moved, this, &Txyacceleratedialog::Image1MouseMove);
-    connect(ui->Image1, &GridImage::released, this, &Txyacceleratedialog::Image1MouseUp);
-    connect(ui->Header1, &QHeaderView::sectionResized, this, &Txyacceleratedialog::Header1Sizing);
-    connect(ui->CheckBox1, &QCheckBox::toggled, this, &Txyacceleratedialog::CheckBox1Click);
-    connect(ui->CheckBox2, &QCheckBox::toggled, this, &Txyacceleratedialog::CheckBox2Click);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit1Change);
-    connect(ui->Edit2, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit2Change);
+    : VectorGridDialog(parent), ui(std::make_unique<Ui::Txyacceleratedialog>()) {
+    ui->setupUi(this);
+    setUpPicker(
+        {ui->Image1, ui->Header1, ui->Label2, ui->Label5, ui->CheckBox1, ui->Edit1, ui->CheckBox2,
+         ui->Edit2},
+        [this](QPainter& painter) { drawFigure(painter); }, {ui->OKBtn, ui->CancelBtn, ui->HelpBtn},
+        kHelpContext);
     connect(ui->Edit3, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit3Change);
     connect(ui->Edit4, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit4Change);
     for (QRadioButton* item : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
@@ -63,7 +54,7 @@ void Txyacceleratedialog::openEdit(std::int16_t accelX, std::int16_t accelY, std
                                    std::int16_t boxHeight, std::int16_t startSpeedX,
                                    std::int16_t startSpeedY, bool flagX, bool flagY) {
     ui->RadioButton1->setChecked(true);
-    m_picker.open(accelX, accelY, boxWidth, boxHeight, flagX, flagY, [&] {
+    gridPicker().open(accelX, accelY, boxWidth, boxHeight, flagX, flagY, [&] {
         ui->Edit3->setText(QString::number(startSpeedX));
         ui->Edit4->setText(QString::number(startSpeedY));
         // setText emits nothing when the text is unchanged, so read the fields here too.
@@ -71,15 +62,6 @@ void Txyacceleratedialog::openEdit(std::int16_t accelX, std::int16_t accelY, std
         m_previewSpeedY = fieldValue(ui->Edit4);
     });
     ui->OKBtn->setFocus();
-}
-
-AxisEditResult Txyacceleratedialog::writeBack(bool accepted, std::int16_t& accelX,
-                                              std::int16_t& accelY) const {
-    if (accepted) {
-        accelX = m_picker.valueX();
-        accelY = m_picker.valueY();
-    }
-    return m_picker.result(accepted);
 }
 
 int Txyacceleratedialog::selectedScale() const {
@@ -91,60 +73,27 @@ int Txyacceleratedialog::selectedScale() const {
 }
 
 void Txyacceleratedialog::drawFigure(QPainter& painter) const {
+    const VectorGridPicker& p = picker();
     for (const PixelBox& box :
-         accelerationBoxes(m_previewSpeedX, m_previewSpeedY, m_picker.valueX(), m_picker.valueY(),
-                           m_picker.boxWidth(), m_picker.boxHeight(), m_picker.scale()))
+         accelerationBoxes(m_previewSpeedX, m_previewSpeedY, p.valueX(), p.valueY(), p.boxWidth(),
+                           p.boxHeight(), p.scale()))
         outlineBox(painter, box, kPathBlue);
     painter.setPen(QPen(kAccelRed, 1));
-    painter.drawLine(kGridCentre, kGridCentre, kGridCentre + m_picker.valueX(),
-                     kGridCentre + m_picker.valueY());
-}
-
-void Txyacceleratedialog::Image1MouseDown(Qt::MouseButton, QPoint pixel) {
-    m_picker.pointerPressed(pixel);
-}
-
-void Txyacceleratedialog::Image1MouseMove(QPoint pixel) {
-    m_picker.pointerMoved(pixel);
-}
-
-void Txyacceleratedialog::Image1MouseUp() {
-    m_picker.pointerReleased();
-}
-
-void Txyacceleratedialog::Header1Sizing(int section, int, int newWidth) {
-    if (section == 0)
-        m_picker.rulerSized(newWidth);
-}
-
-void Txyacceleratedialog::CheckBox1Click() {
-    m_picker.checkClicked(VectorGridPicker::Axis::X);
-}
-
-void Txyacceleratedialog::CheckBox2Click() {
-    m_picker.checkClicked(VectorGridPicker::Axis::Y);
-}
-
-void Txyacceleratedialog::Edit1Change() {
-    m_picker.editChanged(VectorGridPicker::Axis::X);
-}
-
-void Txyacceleratedialog::Edit2Change() {
-    m_picker.editChanged(VectorGridPicker::Axis::Y);
+    painter.drawLine(kGridCentre, kGridCentre, kGridCentre + p.valueX(), kGridCentre + p.valueY());
 }
 
 void Txyacceleratedialog::RadioGroup1Click() {
-    m_picker.setScale(selectedScale());
+    gridPicker().setScale(selectedScale());
 }
 
 void Txyacceleratedialog::Edit3Change() {
     m_previewSpeedX = fieldValue(ui->Edit3);
-    m_picker.redraw();
+    gridPicker().redraw();
 }
 
 void Txyacceleratedialog::Edit4Change() {
     m_previewSpeedY = fieldValue(ui->Edit4);
-    m_picker.redraw();
+    gridPicker().redraw();
 }
 
 } // namespace runivo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vector_grid_picker.h"
+#include "vector_grid_dialog.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@ namespace runivo {
 // The acceleration dialog: the grid picker at a chosen display scale, previewing the
 // character's path over the next 8 x scale frames from a start speed used for the preview
 // alone.
-class Txyacceleratedialog : public QDialog {
+class Txyacceleratedialog : public VectorGridDialog {
     Q_OBJECT
   public:
     explicit Txyacceleratedialog(QWidget* parent = nullptr);
@@ -27,25 +27,16 @@ class Txyacceleratedialog : public QDialog {
                                     std::int16_t startSpeedX, std::int16_t startSpeedY, bool flagX,
                                     bool flagY);
 
-    // The steps of EditAcceleration, for driving the dialog without a blocking exec().
+    // The first step of EditAcceleration, for driving the dialog without a blocking exec();
+    // writeBack is the last.
     void openEdit(std::int16_t accelX, std::int16_t accelY, std::int16_t boxWidth,
                   std::int16_t boxHeight, std::int16_t startSpeedX, std::int16_t startSpeedY,
                   bool flagX, bool flagY);
-    AxisEditResult writeBack(bool accepted, std::int16_t& accelX, std::int16_t& accelY) const;
 
-    const VectorGridPicker& picker() const { return m_picker; }
     std::int16_t previewSpeedX() const { return m_previewSpeedX; }
     std::int16_t previewSpeedY() const { return m_previewSpeedY; }
 
   private slots:
-    void Image1MouseDown(Qt::MouseButton button, QPoint pixel);
-    void Image1MouseMove(QPoint pixel);
-    void Image1MouseUp();
-    void Header1Sizing(int section, int oldWidth, int newWidth);
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void Edit1Change();
-    void Edit2Change();
     void RadioGroup1Click();
     void Edit3Change();
     void Edit4Change();
@@ -55,7 +46,6 @@ class Txyacceleratedialog : public QDialog {
     int selectedScale() const;
 
     std::unique_ptr<Ui::Txyacceleratedialog> ui;
-    VectorGridPicker m_picker;
     std::int16_t m_previewSpeedX = 0;
     std::int16_t m_previewSpeedY = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vector_grid_picker.h"
+#include "vector_grid_dialog.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +13,7 @@ class Txyspeeddialog;
 namespace runivo {
 
 // The speed dialog: the grid picker with the character at rest and moved by one frame.
-class Txyspeeddialog : public QDialog {
+class Txyspeeddialog : public VectorGridDialog {
     Q_OBJECT
   public:
     explicit Txyspeeddialog(QWidget* parent = nullptr);
@@ -23,28 +23,15 @@ class Txyspeeddialog : public QDialog {
     AxisEditResult EditSpeed(std::int16_t& speedX, std::int16_t& speedY, std::int16_t boxWidth,
                              std::int16_t boxHeight, bool flagX, bool flagY);
 
-    // The steps of EditSpeed, for driving the dialog without a blocking exec().
+    // The first step of EditSpeed, for driving the dialog without a blocking exec();
+    // writeBack is the last.
     void openEdit(std::int16_t speedX, std::int16_t speedY, std::int16_t boxWidth,
                   std::int16_t boxHeight, bool flagX, bool flagY);
-    AxisEditResult writeBack(bool accepted, std::int16_t& speedX, std::int16_t& speedY) const;
-
-    const VectorGridPicker& picker() const { return m_picker; }
-
-  private slots:
-    void Image1MouseDown(Qt::MouseButton button, QPoint pixel);
-    void Image1MouseMove(QPoint pixel);
-    void Image1MouseUp();
-    void Header1Sizing(int section, int oldWidth, int newWidth);
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void Edit1Change();
-    void Edit2Change();
 
   private:
     void drawFigure(QPainter& painter) const;
 
     std::unique_ptr<Ui::Txyspeeddialog> ui;
-    VectorGridPicker m_picker;
 };
 
 } // namespace runivo
