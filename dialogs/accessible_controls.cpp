@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 
 namespace runivo {
@@ -126,6 +127,13 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
         return new ComboBoxAccessible(static_cast<QComboBox*>(widget));
     if (className == QLatin1String("runivo::GridRuler"))
         return new GridRulerAccessible(static_cast<GridRuler*>(widget));
+    // A plain frame (the forms' panels and bevels) is a border to Qt, which the bus shows
+    // as a window frame; it is a pane, or a separator where it is only a line.
+    if (className == QLatin1String("QFrame") && widget->metaObject() == &QFrame::staticMetaObject) {
+        const auto shape = static_cast<QFrame*>(widget)->frameShape();
+        const bool line = shape == QFrame::HLine || shape == QFrame::VLine;
+        return new QAccessibleWidget(widget, line ? QAccessible::Separator : QAccessible::Pane);
+    }
     if (className == QLatin1String("runivo::GridImage") ||
         className == QLatin1String("runivo::PreviewCanvas"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);

@@ -1,5 +1,5 @@
 // What the accessibility bus is told about the controls whose Qt defaults say too little:
-// named drop-down lists, the grid-width ruler and the grid images.
+// named drop-down lists, the grid-width ruler, the grid images and plain frames.
 #include "dialogs/accessible_controls.h"
 #include "dialogs/grid_image.h"
 #include "dialogs/grid_ruler.h"
@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QtTest>
 #include <QVBoxLayout>
@@ -95,6 +96,26 @@ class AccessibleControlsTest : public QObject {
         value->setCurrentValue(1000);
         QCOMPARE(ruler->gridSection(), GridRuler::kMaxGridSection);
         QCOMPARE(iface->childCount(), 0);
+    }
+
+    // Qt calls a plain frame a border, which the bus shows as a window frame.
+    void plainFramesArePanesAndSeparators_data() {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<int>("role");
+        QTest::newRow("panel") << int(QFrame::Panel) << int(QAccessible::Pane);
+        QTest::newRow("no frame") << int(QFrame::NoFrame) << int(QAccessible::Pane);
+        QTest::newRow("bevel line") << int(QFrame::HLine) << int(QAccessible::Separator);
+        QTest::newRow("upright line") << int(QFrame::VLine) << int(QAccessible::Separator);
+    }
+    void plainFramesArePanesAndSeparators() {
+        QFETCH(int, shape);
+        QFETCH(int, role);
+        QFrame frame;
+        frame.setFrameShape(QFrame::Shape(shape));
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(&frame)->role()), role);
+        // Kinds built on a frame keep what Qt gives them.
+        QLabel label(QStringLiteral("x"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::StaticText);
     }
 
     void gridImageIsAPicture() {
