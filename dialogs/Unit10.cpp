@@ -23,12 +23,7 @@ std::int16_t fieldValue(const QLineEdit* edit) {
 
 Txyacceleratedialog::Txyacceleratedialog(QWidget* parent)
     : VectorGridDialog(parent), ui(std::make_unique<Ui::Txyacceleratedialog>()) {
-    ui->setupUi(this);
-    setUpPicker(
-        {ui->Image1, ui->Header1, ui->Label2, ui->Label5, ui->CheckBox1, ui->Edit1, ui->CheckBox2,
-         ui->Edit2},
-        [this](QPainter& painter) { drawFigure(painter); }, {ui->OKBtn, ui->CancelBtn, ui->HelpBtn},
-        kHelpContext);
+    setUpForm(*ui, kHelpContext);
     connect(ui->Edit3, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit3Change);
     connect(ui->Edit4, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit4Change);
     for (QRadioButton* item : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})

@@ -42,7 +42,7 @@ class Txyacceleratedialog : public VectorGridDialog {
     void Edit4Change();
 
   private:
-    void drawFigure(QPainter& painter) const;
+    void drawFigure(QPainter& painter) const override;
     int selectedScale() const;
 
     std::unique_ptr<Ui::Txyacceleratedialog> ui;

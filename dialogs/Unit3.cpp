@@ -17,12 +17,7 @@ const QColor kMovedRed(255, 0, 0);
 
 Txyspeeddialog::Txyspeeddialog(QWidget* parent)
     : VectorGridDialog(parent), ui(std::make_unique<Ui::Txyspeeddialog>()) {
-    ui->setupUi(this);
-    setUpPicker(
-        {ui->Image1, ui->Header1, ui->Label2, ui->Label5, ui->CheckBox1, ui->Edit1, ui->CheckBox2,
-         ui->Edit2},
-        [this](QPainter& painter) { drawFigure(painter); }, {ui->OKBtn, ui->CancelBtn, ui->HelpBtn},
-        kHelpContext);
+    setUpForm(*ui, kHelpContext);
 }
 
 Txyspeeddialog::~Txyspeeddialog() = default;

@@ -29,7 +29,7 @@ class Txyspeeddialog : public VectorGridDialog {
                   std::int16_t boxHeight, bool flagX, bool flagY);
 
   private:
-    void drawFigure(QPainter& painter) const;
+    void drawFigure(QPainter& painter) const override;
 
     std::unique_ptr<Ui::Txyspeeddialog> ui;
 };

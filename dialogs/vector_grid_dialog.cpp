@@ -15,9 +15,8 @@ VectorGridDialog::VectorGridDialog(QWidget* parent) : QDialog(parent) {}
 VectorGridDialog::~VectorGridDialog() = default;
 
 void VectorGridDialog::setUpPicker(const VectorGridPicker::Controls& controls,
-                                   VectorGridPicker::Figure figure, const Buttons& buttons,
-                                   int helpContext) {
-    m_picker.emplace(controls, std::move(figure));
+                                   const Buttons& buttons, int helpContext) {
+    m_picker.emplace(controls, [this](QPainter& painter) { drawFigure(painter); });
     prepareDialog(*this, helpContext, buttons.help);
     connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);

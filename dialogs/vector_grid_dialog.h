@@ -33,11 +33,18 @@ class VectorGridDialog : public QDialog {
 
     explicit VectorGridDialog(QWidget* parent);
 
-    // Called once the form is set up: makes the picker over the form's controls and
-    // connects the buttons and the controls to their handlers.
-    void setUpPicker(const VectorGridPicker::Controls& controls, VectorGridPicker::Figure figure,
-                     const Buttons& buttons, int helpContext);
+    // Sets up a form whose picker controls and buttons carry the names both forms give
+    // them, makes the picker over those controls and connects them to their handlers.
+    template <class Form> void setUpForm(Form& form, int helpContext) {
+        form.setupUi(this);
+        setUpPicker({form.Image1, form.Header1, form.Label2, form.Label5, form.CheckBox1,
+                     form.Edit1, form.CheckBox2, form.Edit2},
+                    {form.OKBtn, form.CancelBtn, form.HelpBtn}, helpContext);
+    }
     VectorGridPicker& gridPicker() { return *m_picker; }
+
+    // The dialog's own figure, drawn over the grid.
+    virtual void drawFigure(QPainter& painter) const = 0;
 
   private slots:
     void Image1MouseDown(Qt::MouseButton button, QPoint pixel);
@@ -50,6 +57,9 @@ class VectorGridDialog : public QDialog {
     void Edit2Change();
 
   private:
+    void setUpPicker(const VectorGridPicker::Controls& controls, const Buttons& buttons,
+                     int helpContext);
+
     std::optional<VectorGridPicker> m_picker;
 };
 
