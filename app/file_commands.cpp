@@ -8,11 +8,12 @@ namespace runivo {
 
 namespace {
 
-FileDialogSpec scriptDialog(const QString& key, const QString& title) {
-    return FileDialogSpec{key,
-                          title,
-                          {QStringLiteral("Runivofile (*.rnv)"), QStringLiteral("All files (*)")},
-                          QStringLiteral("rnv")};
+FileDialogSettings scriptDialog(const QString& key, const QString& title) {
+    return FileDialogSettings{
+        key,
+        title,
+        {QStringLiteral("Runivofile (*.rnv)"), QStringLiteral("All files (*)")},
+        QStringLiteral("rnv")};
 }
 
 void showFileError(const FileStatus& status) {
@@ -21,11 +22,11 @@ void showFileError(const FileStatus& status) {
 
 } // namespace
 
-FileDialogSpec ScriptSaveDialog() {
+FileDialogSettings ScriptSaveDialog() {
     return scriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
 }
 
-FileDialogSpec ScriptOpenDialog() {
+FileDialogSettings ScriptOpenDialog() {
     return scriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
 }
 

@@ -20,8 +20,8 @@ enum class QueryResult {
     Failed, // saving met a file error, already shown
 };
 
-FileDialogSpec ScriptSaveDialog();
-FileDialogSpec ScriptOpenDialog();
+FileDialogSettings ScriptSaveDialog();
+FileDialogSettings ScriptOpenDialog();
 
 // Saves under `name`, or asks for a name first when it is empty (the chosen name becomes
 // the script's fileName even if writing then fails). Clears `modified` once written.

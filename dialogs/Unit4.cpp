@@ -14,8 +14,8 @@ namespace {
 constexpr int kHelpContext = 3;
 constexpr int kItemHeight = 18;
 
-FileDialogSpec imageFileDialog() {
-    FileDialogSpec files;
+FileDialogSettings imageFileDialog() {
+    FileDialogSettings files;
     files.key = QStringLiteral("image");
     files.filters = {QStringLiteral("Imagefile (*.gif *.jpg *.png)")};
     files.defaultSuffix = QStringLiteral("gif");

@@ -48,13 +48,13 @@ SaveAnswer FakePlatform::askYesNoCancel(const QString& text) {
     return takeFront(answers, SaveAnswer::Cancel);
 }
 
-std::optional<QString> FakePlatform::chooseOpenFile(const FileDialogSpec& spec) {
-    fileDialogs.push_back(spec);
+std::optional<QString> FakePlatform::chooseOpenFile(const FileDialogSettings& settings) {
+    fileDialogs.push_back(settings);
     return takeFront(openFiles, std::optional<QString>{});
 }
 
-std::optional<QString> FakePlatform::chooseSaveFile(const FileDialogSpec& spec) {
-    fileDialogs.push_back(spec);
+std::optional<QString> FakePlatform::chooseSaveFile(const FileDialogSettings& settings) {
+    fileDialogs.push_back(settings);
     return takeFront(saveFiles, std::optional<QString>{});
 }
 

@@ -25,7 +25,7 @@ class FakePlatform : public Platform {
     std::deque<std::optional<QColor>> colours;
 
     std::vector<Shown> shown;
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogSettings> fileDialogs;
     std::vector<QColor> colourDialogInitials;
     std::vector<int> helpContexts;
     std::vector<QString> openedDocuments;
@@ -41,8 +41,8 @@ class FakePlatform : public Platform {
     void showError(const QString& message) override;
     void showPlain(const QString& text) override;
     SaveAnswer askYesNoCancel(const QString& text) override;
-    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override;
-    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override;
+    std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) override;
+    std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;
     void setClipboardText(const QString& text) override;
     void openDocument(const QString& path) override;

@@ -12,7 +12,7 @@ class QWidget;
 namespace runivo {
 
 // Settings of one file dialog. Filters are Qt filter strings, e.g. "Runivofile (*.rnv)".
-struct FileDialogSpec {
+struct FileDialogSettings {
     QString key; // which dialog this is; each key remembers the name it returned last
     QString title;
     QStringList filters;
@@ -37,8 +37,8 @@ class Platform {
 
     // File dialogs, each opening with the name it returned last time for the same key.
     // An empty optional means the user cancelled.
-    virtual std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) = 0;
+    virtual std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) = 0;
 
     virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
 

@@ -75,16 +75,17 @@ SaveAnswer QtPlatform::askYesNoCancel(const QString& text) {
     }
 }
 
-std::optional<QString> QtPlatform::runFileDialog(const FileDialogSpec& spec, bool forSaving) {
-    QFileDialog dialog(dialogParent(), spec.title);
+std::optional<QString> QtPlatform::runFileDialog(const FileDialogSettings& settings,
+                                                 bool forSaving) {
+    QFileDialog dialog(dialogParent(), settings.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The open dialog takes a name that does not exist: reading it reports the error.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(spec.filters);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    const QString last = m_lastNames.value(spec.key);
+    dialog.setNameFilters(settings.filters);
+    dialog.setDefaultSuffix(settings.defaultSuffix);
+    const QString last = m_lastNames.value(settings.key);
     if (!last.isEmpty()) {
         const QFileInfo info(last);
         dialog.setDirectory(info.absolutePath());
@@ -95,19 +96,19 @@ std::optional<QString> QtPlatform::runFileDialog(const FileDialogSpec& spec, boo
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = dialog.selectedFiles().constFirst();
-    m_lastNames.insert(spec.key, chosen);
+    m_lastNames.insert(settings.key, chosen);
     // A choice in either dialog moves the working folder to the chosen file's folder; the
     // test page's template is looked for there first.
     QDir::setCurrent(QFileInfo(chosen).absolutePath());
     return chosen;
 }
 
-std::optional<QString> QtPlatform::chooseOpenFile(const FileDialogSpec& spec) {
-    return runFileDialog(spec, false);
+std::optional<QString> QtPlatform::chooseOpenFile(const FileDialogSettings& settings) {
+    return runFileDialog(settings, false);
 }
 
-std::optional<QString> QtPlatform::chooseSaveFile(const FileDialogSpec& spec) {
-    return runFileDialog(spec, true);
+std::optional<QString> QtPlatform::chooseSaveFile(const FileDialogSettings& settings) {
+    return runFileDialog(settings, true);
 }
 
 std::optional<QColor> QtPlatform::chooseColour(const QColor& initial) {

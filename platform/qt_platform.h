@@ -25,8 +25,8 @@ class QtPlatform : public QObject, public Platform {
     void showError(const QString& message) override;
     void showPlain(const QString& text) override;
     SaveAnswer askYesNoCancel(const QString& text) override;
-    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override;
-    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override;
+    std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) override;
+    std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;
     void setClipboardText(const QString& text) override;
     void openDocument(const QString& path) override;
@@ -40,7 +40,7 @@ class QtPlatform : public QObject, public Platform {
     QRect confinement() const { return m_confinement; }
 
   private:
-    std::optional<QString> runFileDialog(const FileDialogSpec& spec, bool forSaving);
+    std::optional<QString> runFileDialog(const FileDialogSettings& settings, bool forSaving);
     QPoint clampedToConfinement(const QPoint& point) const;
 
   protected:

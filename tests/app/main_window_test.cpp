@@ -93,10 +93,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->count(), 9);
         QCOMPARE(w.ListBox1()->item(0)->text(), QStringLiteral("初期設定"));
         QVERIFY(w.Button1()->isEnabled() && w.Button2()->isEnabled() && !w.Button3()->isEnabled());
-        const QStringList editing{"Exit1",      "Makescript1", "New1",  "Open1",
-                                  "about1",     "bgcol1",      "help1", "makehtml1",
-                                  "namedsave1", "preview1",    "save1", "test1",
-                                  "txtcol1"};
+        const QStringList editing{"Exit1",  "Makescript1", "New1",      "Open1",      "about1",
+                                  "bgcol1", "help1",       "makehtml1", "namedsave1", "preview1",
+                                  "save1",  "test1",       "txtcol1"};
         QStringList expected = editing;
         expected.sort();
         QCOMPARE(enabledActions(w), expected);
@@ -262,9 +261,9 @@ class MainWindowTest : public QObject {
         w.namedsave1Click();
         QCOMPARE(w.windowTitle(), "Runivo " + target);
         QVERIFY(!w.script().modified);
-        const FileDialogSpec spec = fake->fileDialogs.at(0);
-        QCOMPARE(spec.defaultSuffix, QStringLiteral("rnv"));
-        QCOMPARE(spec.filters.size(), 2);
+        const FileDialogSettings settings = fake->fileDialogs.at(0);
+        QCOMPARE(settings.defaultSuffix, QStringLiteral("rnv"));
+        QCOMPARE(settings.filters.size(), 2);
 
         QFile::remove(target);
         w.script().modified = true;

@@ -69,7 +69,7 @@ void answerFileDialog(const QString& name, QString* shownFolder = nullptr,
     });
 }
 
-FileDialogSpec scriptSpec(const QString& key) {
+FileDialogSettings scriptSpec(const QString& key) {
     return {key, "title", {"Runivofile (*.rnv)", "All files (*)"}, "rnv"};
 }
 
