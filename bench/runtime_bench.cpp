@@ -11,10 +11,6 @@ namespace {
 
 using namespace runivo;
 
-AnimeScript LargestRunningScript() {
-    return bench::LargestRunningScript(".gif");
-}
-
 // QJSEngine needs an application object; one lives for the whole program.
 void EnsureApplication() {
     static int argc = 1;
@@ -23,10 +19,16 @@ void EnsureApplication() {
     static QCoreApplication application(argc, argv);
 }
 
-void BM_Run1000Frames(benchmark::State& state) {
+// The program of the largest running script; the application object exists from here on.
+std::vector<std::string> LargestProgram() {
     EnsureApplication();
     std::vector<std::string> program;
-    GenerateScript(LargestRunningScript(), program);
+    GenerateScript(bench::LargestRunningScript(".gif"), program);
+    return program;
+}
+
+void BM_Run1000Frames(benchmark::State& state) {
+    const std::vector<std::string> program = LargestProgram();
     PageRuntime runtime;
     runtime.loadProgram(program);
     std::size_t frames = 0;
@@ -42,9 +44,7 @@ void BM_Run1000Frames(benchmark::State& state) {
 BENCHMARK(BM_Run1000Frames)->Unit(benchmark::kMillisecond);
 
 void BM_Boot(benchmark::State& state) {
-    EnsureApplication();
-    std::vector<std::string> program;
-    GenerateScript(LargestRunningScript(), program);
+    const std::vector<std::string> program = LargestProgram();
     PageRuntime runtime;
     runtime.loadProgram(program);
     for (auto _ : state)
