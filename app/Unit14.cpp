@@ -1,5 +1,6 @@
 #include "Unit14.h"
 
+#include "dialogs/dialog_support.h"
 #include "generator/author_credit.h"
 #include "ui_Unit14.h"
 
@@ -23,8 +24,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     } else {
         ui->Copyright->setText(credit);
     }
-    adjustSize();
-    setFixedSize(size());
+    fixSizeWhenFirstShown(*this);
 }
 
 TAboutBox::~TAboutBox() = default;

@@ -65,8 +65,9 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tp
     connect(&m_resizeTimer, &QTimer::timeout, this, &Tpreviewdialog::applyPageSize);
     prepareDialog(*this, kHelpContext, ui->HelpBtn);
     // Unlike the editor's other dialogs this one can be resized: the canvas takes the room.
+    // Its layout holds the minimum at what the controls need once it is shown; asking for
+    // that size here would lay out and shape every label at start-up.
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
-    setMinimumSize(minimumSizeHint());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 

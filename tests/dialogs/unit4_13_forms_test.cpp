@@ -105,7 +105,10 @@ void FormsTest::captionsAndButtons() {
         auto d = form.make();
         QCOMPARE(d->windowTitle(), QString::fromUtf8(form.caption));
         QVERIFY2(d->isModal(), form.name);
+        // The size is fixed by the time the dialog appears.
+        d->show();
         QCOMPARE(d->minimumSize(), d->maximumSize());
+        d->hide();
         QCOMPARE(button(*d, "OKBtn")->text(), QStringLiteral("OK"));
         QCOMPARE(button(*d, "CancelBtn")->text(), QStringLiteral("キャンセル"));
         QCOMPARE(button(*d, "HelpBtn")->text(), QStringLiteral("ヘルプ"));

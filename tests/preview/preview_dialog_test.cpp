@@ -350,6 +350,9 @@ void PreviewDialogTest::fitToWindowFollowsTheCanvas() {
     QCOMPARE(d.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     d.resize(900, 700);
     d.show();
+    // Shown, it may shrink only down to what its controls need.
+    QVERIFY(!d.minimumSizeHint().isEmpty());
+    QCOMPARE(d.minimumSize(), d.minimumSizeHint());
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
     auto* canvas = child<PreviewCanvas>(d, "Image1");
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
