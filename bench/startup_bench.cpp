@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -36,14 +37,20 @@ void startEditor() {
     benchmark::DoNotOptimize(forms.AboutBox);
 }
 
-// The baseline: one list box in a plain window; with `lines`, the nine lines of a new
-// script in the listing's face, so the comparison includes loading the same font.
-void startBareWindow(bool lines) {
+enum class Bare { Empty, Caption, Listing };
+
+// The baseline: one list box in a plain window. Empty, it shows no text at all; with a
+// caption, one Japanese button caption in the desktop's font, the least a window with a
+// Japanese interface pays for fonts; with the listing, the nine lines of a new script in
+// the listing's face.
+void startBareWindow(Bare kind) {
     QWidget window;
     auto* layout = new QHBoxLayout(&window);
     auto* list = new QListWidget(&window);
     layout->addWidget(list);
-    if (lines) {
+    if (kind == Bare::Caption)
+        layout->addWidget(new QPushButton(QStringLiteral("編集"), &window));
+    if (kind == Bare::Listing) {
         list->setFont(QFont(QStringLiteral("Noto Sans Mono CJK JP"), -1));
         list->addItems({"初期設定", "    キャラクタ         : 未定",
                         "    サイズ             : 32, 32", "    開始位置           : (0, 0)",
@@ -58,8 +65,12 @@ void start(QApplication& app, const char* which) {
     if (std::strcmp(which, "editor") == 0) {
         runivo::PrepareApplication(app); // the translations are part of a real start-up
         startEditor();
-    } else
-        startBareWindow(std::strcmp(which, "bare-listing") == 0);
+    } else if (std::strcmp(which, "bare-caption") == 0)
+        startBareWindow(Bare::Caption);
+    else if (std::strcmp(which, "bare-listing") == 0)
+        startBareWindow(Bare::Listing);
+    else
+        startBareWindow(Bare::Empty);
 }
 
 long peakKiB() {
@@ -80,13 +91,13 @@ BENCHMARK(BM_EditorStartup)->Unit(benchmark::kMillisecond);
 
 void BM_BareWindowStartup(benchmark::State& state) {
     for (auto _ : state)
-        startBareWindow(false);
+        startBareWindow(Bare::Empty);
 }
 BENCHMARK(BM_BareWindowStartup)->Unit(benchmark::kMillisecond);
 
 void BM_BareListingWindowStartup(benchmark::State& state) {
     for (auto _ : state)
-        startBareWindow(true);
+        startBareWindow(Bare::Listing);
 }
 BENCHMARK(BM_BareListingWindowStartup)->Unit(benchmark::kMillisecond);
 
@@ -110,6 +121,9 @@ void BM_FreshProcess(benchmark::State& state, const char* which) {
 }
 BENCHMARK_CAPTURE(BM_FreshProcess, editor, "editor")->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FreshProcess, bare, "bare")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FreshProcess, bare_caption, "bare-caption")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FreshProcess, bare_listing, "bare-listing")
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
