@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/Unit1.h"
+#include "dialogs/accessible_controls.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ void PrepareApplication(QApplication& app) {
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QGuiApplication::setDesktopFileName(QStringLiteral("runivo-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/runivo/runivo.png")));
+    // Screen readers get the editor's names for its lists and grids from the first window on.
+    installAccessibleControls();
     // The whole interface is Japanese, so the standard buttons are too, whatever the locale.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
