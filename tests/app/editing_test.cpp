@@ -7,6 +7,7 @@
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,6 +70,7 @@ class EditingTest : public QObject {
     void linesThatOpenNothingStillMarkTheScript();
     void deletingAHeaderRenumbersTheLaterEvents();
     void focusBackInTheListSelectsNoLine();
+    void previewFromTheScriptMenu();
 
   private:
     std::unique_ptr<FakePlatform> fake;
@@ -244,6 +246,26 @@ void EditingTest::focusBackInTheListSelectsNoLine() {
     QCOMPARE(w->ListBox1()->currentRow(), -1);
     QVERIFY(w->Button2()->isEnabled());
     QCOMPARE(w->Button2()->text(), QStringLiteral("編集"));
+}
+
+void EditingTest::previewFromTheScriptMenu() {
+    QAction* preview = w->findChild<QAction*>(QStringLiteral("preview1"));
+    QVERIFY(preview && preview->isEnabled());
+    QCOMPARE(preview->text(), QStringLiteral("プレビュー"));
+
+    // Without a picture the generator's refusal is all that shows.
+    preview->trigger();
+    QCOMPARE(fake->plains(), QStringList{QStringLiteral("キャラクタが未定です。")});
+
+    w->script().records[0].images = {"a.gif"};
+    QString caption;
+    test::whenModalShown([&](QWidget* d) {
+        caption = d->windowTitle();
+        d->close();
+    });
+    preview->trigger();
+    QCOMPARE(caption, QStringLiteral("プレビュー"));
+    QCOMPARE(fake->plains().size(), 1);
 }
 
 QTEST_MAIN(EditingTest)
