@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -76,13 +77,34 @@ void prepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton
     }
 }
 
+namespace {
+
+// A window that has never been shown has no frame yet: the window manager adds its title
+// bar and border only when it maps the window. Take the frame of a window that is on
+// screen instead, so that a dialog is centred with its frame also the first time.
+QMargins expectedFrame(const QWidget& window) {
+    if (window.isVisible() || window.frameGeometry() != window.geometry())
+        return {}; // the frame is known
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != &window && other->isVisible() && other->isWindow()) {
+            const QRect outer = other->frameGeometry();
+            const QRect inner = other->geometry();
+            return {inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 void centreOnScreen(QDialog& dialog) {
     QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = dialog.frameGeometry();
+    QRect frame = dialog.frameGeometry().marginsAdded(expectedFrame(dialog));
     frame.moveCenter(screen->availableGeometry().center());
-    dialog.move(frame.topLeft());
+    dialog.move(frame.topLeft()); // a window's position is that of its frame
 }
 
 int runCentred(QDialog& dialog) {
