@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -85,6 +87,8 @@ HelpWindow& helpWindow() {
     return *g_window;
 }
 
+bool g_placed = false;
+
 } // namespace
 
 QUrl helpTopicUrl(int context) {
@@ -97,6 +101,16 @@ void showHelpTopic(int context) {
     QWidget* modal = QApplication::activeModalWidget();
     attachTo(window, modal == &window ? nullptr : modal);
     window.browser()->setSource(helpTopicUrl(context));
+    if (!g_placed) {
+        // Beside the centred dialogs rather than over them, the first time only: later the
+        // window stays where the user put it.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            window.move(area.right() - window.width() - area.width() / 20,
+                        area.center().y() - window.height() / 2);
+        }
+        g_placed = true;
+    }
     window.show();
     window.raise();
     window.activateWindow();
