@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -102,11 +101,11 @@ void showHelpTopic(int context) {
     attachTo(window, modal == &window ? nullptr : modal);
     window.browser()->setSource(helpTopicUrl(context));
     if (!g_placed) {
-        // Beside the centred dialogs rather than over them, the first time only: later the
-        // window stays where the user put it.
+        // At the right edge, covering the centred dialogs as little as the screen allows;
+        // the first time only: later the window stays where the user put it.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            window.move(area.right() - window.width() - area.width() / 20,
+            window.move(area.right() + 1 - window.frameGeometry().width(),
                         area.center().y() - window.height() / 2);
         }
         g_placed = true;
