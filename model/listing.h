@@ -43,7 +43,7 @@ struct ScriptListing {
 
 // The list that shows the listing (the main window's list box, or a test's list).
 class ListingView {
-public:
+  public:
     virtual ~ListingView() = default;
     virtual int count() const = 0;
     virtual std::string_view item(int index) const = 0;
