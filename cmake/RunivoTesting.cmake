@@ -1,19 +1,18 @@
 # Test helpers: every *_test.cpp of a folder is picked up without editing a list.
 include(GoogleTest)
 
-# One GoogleTest executable from all *_test.cpp files of the calling folder (or the files
-# matching PATTERN, e.g. *_gtest.cpp in a folder whose *_test.cpp are Qt Test programs).
+# Test files say by their suffix what they are: *_gtest.cpp are GoogleTest, *_test.cpp Qt Test.
+
+# One GoogleTest executable from all *_gtest.cpp files of the calling folder.
 function(runivo_gtest_folder name)
-  cmake_parse_arguments(ARG "" "PATTERN" "LIBS" ${ARGN})
-  if(NOT ARG_PATTERN)
-    set(ARG_PATTERN "*_test.cpp")
-  endif()
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_PATTERN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gtest.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE RUNIVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)

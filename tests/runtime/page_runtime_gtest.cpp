@@ -1,4 +1,4 @@
-#include "../generator/script_fixtures.h"
+#include "script_fixtures.h"
 #include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
