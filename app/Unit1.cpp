@@ -8,7 +8,7 @@
 #include "app/Unit14.h"
 #include "dialogs/dialog_support.h"
 #include "platform/platform.h"
-#include "preview/Unit15.h"
+#include "preview/preview_dialog.h"
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>

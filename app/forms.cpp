@@ -14,7 +14,7 @@
 #include "dialogs/Unit7.h"
 #include "dialogs/Unit8.h"
 #include "dialogs/Unit9.h"
-#include "preview/Unit15.h"
+#include "preview/preview_dialog.h"
 
 namespace runivo {
 

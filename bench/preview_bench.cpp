@@ -5,7 +5,7 @@
 #include "preview/picture_store.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_session.h"
-#include "preview/Unit15.h"
+#include "preview/preview_dialog.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "model/anime_script.h"
 #include "platform/fake_platform.h"
 #include "preview/preview_canvas.h"
-#include "preview/Unit15.h"
+#include "preview/preview_dialog.h"
 #include "tests/support/modal_driver.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
-#include "Unit15.h"
+#include "preview_dialog.h"
 
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
 #include "generator/output_pages.h"
 #include "platform/platform.h"
-#include "ui_Unit15.h"
+#include "ui_preview_dialog.h"
 
 #include <cmath>
 #include <QScrollBar>
