@@ -29,7 +29,7 @@ QString valueText(double value) {
     return QString::number(value, 'g', 12);
 }
 
-QString readoutText(const FrameReport& r, const CharacterState& c) {
+QString readoutText(const FrameReport& r, const CharacterState& c, double w, double h) {
     const auto field = [](const char* name, double value) {
         return QStringLiteral("%1 %2").arg(QLatin1String(name), -3).arg(valueText(value), -8);
     };
@@ -38,8 +38,9 @@ QString readoutText(const FrameReport& r, const CharacterState& c) {
         picture = QStringLiteral("pic[%1] %2").arg(c.pictureIndex).arg(c.picture);
     return field("fc", r.fc) + QLatin1Char('\n') + field("x", r.x) + field("y", r.y) +
            QLatin1Char('\n') + field("vx", r.vx) + field("vy", r.vy) + QLatin1Char('\n') +
-           field("ax", r.ax) + field("ay", r.ay) + QLatin1Char('\n') + field("fl", r.fl) +
-           QLatin1Char('\n') + QStringLiteral("絵 ") + picture;
+           field("ax", r.ax) + field("ay", r.ay) + QLatin1Char('\n') + field("w", w) +
+           field("h", h) + QLatin1Char('\n') + field("fl", r.fl) + QLatin1Char('\n') +
+           QStringLiteral("絵 ") + picture;
 }
 
 } // namespace
@@ -76,6 +77,14 @@ Tpreviewdialog::~Tpreviewdialog() = default;
 bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& executablePath) {
     if (!beginPreview(script, executablePath))
         return false;
+    // A size the window manager gave the window is not one the widget keeps by itself:
+    // showing it again would lay it out afresh. Until the user sizes it, the dialog takes
+    // the size its layout asks for, known before centring so that it is centred the first
+    // time too.
+    if (m_userSize.isValid())
+        resize(m_userSize);
+    else
+        resize(sizeHint().expandedTo(minimumSizeHint()));
     runCentred(*this);
     return true;
 }
@@ -113,6 +122,7 @@ void Tpreviewdialog::setPlaying(bool playing) {
         m_timer.stop();
     }
     ui->Button1->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+    ui->Label3->setText(QStringLiteral("状態: ") + stateText());
 }
 
 QSize Tpreviewdialog::chosenPageSize() const {
@@ -123,6 +133,7 @@ QSize Tpreviewdialog::chosenPageSize() const {
 }
 
 void Tpreviewdialog::applyPageSize() {
+    m_fittedDialogSize = size();
     const QSize size = chosenPageSize();
     ui->Image1->setPageSize(size);
     if (size != m_session.pageSize()) {
@@ -137,14 +148,28 @@ void Tpreviewdialog::showState() {
     const FrameReport& report = m_session.report();
     const CharacterState& character = m_session.character();
     ui->Image1->setCharacter(character, m_session.trail());
-    ui->Label1->setText(readoutText(report, character));
-    ui->Label3->setText(QStringLiteral("状態: ") + m_session.runtime().status());
-    const QString error = m_session.errorText();
-    ui->Label5->setText(error);
-    ui->Label5->setVisible(!error.isEmpty());
+    ui->Label1->setText(
+        readoutText(report, character, m_session.pageWidth(), m_session.pageHeight()));
+    const ScriptErrorText error = m_session.errorText();
+    ui->Label5->setText(error.message.isEmpty() ? QString()
+                                                : QStringLiteral("エラー: ") + error.message);
+    ui->Label5->setToolTip(error.detail);
+    ui->Label5->setVisible(!error.message.isEmpty());
     showTrace();
     if (playing() && !m_session.running())
         setPlaying(false);
+    ui->Label3->setText(QStringLiteral("状態: ") + stateText());
+}
+
+QString Tpreviewdialog::stateText() const {
+    if (m_session.runtime().error())
+        return QStringLiteral("エラーで止まりました。「最初から」でやり直せます");
+    if (m_session.ended())
+        return QStringLiteral("アニメーションが終わりました");
+    const QString status = m_session.runtime().status();
+    if (!status.isEmpty())
+        return status;
+    return playing() ? QStringLiteral("再生中") : QStringLiteral("一時停止中");
 }
 
 void Tpreviewdialog::showTrace() {
@@ -223,12 +248,16 @@ void Tpreviewdialog::Timer1Timer() {
 }
 
 void Tpreviewdialog::Image1Resize() {
-    if (ui->ComboBox1->currentIndex() == kFitToWindow)
+    // Only a new window size makes a new page. The canvas also changes when the dialog's
+    // own lines come and go (an error line, the missing pictures), and booting the page
+    // again then would wipe the error that made the line appear.
+    if (ui->ComboBox1->currentIndex() == kFitToWindow && size() != m_fittedDialogSize)
         m_resizeTimer.start();
 }
 
 void Tpreviewdialog::done(int result) {
     setPlaying(false);
+    m_userSize = size();
     m_resizeTimer.stop();
     QDialog::done(result);
 }

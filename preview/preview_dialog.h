@@ -61,6 +61,7 @@ class Tpreviewdialog : public QDialog {
     QSize chosenPageSize() const;
     void showState();
     void showTrace();
+    QString stateText() const;
 
     std::unique_ptr<Ui::Tpreviewdialog> ui;
     PreviewSession m_session;
@@ -70,6 +71,8 @@ class Tpreviewdialog : public QDialog {
     QElapsedTimer m_elapsed;
     std::size_t m_traceShown = 0;
     double m_factor = 1.0;
+    QSize m_userSize;         // the size the dialog had when it last closed
+    QSize m_fittedDialogSize; // the dialog's size when the page was last fitted to it
 };
 
 } // namespace runivo

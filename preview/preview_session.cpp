@@ -23,6 +23,7 @@ GenerateResult PreviewSession::load(const AnimeScript& script) {
     GenerateResult result = GenerateScript(script, program);
     if (!result)
         return result;
+    m_script = script;
     m_program = std::move(program);
     m_probed = ProbeProgram(m_program);
     m_pictureNames.clear();
@@ -51,6 +52,7 @@ bool PreviewSession::restart() {
     m_runtime.setEnvironment(environment);
     m_clock = 0;
     m_fired = 0;
+    m_runs.assign(m_limits.size(), 0);
     m_trace.reset(m_limits);
     m_trail.clear();
     const bool booted = m_runtime.boot();
@@ -61,18 +63,18 @@ bool PreviewSession::restart() {
 }
 
 void PreviewSession::bindPage() {
-    const QJSValue page =
-        m_runtime.error() ? QJSValue() : m_runtime.evaluate(QStringLiteral("this"));
-    m_image = page.property(QStringLiteral("cImg"));
-    m_counters = page.property(QStringLiteral("evc"));
+    m_page = m_runtime.error() ? QJSValue() : m_runtime.evaluate(QStringLiteral("this"));
+    m_image = m_page.property(QStringLiteral("cImg"));
 }
 
-std::vector<int> PreviewSession::counters() const {
-    std::vector<int> values(m_limits.size(), 0);
-    if (m_counters.isObject())
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = m_counters.property(static_cast<quint32>(i)).toInt();
-    return values;
+double PreviewSession::pageWidth() const {
+    const QJSValue w = m_page.property(QStringLiteral("w"));
+    return w.isNumber() ? w.toNumber() : std::nan("");
+}
+
+double PreviewSession::pageHeight() const {
+    const QJSValue h = m_page.property(QStringLiteral("h"));
+    return h.isNumber() ? h.toNumber() : std::nan("");
 }
 
 void PreviewSession::readCharacter() {
@@ -94,7 +96,9 @@ void PreviewSession::readCharacter() {
 void PreviewSession::afterFrame(const FrameReport& report) {
     m_report = report;
     readCharacter();
-    m_trace.push(FrameFiring{report.fc, m_fired, counters()});
+    if (m_fired >= 1 && m_fired <= static_cast<int>(m_runs.size()))
+        ++m_runs[static_cast<std::size_t>(m_fired - 1)];
+    m_trace.push(FrameFiring{report.fc, m_fired, m_runs});
     m_fired = 0;
     if (m_character.visible) {
         if (m_trail.size() == kTrailLength)
@@ -141,21 +145,15 @@ bool PreviewSession::running() const {
     return !m_runtime.error() && m_runtime.hasTimers();
 }
 
-QString PreviewSession::errorText() const {
+bool PreviewSession::ended() const {
+    return !m_runtime.error() && !m_runtime.hasTimers();
+}
+
+ScriptErrorText PreviewSession::errorText() const {
     const std::optional<ScriptError>& error = m_runtime.error();
     if (!error)
         return {};
-    QString place;
-    if (error->where == QLatin1String("program")) {
-        const int line = m_probed.programLine(error->line);
-        place = QStringLiteral("プログラムの%1行目").arg(line);
-        const std::string origin = OriginText(m_probed.originOf(line));
-        if (!origin.empty())
-            place += QStringLiteral("、") + QString::fromUtf8(origin);
-    } else {
-        place = error->where;
-    }
-    return QStringLiteral("エラー: %1（%2）").arg(error->message, place);
+    return DescribeScriptError(*error, m_script, m_program, m_probed);
 }
 
 } // namespace runivo

@@ -2,8 +2,10 @@
 
 #include "firing_trace.h"
 #include "generator/generate_script.h"
+#include "model/anime_script.h"
 #include "program_probe.h"
 #include "runtime/page_runtime.h"
+#include "script_error_text.h"
 
 #include <deque>
 #include <optional>
@@ -65,16 +67,21 @@ class PreviewSession {
     const std::deque<QPointF>& trail() const { return m_trail; }
     // True while the program still has a timer to run and has not failed.
     bool running() const;
-    // The error as the user reads it, empty without one.
-    QString errorText() const;
+    // True once the program has ended by itself: no timer is left and nothing failed.
+    bool ended() const;
+    // The error as the user reads it (message empty without one).
+    ScriptErrorText errorText() const;
+    // The page's w and h as the program holds them (NaN before it has set them).
+    double pageWidth() const;
+    double pageHeight() const;
 
   private:
     void bindPage();
     void afterFrame(const FrameReport& report);
     void readCharacter();
-    std::vector<int> counters() const;
 
     PageRuntime m_runtime;
+    AnimeScript m_script;
     std::vector<std::string> m_program;
     ProbedProgram m_probed;
     QStringList m_pictureNames;
@@ -82,12 +89,15 @@ class PreviewSession {
     QSize m_pageSize{800, 600};
     double m_clock = 0; // virtual milliseconds since boot, with the fraction kept
     int m_fired = 0;
+    // How often each event's block has run since boot, counted from the probe calls: the
+    // program's own evc counts only events with a limit that go on running.
+    std::vector<int> m_runs;
     FrameReport m_report;
     CharacterState m_character;
     FiringTrace m_trace;
     std::deque<QPointF> m_trail;
-    QJSValue m_image;    // the page's cImg
-    QJSValue m_counters; // the program's evc
+    QJSValue m_page;  // the page's global object
+    QJSValue m_image; // the page's cImg
 };
 
 } // namespace runivo

@@ -4,6 +4,7 @@
 #include "platform/fake_platform.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
+#include "preview/script_error_text.h"
 #include "tests/support/modal_driver.h"
 
 #include <QCheckBox>
@@ -13,8 +14,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QWindow>
 
 using namespace runivo;
 
@@ -92,6 +95,10 @@ class PreviewDialogTest : public QObject {
     void missingPictureDrawnAsPlaceholder();
     void scriptErrorNamesItsOrigin_data();
     void scriptErrorNamesItsOrigin();
+    void rareErrorsKeepTheEngineText_data();
+    void rareErrorsKeepTheEngineText();
+    void errorStaysWhenItsLineShrinksTheCanvas();
+    void opensCentredAndKeepsTheUsersSize();
     void restartReturnsToFrameZero();
     void fitToWindowFollowsTheCanvas();
     void playFollowsRealTime();
@@ -141,8 +148,9 @@ void PreviewDialogTest::motionFollowsSpeedAndAcceleration() {
         d.advanceRealTime(1);
     }
     // x = 10 + 5 * 3 + (1 + ... + 5) * 1, y = 20 - 5 + (1 + ... + 5) * 2.
-    QCOMPARE(readout(d),
-             QStringLiteral("fc 5 x 40 y 45 vx 8 vy 9 ax 1 ay 2 fl 0 絵 pic[0] たま.png"));
+    QCOMPARE(
+        readout(d),
+        QStringLiteral("fc 5 x 40 y 45 vx 8 vy 9 ax 1 ay 2 w 640 h 480 fl 0 絵 pic[0] たま.png"));
     QCOMPARE(pagePixel(d, {40 + 16, 45 + 16}), kPictureColour);
     QCOMPARE(pagePixel(d, {39, 44}), QColor(Qt::white));
     QVERIFY(fake.plains().isEmpty());
@@ -171,10 +179,14 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     twice.runCount = 2;
     twice.hasSpeedX = true;
     twice.speedX = 5;
-    EventRecord& end = AddEvent(script, ConditionVariable::FrameCount, "4");
-    end.runCount = 0;
+    // Ending events and unlimited ones leave the program's own counters alone.
+    EventRecord& end = AddEvent(script, ConditionVariable::FrameCount, "5");
+    end.conditions[0].comparison = Comparison::Equal;
+    end.runCount = 1;
     end.hasEnd = true;
     end.endErase = true;
+    EventRecord& always = AddEvent(script, ConditionVariable::FrameCount, "0");
+    always.runCount = 0;
 
     Tpreviewdialog d;
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
@@ -182,29 +194,34 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     QVERIFY(d.playing());
     QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("一時停止"));
     d.advanceRealTime(1000 + 4 * 100);
+    QVERIFY(d.playing());
+    QCOMPARE(child<QLabel>(d, "Label2")->text(),
+             QStringLiteral("実行: イベント3\nイベント1 2/2  イベント2 0/1  イベント3 2/∞"));
+    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 再生中"));
+    d.advanceRealTime(100);
 
     std::vector<int> fired;
     for (const FrameFiring& f : d.session().trace().frames())
         fired.push_back(f.fired);
-    QCOMPARE(fired, (std::vector<int>{1, 1, 0, 2}));
-    const QString counters = child<QLabel>(d, "Label2")->text();
-    QVERIFY2(counters.contains(QStringLiteral("実行: イベント2")), qPrintable(counters));
-    QVERIFY2(counters.contains(QStringLiteral("イベント1 2/2  イベント2 0/∞")),
-             qPrintable(counters));
+    QCOMPARE(fired, (std::vector<int>{1, 1, 3, 3, 2}));
+    QCOMPARE(child<QLabel>(d, "Label2")->text(),
+             QStringLiteral("実行: イベント2\nイベント1 2/2  イベント2 1/1  イベント3 2/∞"));
     auto* list = child<QListWidget>(d, "ListBox1");
-    QCOMPARE(list->count(), 4);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("fc 1: イベント1  [1/2 0/∞]"));
-    QCOMPARE(list->item(2)->text(), QStringLiteral("fc 3: —  [2/2 0/∞]"));
-    QCOMPARE(list->item(3)->text(), QStringLiteral("fc 4: イベント2  [2/2 0/∞]"));
+    QCOMPARE(list->count(), 5);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("fc 1: イベント1  [1/2 0/1 0/∞]"));
+    QCOMPARE(list->item(3)->text(), QStringLiteral("fc 4: イベント3  [2/2 0/1 2/∞]"));
+    QCOMPARE(list->item(4)->text(), QStringLiteral("fc 5: イベント2  [2/2 1/1 2/∞]"));
 
-    // The end stopped the frames and hid the character where it stood.
+    // The end stopped the frames, hid the character where it stood and is told.
     QVERIFY(!d.playing());
     QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("再生"));
+    QCOMPARE(child<QLabel>(d, "Label3")->text(),
+             QStringLiteral("状態: アニメーションが終わりました"));
     QVERIFY(!d.session().character().visible);
-    QCOMPARE(d.session().report().x, 15.0); // three frames at speed 5; the fourth ended
+    QCOMPARE(d.session().report().x, 20.0); // four frames at speed 5; the fifth ended
     d.advanceRealTime(10'000);
-    QCOMPARE(d.session().report().fc, 4.0);
-    QCOMPARE(list->count(), 4);
+    QCOMPARE(d.session().report().fc, 5.0);
+    QCOMPARE(list->count(), 5);
 }
 
 void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
@@ -252,18 +269,32 @@ void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
 
 void PreviewDialogTest::scriptErrorNamesItsOrigin_data() {
     QTest::addColumn<QString>("where");
-    QTest::addColumn<QString>("origin");
-    QTest::newRow("start position") << "start"
-                                    << "初期設定の開始位置";
-    QTest::newRow("condition") << "condition"
-                               << "イベント2の実行条件";
-    QTest::newRow("event program") << "move"
-                                   << "イベント1のプログラム";
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("engine");
+    const QString unknown = QStringLiteral("ReferenceError: abc is not defined");
+    QTest::newRow("start position")
+        << "start" << QStringLiteral("初期設定の開始位置のx「abc」: abc という名前はありません")
+        << unknown;
+    QTest::newRow("first condition row")
+        << "condition"
+        << QStringLiteral("イベント2の実行条件1の値「abc」: abc という名前はありません") << unknown;
+    // The row is found by the name, also inside an expression and past a row that is fine.
+    QTest::newRow("second condition row")
+        << "second row"
+        << QStringLiteral("イベント2の実行条件2の値「h-abc」: abc という名前はありません")
+        << unknown;
+    QTest::newRow("malformed condition")
+        << "malformed" << QStringLiteral("イベント2の実行条件2の値「3+」: 式として読めません")
+        << QStringLiteral("SyntaxError");
+    QTest::newRow("event program")
+        << "move" << QStringLiteral("イベント1の場所移動のy「abc」: abc という名前はありません")
+        << unknown;
 }
 
 void PreviewDialogTest::scriptErrorNamesItsOrigin() {
     QFETCH(QString, where);
-    QFETCH(QString, origin);
+    QFETCH(QString, message);
+    QFETCH(QString, engine);
     FakePlatform fake;
     AnimeScript script = NewScript({"a.png"});
     EventRecord& first = AddEvent(script, ConditionVariable::FrameCount, "3");
@@ -271,40 +302,105 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
     first.hasMove = true;
     EventRecord& second = AddEvent(script, ConditionVariable::CharacterX, "0");
     second.runCount = 0;
-    std::string failing;
+    second.conditions[1] = second.conditions[0];
     if (where == "start") {
         script.records[0].posX = "abc";
-        failing = "    x = abc;";
     } else if (where == "condition") {
         second.conditions[0].value = "abc";
-        failing = "  if(x>=abc){";
-    } else if (where == "move") {
-        first.posY = "abc";
-        failing = "    y = abc;";
+    } else if (where == "second row") {
+        second.conditions[1].value = "h-abc";
+    } else if (where == "malformed") {
+        second.conditions[1].value = "3+";
     } else {
-        script.records[0].animeSpeed = 0;
-        failing = "  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;";
+        first.posY = "abc";
     }
-    std::vector<std::string> program;
-    QVERIFY(GenerateScript(script, program));
-    const auto at = std::find(program.begin(), program.end(), failing);
-    QVERIFY(at != program.end());
-    const int line = static_cast<int>(at - program.begin()) + 1;
 
     Tpreviewdialog d;
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
     click(d, "Button1");
     d.advanceRealTime(1000 + 3 * 100);
     QVERIFY(!d.playing());
-    const QString error = child<QLabel>(d, "Label5")->text();
-    QCOMPARE(error,
-             QStringLiteral("エラー: ReferenceError: abc is not defined（プログラムの%1行目、%2）")
-                 .arg(line)
-                 .arg(origin));
+    auto* label = child<QLabel>(d, "Label5");
+    QCOMPARE(label->text(), QStringLiteral("エラー: ") + message);
+    // The engine's own words stay at hand, with the line of the program they point at.
+    QVERIFY2(label->toolTip().startsWith(QStringLiteral("JavaScript: ") + engine),
+             qPrintable(label->toolTip()));
+    QVERIFY2(label->toolTip().contains(QStringLiteral("行目")), qPrintable(label->toolTip()));
+    QCOMPARE(child<QLabel>(d, "Label3")->text(),
+             QStringLiteral("状態: エラーで止まりました。「最初から」でやり直せます"));
     // Frame by frame stays stopped at the error.
     const double fc = d.session().report().fc;
     click(d, "Button2");
     QCOMPARE(d.session().report().fc, fc);
+}
+
+void PreviewDialogTest::rareErrorsKeepTheEngineText_data() {
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a picture")
+        << "TypeError: Cannot read property 'src' of undefined"
+        << "  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;"
+        << QStringLiteral("フレームごとの絵の切り替え: 表示する絵として使える値ではありません");
+    QTest::newRow("other kind in a condition")
+        << "RangeError: Invalid array length"
+        << "  if(x>=0){" << QStringLiteral("イベント1の実行条件: RangeError: Invalid array length");
+    QTest::newRow("fixed line") << "TypeError: boom"
+                                << "  fc++;"
+                                << QStringLiteral("プログラムの%1行目: TypeError: boom");
+}
+
+void PreviewDialogTest::rareErrorsKeepTheEngineText() {
+    QFETCH(QString, engine);
+    QFETCH(QString, failing);
+    QFETCH(QString, message);
+    AnimeScript script = NewScript({"a.png"});
+    AddEvent(script, ConditionVariable::CharacterX, "0").runCount = 0;
+    std::vector<std::string> program;
+    QVERIFY(GenerateScript(script, program));
+    const ProbedProgram probed = ProbeProgram(program);
+    const auto at = std::find(probed.lines.begin(), probed.lines.end(), failing.toStdString());
+    QVERIFY(at != probed.lines.end());
+    const int probedLine = static_cast<int>(at - probed.lines.begin()) + 1;
+    const int line = probed.programLine(probedLine);
+
+    const ScriptErrorText text = DescribeScriptError(
+        ScriptError{engine, probedLine, QStringLiteral("program")}, script, program, probed);
+    QCOMPARE(text.message, message.replace(QStringLiteral("%1"), QString::number(line)));
+    QCOMPARE(text.detail,
+             QStringLiteral("JavaScript: %1（プログラムの%2行目）").arg(engine).arg(line));
+}
+
+void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    AddEvent(script, ConditionVariable::FrameCount, "abc").runCount = 0;
+    Tpreviewdialog d;
+    d.resize(900, 700);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    const QSize page = d.session().pageSize();
+    auto* canvas = child<PreviewCanvas>(d, "Image1");
+    const QSize before = canvas->size();
+    click(d, "Button1");
+    d.advanceRealTime(1000 + 100);
+    auto* error = child<QLabel>(d, "Label5");
+    QVERIFY(!error->text().isEmpty());
+    QTRY_VERIFY(canvas->size() != before); // the error line took its room
+    QTest::qWait(400);                     // longer than the canvas's settling time
+    QVERIFY(d.session().runtime().error().has_value());
+    QVERIFY(error->isVisible());
+    QCOMPARE(d.session().pageSize(), page);
+    QCOMPARE(d.session().report().fc, 1.0);
+    click(d, "Button2");
+    QCOMPARE(d.session().report().fc, 1.0);
+    // Restarting is the user's: play starts again from the beginning.
+    click(d, "Button1");
+    QVERIFY(!d.session().runtime().error().has_value());
+    QCOMPARE(d.session().report().fc, 0.0);
+    QVERIFY(d.playing());
 }
 
 void PreviewDialogTest::restartReturnsToFrameZero() {
@@ -405,6 +501,39 @@ void PreviewDialogTest::showPreviewRunsModally() {
     QCOMPARE(fake.helpContexts, std::vector<int>{30});
     QVERIFY(!d.playing()); // closing stops the clock
     QVERIFY(fake.plains().isEmpty());
+}
+
+void PreviewDialogTest::opensCentredAndKeepsTheUsersSize() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    Tpreviewdialog d;
+    const auto centreOffset = [](QWidget* w) {
+        const QPoint offset =
+            w->frameGeometry().center() - w->screen()->availableGeometry().center();
+        return offset.manhattanLength();
+    };
+    int firstOffset = -1;
+    int secondOffset = -1;
+    QSize secondSize;
+    const QSize userSize(1000, 760);
+    test::whenModalShown([&](QWidget* w) {
+        firstOffset = centreOffset(w);
+        // The window manager's resize: the widget is not asked, it is told.
+        w->windowHandle()->resize(userSize);
+        QTRY_COMPARE(w->size(), userSize);
+        child<QPushButton>(*w, "OKBtn")->click();
+    });
+    QVERIFY(d.ShowPreview(script, "/nowhere/runivo-editor"));
+    test::whenModalShown([&](QWidget* w) {
+        secondOffset = centreOffset(w);
+        secondSize = w->size();
+        child<QPushButton>(*w, "OKBtn")->click();
+    });
+    QVERIFY(d.ShowPreview(script, "/nowhere/runivo-editor"));
+    // Centres are whole pixels: each rectangle's may lie half a pixel off on each axis.
+    QVERIFY2(firstOffset >= 0 && firstOffset <= 4, qPrintable(QString::number(firstOffset)));
+    QVERIFY2(secondOffset >= 0 && secondOffset <= 4, qPrintable(QString::number(secondOffset)));
+    QCOMPARE(secondSize, userSize);
 }
 
 void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
