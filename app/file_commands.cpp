@@ -1,6 +1,7 @@
 #include "file_commands.h"
 
 #include "model/script_file.h"
+#include "platform/show_status.h"
 
 #include <QFile>
 
@@ -14,10 +15,6 @@ FileDialogSettings scriptDialog(const QString& key, const QString& title) {
         title,
         {QStringLiteral("Runivofile (*.rnv)"), QStringLiteral("All files (*)")},
         QStringLiteral("rnv")};
-}
-
-void showFileError(const FileStatus& status) {
-    platform().showError(QString::fromUtf8(status.message()));
 }
 
 } // namespace
@@ -37,9 +34,8 @@ SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
             return SaveOutcome::Cancelled;
         script.fileName = QFile::encodeName(*chosen).toStdString();
     }
-    const FileStatus status = WriteScriptFile(script.fileName, script);
-    if (!status.ok()) {
-        showFileError(status);
+    if (const Status status = WriteScriptFile(script.fileName, script); !status.ok()) {
+        ShowStatus(status);
         return SaveOutcome::Failed;
     }
     script.modified = false;
@@ -47,9 +43,9 @@ SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
 }
 
 bool LoadScript(AnimeScript& script, const QString& path) {
-    const FileStatus status = ReadScriptFile(QFile::encodeName(path).toStdString(), script);
-    if (!status.ok()) {
-        showFileError(status);
+    if (const Status status = ReadScriptFile(QFile::encodeName(path).toStdString(), script);
+        !status.ok()) {
+        ShowStatus(status);
         return false;
     }
     return true;

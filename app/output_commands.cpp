@@ -5,6 +5,7 @@
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
 #include "platform/platform.h"
+#include "platform/show_status.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +19,8 @@ namespace {
 // The program's lines, or nothing after the generator's refusal has been shown.
 std::optional<Lines> generateProgram(const AnimeScript& script) {
     Lines program;
-    const GenerateResult result = GenerateScript(script, program);
-    if (!result) {
-        platform().showPlain(QString::fromUtf8(result.message));
+    if (const Status status = GenerateScript(script, program); !status.ok()) {
+        ShowStatus(status);
         return std::nullopt;
     }
     return program;
@@ -31,11 +31,9 @@ std::string outputFolder(const AnimeScript& script) {
                         QFile::encodeName(platform().executablePath()).toStdString());
 }
 
-bool showIfFailed(const TextFileStatus& status) {
-    if (status.ok())
-        return false;
-    platform().showError(QString::fromUtf8(status.message));
-    return true;
+bool showIfFailed(const Status& status) {
+    ShowStatus(status);
+    return !status.ok();
 }
 
 } // namespace

@@ -40,7 +40,7 @@ struct Fixture {
 void BM_SessionFrameAndPaint(benchmark::State& state) {
     Fixture fixture(state.range(0) == 1);
     PreviewSession session;
-    if (!session.load(fixture.script)) {
+    if (!session.load(fixture.script).ok()) {
         state.SkipWithError("refused");
         return;
     }

@@ -7,7 +7,8 @@
 namespace runivo {
 
 // Conversions between the document's code page 932 bytes and Unicode, used only where text
-// meets the user: widgets and the command line.
+// meets the user: widgets and the command line. The byte-level rules that the core applies
+// without Qt (lead bytes, cutting on a character boundary) are in model/cp932.h.
 QString fromCp932(std::string_view bytes);
 
 // A character that code page 932 cannot hold becomes "?".

@@ -4,6 +4,7 @@
 #include "dialog_support.h"
 #include "image_name.h"
 #include "platform/platform.h"
+#include "platform/show_status.h"
 #include "ui_Unit4.h"
 
 #include <QFontDatabase>
@@ -70,14 +71,14 @@ void Timagesetdialog::takeWorkingFromList() {
 std::optional<std::string> Timagesetdialog::pickName() {
     // A full list is refused before the file dialog, so the user does not pick in vain.
     if (auto refusal = ImageCountRefusal(static_cast<std::size_t>(ui->ListBox1->count()))) {
-        platform().showError(*refusal);
+        ShowStatus(ErrorStatus(refusal->toStdString()));
         return std::nullopt;
     }
     const std::optional<QString> path = platform().chooseOpenFile(imageFileDialog());
     if (!path)
         return std::nullopt;
     if (auto refusal = ImageNameRefusal(*path)) {
-        platform().showError(*refusal);
+        ShowStatus(ErrorStatus(refusal->toStdString()));
         return std::nullopt;
     }
     return ImageNameOfPath(toCp932(*path));

@@ -3,7 +3,7 @@
 #include "codec/cp932_codec.h"
 #include "dialog_support.h"
 #include "numeric_field.h"
-#include "platform/platform.h"
+#include "platform/show_status.h"
 #include "ui_Unit6.h"
 
 #include <QSignalBlocker>
@@ -48,7 +48,7 @@ void Tframetimingdialog::Edit1Change() {
     if (const auto value = StrictInteger(toCp932(text)))
         m_frameTiming = narrowToU16(*value);
     else
-        platform().showError(QString::fromUtf8("'%1' は整数ではありません").arg(text));
+        ShowStatus(ErrorStatus("'" + text.toStdString() + "' は整数ではありません"));
 }
 
 } // namespace runivo

@@ -48,10 +48,6 @@ class LineWriter {
     std::string m_line;
 };
 
-GenerateResult refusal(const char* message) {
-    return {false, message};
-}
-
 void writePosition(LineWriter& out, const char* prefix, std::string_view text) {
     out << prefix;
     AppendValueText(out.buffer(), text);
@@ -223,14 +219,14 @@ void writeFrame(LineWriter& out, const AnimeScript& script,
 
 } // namespace
 
-GenerateResult GenerateScript(const AnimeScript& script, std::vector<std::string>& lines) {
+Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines) {
     if (script.eventCount > kMaxEvents)
-        return refusal(kTooManyEventsMessage);
+        return RefusalStatus(kTooManyEventsMessage);
     const std::size_t lastRecord = script.eventCount;
     for (std::size_t i = 0; i <= lastRecord; ++i) {
         const EventRecord& record = script.records[i];
         if ((i == 0 || record.hasCharacter) && record.images.empty())
-            return refusal(kNoCharacterMessage);
+            return RefusalStatus(kNoCharacterMessage);
     }
 
     // The picture table: every list of records 0..eventCount end to end, in record order.
@@ -240,7 +236,7 @@ GenerateResult GenerateScript(const AnimeScript& script, std::vector<std::string
         startIndexes[i] = static_cast<unsigned>(total);
         total += script.records[i].images.size();
         if (total > kMaxPictures)
-            return refusal(kTooManyPicturesMessage);
+            return RefusalStatus(kTooManyPicturesMessage);
     }
     std::vector<std::string_view> pictures;
     pictures.reserve(total);

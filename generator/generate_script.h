@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/anime_script.h"
+#include "model/status.h"
 
 #include <cstddef>
 #include <string>
@@ -8,20 +9,12 @@
 
 namespace runivo {
 
-// The outcome of GenerateScript: success, or a refusal whose message (UTF-8, ending in
-// "。") the caller shows in the plain message box.
-struct GenerateResult {
-    bool ok = true;
-    std::string message;
-    explicit operator bool() const { return ok; }
-};
-
 // Refusals. Events beyond ten, or more than 255 pictures, only reach the generator from
 // a document built outside the editor; they are refused rather than written with indexes
 // that the program's 8-bit counters would wrap.
-inline constexpr char kNoCharacterMessage[] = "キャラクタが未定です。";
-inline constexpr char kTooManyEventsMessage[] = "イベントの数が多すぎます（10個まで）。";
-inline constexpr char kTooManyPicturesMessage[] = "画像の数が多すぎます（全部で255個まで）。";
+inline constexpr char kNoCharacterMessage[] = "キャラクタが未定です";
+inline constexpr char kTooManyEventsMessage[] = "イベントの数が多すぎます（10個まで）";
+inline constexpr char kTooManyPicturesMessage[] = "画像の数が多すぎます（全部で255個まで）";
 inline constexpr std::size_t kMaxPictures = 255;
 
 // The JavaScript expression of one event's conditions (code page 932 bytes); event k
@@ -32,7 +25,8 @@ std::string ConditionExpression(const EventRecord& record, int k);
 // The same, appended to `out`.
 void AppendConditionExpression(std::string& out, const EventRecord& record, int k);
 
-// Appends the program's lines (code page 932 bytes) to `lines`; on refusal appends nothing.
-GenerateResult GenerateScript(const AnimeScript& script, std::vector<std::string>& lines);
+// Appends the program's lines (code page 932 bytes) to `lines`; on a refusal (a Status of
+// kind Refusal) appends nothing.
+Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines);
 
 } // namespace runivo

@@ -1,8 +1,6 @@
 #include "text_files.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include "model/safe_file.h"
 
 namespace runivo {
 
@@ -10,63 +8,26 @@ namespace {
 
 constexpr char kWriteError[] = "ストリーム書き込みエラー";
 
-TextFileStatus cannotCreate(const std::string& path) {
-    return {"ファイル " + path + " を作成できません"};
+Status cannotCreate(const std::string& path) {
+    return ErrorStatus("ファイル " + path + " を作成できません");
 }
-TextFileStatus cannotOpen(const std::string& shownName) {
-    return {"ファイル " + shownName + " は開けません"};
-}
-
-// Writes all of `text`; false on any failure, a short write on a full disk included.
-bool writeAll(int fd, const std::string& text) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
+Status cannotOpen(const std::string& shownName) {
+    return ErrorStatus("ファイル " + shownName + " は開けません");
 }
 
 } // namespace
 
-TextFileStatus WriteLines(const std::string& path, const Lines& lines) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return cannotCreate(path);
-    const bool written = writeAll(fd, TextOfList(lines));
-    // A full disk may only show when the data is flushed at close.
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed)
-        return {kWriteError};
-    return {};
+Status WriteLines(const std::string& path, const Lines& lines) {
+    WriteStep failedStep{};
+    if (WriteFileSafely(path, TextOfList(lines), failedStep).ok())
+        return {};
+    return failedStep == WriteStep::Create ? cannotCreate(path) : ErrorStatus(kWriteError);
 }
 
-TextFileStatus ReadLines(const std::string& path, const std::string& shownName, Lines& lines) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return cannotOpen(shownName);
+Status ReadLines(const std::string& path, const std::string& shownName, Lines& lines) {
     std::string text;
-    char chunk[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return cannotOpen(shownName);
-        }
-        if (n == 0)
-            break;
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-
+    if (!ReadFileSafely(path, text).ok())
+        return cannotOpen(shownName);
     Lines read;
     std::size_t begin = 0;
     while (begin < text.size()) {

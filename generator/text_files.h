@@ -1,24 +1,20 @@
 #pragma once
 
+#include "model/status.h"
 #include "output_pages.h"
 
 #include <string>
 
 namespace runivo {
 
-// The result of writing or reading an output text file; `message` (UTF-8, without the
-// closing "。" that the error box adds) is empty on success.
-struct TextFileStatus {
-    std::string message;
-    bool ok() const { return message.empty(); }
-};
+// Creates or replaces `path` with the text of `lines`, through WriteFileSafely, so that a
+// failed or killed write leaves the previous page whole.
+// Errors: "ファイル %s を作成できません" (the path) when the file cannot be created or
+// replaced, "ストリーム書き込みエラー" when its text cannot be written (a full disk).
+Status WriteLines(const std::string& path, const Lines& lines);
 
-// Creates or replaces `path` with the text of `lines`.
-// Failures: "ファイル %s を作成できません" (the path) or "ストリーム書き込みエラー".
-TextFileStatus WriteLines(const std::string& path, const Lines& lines);
-
-// Reads a text file into lines (CR LF or LF ends). Failure: "ファイル %s は開けません",
-// with `shownName` for %s.
-TextFileStatus ReadLines(const std::string& path, const std::string& shownName, Lines& lines);
+// Reads a text file into lines (CR LF or LF ends); only a regular file is read. Error:
+// "ファイル %s は開けません", with `shownName` for %s.
+Status ReadLines(const std::string& path, const std::string& shownName, Lines& lines);
 
 } // namespace runivo

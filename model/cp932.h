@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+// Code page 932 at the byte level, for the core that has no Qt: where characters begin and
+// end, so that texts are cut and scanned without splitting a double-byte character. The
+// conversion to and from Unicode, needed only where text meets the user, is the Qt codec in
+// codec/cp932_codec.h.
 namespace runivo::cp932 {
 
 // First byte of a double-byte character in code page 932.

@@ -1,21 +1,24 @@
 #include "script_file.h"
 
 #include "cp932.h"
+#include "file_errors.h"
+#include "safe_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace runivo {
 
 namespace {
 
+// The file's head, then the twelve event records.
+constexpr std::size_t kFrameTimingOffset = 0;
+constexpr std::size_t kEventCountOffset = 2;
 constexpr std::size_t kRecordsOffset = 3;
+
+// Within one event record.
+constexpr std::size_t kCombinatorOffset = 0;
+constexpr std::size_t kRunCountOffset = 3;
 constexpr std::size_t kConditionsOffset = 4;
 constexpr std::size_t kConditionRowSize = 13;
 constexpr std::size_t kPosXOffset = 56;
@@ -35,8 +38,17 @@ constexpr std::size_t kImageCountOffset = 103;
 constexpr std::size_t kImageNamesOffset = 104;
 constexpr std::size_t kImageNameSlot = kMaxStoredImageName + 1;
 
+// Within one condition row.
+constexpr std::size_t kVariableOffset = 0;
+constexpr std::size_t kValueOffset = 1;
+constexpr std::size_t kComparisonOffset = 12;
+
 static_assert(kRecordsOffset + kRecordCount * kFileEventRecordSize == kScriptFileSize);
 static_assert(kImageNamesOffset + kMaxStoredImages * kImageNameSlot == kFileEventRecordSize);
+static_assert(kConditionsOffset +
+                  std::tuple_size_v<decltype(EventRecord::conditions)> * kConditionRowSize ==
+              kPosXOffset);
+static_assert(kComparisonOffset + 1 == kConditionRowSize);
 
 // The ten switches in their stored order.
 constexpr bool EventRecord::*kSwitches[] = {
@@ -46,9 +58,12 @@ constexpr bool EventRecord::*kSwitches[] = {
     &EventRecord::hasFlag,
 };
 
-// A view of one fixed-size slot of the record; every access stays inside it.
-template <typename Bytes> struct Slot {
-    Bytes* bytes;
+// A view of one fixed-size part of the record (the head, an event record, a condition row);
+// offsets count from its start.
+template <typename Byte> struct Slot {
+    Byte* bytes;
+
+    Slot part(std::size_t at) const { return {bytes + at}; }
 
     auto u8(std::size_t at) const { return bytes[at]; }
     std::uint16_t u16(std::size_t at) const {
@@ -77,14 +92,23 @@ template <typename Bytes> struct Slot {
     }
 };
 
+template <typename Byte> Slot<Byte> eventSlot(Byte* record, std::size_t i) {
+    return {record + kRecordsOffset + i * kFileEventRecordSize};
+}
+
+template <typename Byte> Slot<Byte> conditionRow(Slot<Byte> event, std::size_t c) {
+    return event.part(kConditionsOffset + c * kConditionRowSize);
+}
+
 void encodeRecord(const EventRecord& r, Slot<std::uint8_t> out) {
-    out.putText(0, r.combinator.view(), decltype(r.combinator)::capacity);
-    out.put8(3, r.runCount);
+    out.putText(kCombinatorOffset, r.combinator.view(), decltype(r.combinator)::capacity);
+    out.put8(kRunCountOffset, r.runCount);
     for (std::size_t c = 0; c < r.conditions.size(); ++c) {
-        const std::size_t at = kConditionsOffset + c * kConditionRowSize;
-        out.put8(at, r.conditions[c].variable);
-        out.putText(at + 1, r.conditions[c].value.view(), decltype(Condition::value)::capacity);
-        out.put8(at + 12, r.conditions[c].comparison);
+        const Slot<std::uint8_t> row = conditionRow(out, c);
+        row.put8(kVariableOffset, r.conditions[c].variable);
+        row.putText(kValueOffset, r.conditions[c].value.view(),
+                    decltype(Condition::value)::capacity);
+        row.put8(kComparisonOffset, r.conditions[c].comparison);
     }
     out.putText(kPosXOffset, r.posX.view(), PositionText::capacity);
     out.putText(kPosYOffset, r.posY.view(), PositionText::capacity);
@@ -108,13 +132,13 @@ void encodeRecord(const EventRecord& r, Slot<std::uint8_t> out) {
 }
 
 void decodeRecord(Slot<const std::uint8_t> in, EventRecord& r) {
-    r.combinator = in.text(0, decltype(r.combinator)::capacity);
-    r.runCount = in.u8(3);
+    r.combinator = in.text(kCombinatorOffset, decltype(r.combinator)::capacity);
+    r.runCount = in.u8(kRunCountOffset);
     for (std::size_t c = 0; c < r.conditions.size(); ++c) {
-        const std::size_t at = kConditionsOffset + c * kConditionRowSize;
-        r.conditions[c].variable = in.u8(at);
-        r.conditions[c].value = in.text(at + 1, decltype(Condition::value)::capacity);
-        r.conditions[c].comparison = in.u8(at + 12);
+        const Slot<const std::uint8_t> row = conditionRow(in, c);
+        r.conditions[c].variable = row.u8(kVariableOffset);
+        r.conditions[c].value = row.text(kValueOffset, decltype(Condition::value)::capacity);
+        r.conditions[c].comparison = row.u8(kComparisonOffset);
     }
     r.posX = in.text(kPosXOffset, PositionText::capacity);
     r.posY = in.text(kPosYOffset, PositionText::capacity);
@@ -137,224 +161,42 @@ void decodeRecord(Slot<const std::uint8_t> in, EventRecord& r) {
         r.images.emplace_back(in.text(kImageNamesOffset + j * kImageNameSlot, kMaxStoredImageName));
 }
 
-// ---- file steps ----
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    // Closes now so that a failing close is reported rather than lost.
-    int close() {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd);
-    }
-
-  private:
-    int m_fd;
-};
-
-FileStatus lastError() {
-    return StatusFromErrno(errno);
-}
-
-// Reads until `size` bytes are in or the file ends; returns the count, or -1 on error.
-long readFully(int fd, std::uint8_t* buffer, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return -1;
-        }
-        if (n == 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<long>(done);
-}
-
-FileStatus writeFully(int fd, const std::uint8_t* buffer, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, buffer + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return lastError();
-        }
-        if (n == 0)
-            return {FileError::DiskFull, 0};
-        done += static_cast<std::size_t>(n);
-    }
-    return {};
-}
-
-// Where the record really goes: a symbolic link is followed, so that saving replaces the
-// file it points to rather than the link.
-std::string saveTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            std::string target(resolved);
-            std::free(resolved);
-            return target;
-        }
-    }
-    return path;
-}
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A replaced file keeps its permissions; a new one gets the usual ones for the user.
-mode_t modeFor(const std::string& target) {
-    struct stat info {};
-    if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 ScriptFileRecord EncodeScript(const AnimeScript& script) {
     ScriptFileRecord record{};
-    Slot<std::uint8_t> head{record.data()};
-    head.put16(0, script.frameTiming);
-    head.put8(2, script.eventCount);
+    const Slot<std::uint8_t> head{record.data()};
+    head.put16(kFrameTimingOffset, script.frameTiming);
+    head.put8(kEventCountOffset, script.eventCount);
     for (std::size_t i = 0; i < kRecordCount; ++i)
-        encodeRecord(script.records[i],
-                     Slot<std::uint8_t>{record.data() + kRecordsOffset + i * kFileEventRecordSize});
+        encodeRecord(script.records[i], eventSlot(record.data(), i));
     return record;
 }
 
 void DecodeScript(std::span<const std::uint8_t, kScriptFileSize> record, AnimeScript& script) {
-    Slot<const std::uint8_t> head{record.data()};
-    script.frameTiming = head.u16(0);
-    script.eventCount = std::min<std::uint8_t>(head.u8(2), kMaxEvents);
+    const Slot<const std::uint8_t> head{record.data()};
+    script.frameTiming = head.u16(kFrameTimingOffset);
+    script.eventCount = std::min<std::uint8_t>(head.u8(kEventCountOffset), kMaxEvents);
     // The spare slot stays as the caller reset it: removing an event copies it down.
     for (std::size_t i = 0; i < kSpareRecord; ++i)
-        decodeRecord(
-            Slot<const std::uint8_t>{record.data() + kRecordsOffset + i * kFileEventRecordSize},
-            script.records[i]);
+        decodeRecord(eventSlot(record.data(), i), script.records[i]);
 }
 
-std::string FileStatus::message() const {
-    switch (error) {
-    case FileError::None:
-        return {};
-    case FileError::NotFound:
-        return "ファイルが見つかりません";
-    case FileError::InvalidName:
-        return "不正なファイル名です";
-    case FileError::TooManyOpenFiles:
-        return "オープンしたファイルが多すぎます";
-    case FileError::AccessDenied:
-        return "ファイルへのアクセスが拒否されました";
-    case FileError::NoSuchDrive:
-        return "無効なドライブです";
-    case FileError::ShortFile:
-        return "ファイルの末尾以降を読み込みました";
-    case FileError::DiskFull:
-        return "ディスクがいっぱいです";
-    case FileError::Other:
-        break;
-    }
-    return "I/O エラー (" + std::to_string(code) + ")";
-}
-
-FileStatus StatusFromErrno(int errorNumber) {
-    switch (errorNumber) {
-    case 0:
-        return {};
-    case ENOENT:
-        return {FileError::NotFound, errorNumber};
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case EINVAL:
-    case ELOOP:
-        return {FileError::InvalidName, errorNumber};
-    case EMFILE:
-    case ENFILE:
-        return {FileError::TooManyOpenFiles, errorNumber};
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR: // a folder cannot be read or replaced as a script
-        return {FileError::AccessDenied, errorNumber};
-    case ENODEV:
-    case ENXIO:
-        return {FileError::NoSuchDrive, errorNumber};
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: // the file may not grow any further: the record did not fit
-        return {FileError::DiskFull, errorNumber};
-    default:
-        return {FileError::Other, errorNumber};
-    }
-}
-
-FileStatus WriteScriptFile(const std::string& path, const AnimeScript& script) {
+Status WriteScriptFile(const std::string& path, const AnimeScript& script) {
     const ScriptFileRecord record = EncodeScript(script);
-    if (path.empty())
-        return StatusFromErrno(EINVAL);
-    const std::string target = saveTarget(path);
-    // A hidden name of its own in the target's folder, so that the rename stays on one file
-    // system and a target name at the length limit still leaves room for it.
-    std::string temporary = folderOf(target) + "/.runivo-save-XXXXXX";
-    if (temporary.size() >= PATH_MAX)
-        return StatusFromErrno(ENAMETOOLONG);
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) {
-        // Creating in a folder that does not exist: the path, not the file, is missing.
-        return errno == ENOENT ? StatusFromErrno(ENOTDIR) : lastError();
-    }
-    FileStatus status = writeFully(file.get(), record.data(), record.size());
-    if (status.ok() && ::fchmod(file.get(), modeFor(target)) != 0)
-        status = lastError();
-    if (status.ok() && ::fsync(file.get()) != 0)
-        status = lastError();
-    if (status.ok() && file.close() != 0)
-        status = lastError();
-    if (status.ok() && ::rename(temporary.c_str(), target.c_str()) != 0)
-        status = lastError();
-    if (!status.ok()) {
-        ::unlink(temporary.c_str());
-        return status;
-    }
-    // Make the rename itself durable; the new file is complete whether or not this works.
-    FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
-    return {};
+    return WriteFileSafely(
+        path, std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
-FileStatus ReadScriptFile(const std::string& path, AnimeScript& script) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
-        return lastError();
-    ScriptFileRecord record{};
-    const long count = readFully(file.get(), record.data(), record.size());
-    if (count < 0)
-        return lastError();
-    if (file.close() != 0)
-        return lastError();
-    if (static_cast<std::size_t>(count) < record.size())
-        return {FileError::ShortFile, 0};
-    DecodeScript(record, script);
+Status ReadScriptFile(const std::string& path, AnimeScript& script) {
+    std::string bytes;
+    if (Status status = ReadFileSafely(path, bytes, kScriptFileSize); !status.ok())
+        return status;
+    if (bytes.size() < kScriptFileSize)
+        return ErrorStatus(kShortFileMessage);
+    DecodeScript(std::span<const std::uint8_t, kScriptFileSize>(
+                     reinterpret_cast<const std::uint8_t*>(bytes.data()), kScriptFileSize),
+                 script);
     script.fileName = path;
     return {};
 }

@@ -35,8 +35,8 @@ QStringList FakePlatform::plains() const {
 }
 
 // The error box adds "。" itself, so the record holds what the user reads.
-void FakePlatform::showError(const QString& message) {
-    shown.push_back({Shown::Error, message + QStringLiteral("。")});
+void FakePlatform::showError(const QString& text) {
+    shown.push_back({Shown::Error, text});
 }
 
 void FakePlatform::showPlain(const QString& text) {

@@ -38,7 +38,7 @@ class FakePlatform : public Platform {
     QStringList errors() const;
     QStringList plains() const;
 
-    void showError(const QString& message) override;
+    void showError(const QString& text) override;
     void showPlain(const QString& text) override;
     SaveAnswer askYesNoCancel(const QString& text) override;
     std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) override;

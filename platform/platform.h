@@ -27,8 +27,9 @@ class Platform {
   public:
     virtual ~Platform() = default;
 
-    // Error box: `message` followed by "。", caption "Runivo editor", error icon, one OK.
-    virtual void showError(const QString& message) = 0;
+    // Error box: `text` as given, caption "Runivo editor", error icon, one OK. Commands show
+    // their failures through ShowStatus (show_status.h), which adds the closing "。".
+    virtual void showError(const QString& text) = 0;
     // Plain box: no icon, one OK, centred, captioned with the executable's file name;
     // a carriage return in `text` breaks the line.
     virtual void showPlain(const QString& text) = 0;

@@ -44,9 +44,8 @@ QtPlatform::~QtPlatform() {
     installPlatform(m_previous);
 }
 
-void QtPlatform::showError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, kTitle, message + QStringLiteral("。"), QMessageBox::Ok,
-                    dialogParent());
+void QtPlatform::showError(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, kTitle, text, QMessageBox::Ok, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -22,7 +22,7 @@ class QtPlatform : public QObject, public Platform {
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    void showError(const QString& message) override;
+    void showError(const QString& text) override;
     void showPlain(const QString& text) override;
     SaveAnswer askYesNoCancel(const QString& text) override;
     std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) override;

@@ -3,7 +3,7 @@
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
 #include "generator/output_pages.h"
-#include "platform/platform.h"
+#include "platform/show_status.h"
 #include "ui_preview_dialog.h"
 
 #include <cmath>
@@ -91,9 +91,8 @@ bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& e
 
 bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& executablePath) {
     setPlaying(false);
-    const GenerateResult result = m_session.load(script);
-    if (!result) {
-        platform().showPlain(QString::fromUtf8(result.message));
+    if (const Status status = m_session.load(script); !status.ok()) {
+        ShowStatus(status);
         return false;
     }
     m_pictures.load(OutputFolder(script.fileName, executablePath), m_session.pictureNames());

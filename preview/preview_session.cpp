@@ -18,11 +18,10 @@ PreviewSession::PreviewSession() {
                                   });
 }
 
-GenerateResult PreviewSession::load(const AnimeScript& script) {
+Status PreviewSession::load(const AnimeScript& script) {
     std::vector<std::string> program;
-    GenerateResult result = GenerateScript(script, program);
-    if (!result)
-        return result;
+    if (Status status = GenerateScript(script, program); !status.ok())
+        return status;
     m_script = script;
     m_program = std::move(program);
     m_probed = ProbeProgram(m_program);
@@ -37,7 +36,7 @@ GenerateResult PreviewSession::load(const AnimeScript& script) {
     }
     m_runtime.loadProgram(m_probed.lines);
     restart();
-    return result;
+    return {};
 }
 
 void PreviewSession::setPageSize(QSize size) {

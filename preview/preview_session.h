@@ -39,7 +39,7 @@ class PreviewSession {
 
     // Generates the program; on refusal keeps nothing and returns the refusal. Otherwise
     // loads the probed copy and boots it.
-    GenerateResult load(const AnimeScript& script);
+    Status load(const AnimeScript& script);
     // The page's client size; boots again.
     void setPageSize(QSize size);
     QSize pageSize() const { return m_pageSize; }

@@ -42,10 +42,8 @@ int runHtml(const std::vector<std::string>& args) {
     if (options.hasOut && folder.back() != '/')
         folder += '/';
     const std::string target = folder + kNewPageName;
-    if (const TextFileStatus status = WriteLines(target, NewPageLines(program)); !status.ok()) {
-        std::fprintf(stderr, "%s。\n", status.message.c_str());
-        return kExitFailure;
-    }
+    if (const Status status = WriteLines(target, NewPageLines(program)); !status.ok())
+        return PrintStatus(status);
     std::fprintf(stdout, "%s\n", target.c_str());
     return kExitOk;
 }

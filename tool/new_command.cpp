@@ -12,8 +12,8 @@ int runNew(const std::vector<std::string>& args) {
         return usageError();
     AnimeScript script;
     ResetScript(script);
-    if (const FileStatus status = WriteScriptFile(args[0], script); !status.ok())
-        return reportFileError(status);
+    if (const Status status = WriteScriptFile(args[0], script); !status.ok())
+        return PrintStatus(status);
     return kExitOk;
 }
 

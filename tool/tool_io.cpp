@@ -29,8 +29,8 @@ bool parseFileAndOption(const std::vector<std::string>& args, std::string_view o
 
 bool readScript(const std::string& path, AnimeScript& script) {
     ResetScript(script);
-    if (const FileStatus status = ReadScriptFile(path, script); !status.ok()) {
-        reportFileError(status);
+    if (const Status status = ReadScriptFile(path, script); !status.ok()) {
+        PrintStatus(status);
         return false;
     }
     return true;
@@ -40,15 +40,13 @@ int generateFromFile(const std::string& path, std::vector<std::string>& program)
     AnimeScript script;
     if (!readScript(path, script))
         return kExitFailure;
-    if (const GenerateResult result = GenerateScript(script, program); !result) {
-        std::fprintf(stderr, "%s\n", result.message.c_str());
-        return kExitFailure;
-    }
+    if (const Status status = GenerateScript(script, program); !status.ok())
+        return PrintStatus(status);
     return kExitOk;
 }
 
-int reportFileError(const FileStatus& status) {
-    std::fprintf(stderr, "%s。\n", status.message().c_str());
+int PrintStatus(const Status& status) {
+    std::fprintf(stderr, "%s。\n", status.message.c_str());
     return kExitFailure;
 }
 

@@ -17,17 +17,17 @@ bool parseFileAndOption(const std::vector<std::string>& args, std::string_view o
                         const std::function<bool(const std::string& value)>& takeValue,
                         std::string& path);
 
-// Reads a script file into a reset script; on an error, reports it as reportFileError does
-// and returns false.
+// Reads a script file into a reset script; on an error, prints it with PrintStatus and
+// returns false.
 bool readScript(const std::string& path, AnimeScript& script);
 
 // Reads a script file and generates its program. kExitOk, or kExitFailure with the file's
 // or the generator's message already on stderr.
 int generateFromFile(const std::string& path, std::vector<std::string>& program);
 
-// Shows a file error as the editor's error box would word it, on stderr, and returns
+// Prints a failure as the editor would word it (the message and "。") on stderr and returns
 // kExitFailure.
-int reportFileError(const FileStatus& status);
+int PrintStatus(const Status& status);
 
 // Writes code page 932 bytes to stdout as UTF-8.
 void printCp932(std::string_view bytes);

@@ -53,11 +53,11 @@ class CommandLineTest : public QObject {
         QVERIFY(fake.shown.empty());
     }
 
-    void missingScriptLeavesUntitledOne() {
+    void scriptInAMissingFolderLeavesUntitledOne() {
         FakePlatform fake;
         Tmain w;
         w.OpenScriptFile(QStringLiteral("/nonexistent-folder-of-runivo/cat.rnv"));
-        QCOMPARE(fake.errors(), QStringList{"ファイルが見つかりません。"});
+        QCOMPARE(fake.errors(), QStringList{"不正なファイル名です。"});
         QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
         QVERIFY(w.script().fileName.empty());
         QCOMPARE(w.ListBox1()->count(), 9);

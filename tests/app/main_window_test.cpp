@@ -51,7 +51,7 @@ int firstLineOfKind(const Tmain& w, int kind) {
 
 QByteArray writeScriptFile(const QString& path, const AnimeScript& s) {
     const QByteArray bytes = QFile::encodeName(path);
-    const FileStatus status = WriteScriptFile(bytes.toStdString(), s);
+    const Status status = WriteScriptFile(bytes.toStdString(), s);
     return status.ok() ? bytes : QByteArray();
 }
 

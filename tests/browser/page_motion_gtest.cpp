@@ -154,7 +154,7 @@ class PageMotionTest : public ::testing::Test {
         runivo::Lines templateLines;
         EXPECT_TRUE(runivo::ReadLines(RUNIVO_TEMPLATE, runivo::kTemplateName, templateLines).ok());
         runivo::Lines program;
-        EXPECT_TRUE(runivo::GenerateScript(script, program).ok);
+        EXPECT_TRUE(runivo::GenerateScript(script, program).ok());
         return runivo::TestPageLines(templateLines, program);
     }
 
@@ -192,7 +192,7 @@ TEST_F(PageMotionTest, JapanesePictureNameReachesTheBrowser) {
 // does nothing at all: the same program in the plain new page stays hidden.
 TEST_F(PageMotionTest, PlainNewPageStaysHiddenInThisBrowser) {
     runivo::Lines program;
-    ASSERT_TRUE(runivo::GenerateScript(movingScript("a.gif"), program).ok);
+    ASSERT_TRUE(runivo::GenerateScript(movingScript("a.gif"), program).ok());
     const auto picture = play(QStringLiteral("a.gif"), runivo::NewPageLines(program));
     ASSERT_TRUE(picture);
     EXPECT_TRUE(picture->hidden);

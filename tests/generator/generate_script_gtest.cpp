@@ -14,8 +14,8 @@ using testing::NewScript;
 
 std::vector<std::string> Generate(const AnimeScript& script) {
     std::vector<std::string> lines;
-    const GenerateResult result = GenerateScript(script, lines);
-    EXPECT_TRUE(result.ok) << result.message;
+    const Status status = GenerateScript(script, lines);
+    EXPECT_TRUE(status.ok()) << status.message;
     return lines;
 }
 
@@ -280,16 +280,16 @@ TEST(GenerateScript, RefusalsAppendNothing) {
         const AnimeScript& script;
         const char* message;
     } const cases[] = {
-        {"empty initial list", emptyStart, "キャラクタが未定です。"},
-        {"event 3 shows an empty list", emptyEventList, "キャラクタが未定です。"},
+        {"empty initial list", emptyStart, "キャラクタが未定です"},
+        {"event 3 shows an empty list", emptyEventList, "キャラクタが未定です"},
         {"more than ten events", elevenEvents, kTooManyEventsMessage},
         {"256 pictures", tooManyPictures, kTooManyPicturesMessage},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines{"kept"};
-        const GenerateResult result = GenerateScript(c.script, lines);
-        EXPECT_FALSE(result.ok) << c.name;
-        EXPECT_EQ(result.message, c.message) << c.name;
+        const Status status = GenerateScript(c.script, lines);
+        EXPECT_EQ(status.kind, StatusKind::Refusal) << c.name;
+        EXPECT_EQ(status.message, c.message) << c.name;
         EXPECT_EQ(lines, std::vector<std::string>{"kept"}) << c.name;
     }
 
@@ -308,7 +308,7 @@ TEST(GenerateScript, AppendsAfterTheCallersLinesAndRepeatsItself) {
     AnimeScript script = NewScript();
     AddEvent(script).hasEnd = true;
     std::vector<std::string> lines{"before"};
-    ASSERT_TRUE(GenerateScript(script, lines));
+    ASSERT_TRUE(GenerateScript(script, lines).ok());
     EXPECT_EQ(lines.front(), "before");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), Generate(script));
 }

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
 
@@ -90,11 +91,24 @@ TEST_F(TextFiles, FailuresNameTheirFile) {
     EXPECT_EQ(ReadLines(path("testsrc.txt"), "testsrc.txt", lines).message,
               "ファイル testsrc.txt は開けません");
     EXPECT_EQ(lines, Lines{"kept"});
+}
 
-    // A full disk: the device accepts the open but no byte of the text.
-    if (access("/dev/full", W_OK) == 0) {
-        EXPECT_EQ(WriteLines("/dev/full", {"x"}).message, "ストリーム書き込みエラー");
+// A page that cannot be written whole (the file size limit stands for a full disk) leaves
+// the previous page as it was and nothing beside it.
+TEST_F(TextFiles, AFullDiskLeavesThePreviousPageWhole) {
+    const std::string file = path("newpage.htm");
+    ASSERT_TRUE(WriteLines(file, {"previous"}).ok());
+    Status status;
+    {
+        const runivo::testing::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        status = WriteLines(file, Lines(50, std::string(10, 'x')));
     }
+    EXPECT_EQ(status.message, "ストリーム書き込みエラー");
+    EXPECT_EQ(contents(file), "previous\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 } // namespace

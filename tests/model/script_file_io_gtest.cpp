@@ -1,3 +1,5 @@
+#include "file_size_limit.h"
+#include "model/file_errors.h"
 #include "model/script_file.h"
 
 #include <cerrno>
@@ -44,12 +46,12 @@ AnimeScript sampleScript() {
     return script;
 }
 
-class ScriptFileIo : public testing::Test {
+class ScriptFileIo : public ::testing::Test {
   protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
                 ("runivo-file-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -138,8 +140,8 @@ TEST_F(ScriptFileIo, OpenErrorsLeaveTheScriptAsReset) {
     };
     for (const Case& c : cases) {
         AnimeScript script = newScript();
-        const FileStatus status = ReadScriptFile(c.path, script);
-        EXPECT_EQ(status.message(), c.message) << c.path;
+        const Status status = ReadScriptFile(c.path, script);
+        EXPECT_EQ(status.message, c.message) << c.path;
         EXPECT_EQ(script.records, newScript().records) << c.path;
         EXPECT_EQ(script.eventCount, 0);
         EXPECT_TRUE(script.fileName.empty()) << c.path;
@@ -161,7 +163,7 @@ TEST_F(ScriptFileIo, SaveErrorsLeaveThePreviousFileAsItWas) {
         {"", "不正なファイル名です"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WriteScriptFile(c.path, sampleScript()).message(), c.message) << c.path;
+        EXPECT_EQ(WriteScriptFile(c.path, sampleScript()).message, c.message) << c.path;
     EXPECT_EQ(readBytes(path("plain")), "x");
     EXPECT_EQ(readBytes(path("folder.rnv/inside")), "kept");
     EXPECT_EQ(folderContents(), (std::vector<std::string>{"folder.rnv", "plain"}));
@@ -173,17 +175,14 @@ TEST_F(ScriptFileIo, SaveThatCannotWriteTheWholeRecordReportsDiskFull) {
     const std::string previous = recordBytes(newScript());
     writeBytes(file, previous);
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileStatus status = WriteScriptFile(file, sampleScript());
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    Status status;
+    {
+        const runivo::testing::FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.active());
+        status = WriteScriptFile(file, sampleScript());
+    }
 
-    EXPECT_EQ(status.message(), "ディスクがいっぱいです");
+    EXPECT_EQ(status.message, "ディスクがいっぱいです");
     EXPECT_EQ(readBytes(file), previous);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
 }
@@ -201,16 +200,16 @@ TEST_F(ScriptFileIo, OpenWithNoFileDescriptorLeftReportsTooManyOpenFiles) {
     none.rlim_cur = static_cast<rlim_t>(nextFree);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
     AnimeScript script = newScript();
-    const FileStatus status = ReadScriptFile(file, script);
+    const Status status = ReadScriptFile(file, script);
     ::setrlimit(RLIMIT_NOFILE, &saved);
 
-    EXPECT_EQ(status.message(), "オープンしたファイルが多すぎます");
+    EXPECT_EQ(status.message, "オープンしたファイルが多すぎます");
     EXPECT_TRUE(script.fileName.empty());
 }
 
 // Errors no file operation here can meet when the tests run as root (access denied, no
 // such device): the mapping alone.
-TEST(FileStatus, MessagesForEachErrorNumber) {
+TEST(FileErrors, MessagesForEachErrorNumber) {
     const std::pair<int, const char*> cases[] = {
         {ENOENT, "ファイルが見つかりません"},
         {ENOTDIR, "不正なファイル名です"},
@@ -232,7 +231,7 @@ TEST(FileStatus, MessagesForEachErrorNumber) {
         {EBUSY, "I/O エラー (16)"},
     };
     for (const auto& [number, message] : cases)
-        EXPECT_EQ(StatusFromErrno(number).message(), message) << number;
+        EXPECT_EQ(StatusFromErrno(number).message, message) << number;
     EXPECT_TRUE(StatusFromErrno(0).ok());
-    EXPECT_EQ(FileStatus{FileError::ShortFile}.message(), "ファイルの末尾以降を読み込みました");
+    EXPECT_EQ(StatusFromErrno(EIO).kind, StatusKind::Error);
 }

@@ -108,7 +108,7 @@ class QtPlatformTest : public QObject {
         QtPlatform desktop;
         SeenBox seen;
         recordBox(seen);
-        desktop.showError("ファイルが見つかりません");
+        desktop.showError("ファイルが見つかりません。");
         QCOMPARE(seen.title, QStringLiteral("Runivo editor"));
         QCOMPARE(seen.text, QStringLiteral("ファイルが見つかりません。"));
         QCOMPARE(seen.icon, QMessageBox::Critical);

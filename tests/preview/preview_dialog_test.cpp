@@ -357,7 +357,7 @@ void PreviewDialogTest::rareErrorsKeepTheEngineText() {
     AnimeScript script = NewScript({"a.png"});
     AddEvent(script, ConditionVariable::CharacterX, "0").runCount = 0;
     std::vector<std::string> program;
-    QVERIFY(GenerateScript(script, program));
+    QVERIFY(GenerateScript(script, program).ok());
     const ProbedProgram probed = ProbeProgram(program);
     const auto at = std::find(probed.lines.begin(), probed.lines.end(), failing.toStdString());
     QVERIFY(at != probed.lines.end());
@@ -551,7 +551,7 @@ void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
     QTest::qWait(400);
     QVERIFY(!opened);
     QVERIFY(!d.isVisible());
-    QCOMPARE(fake.plains(), QStringList{QString::fromUtf8(kNoCharacterMessage)});
+    QCOMPARE(fake.plains(), QStringList{QString::fromUtf8(kNoCharacterMessage) + "。"});
 }
 
 void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
@@ -560,12 +560,12 @@ void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
     for (int k = 0; k < 3; ++k)
         AddEvent(script, ConditionVariable::FrameCount, "1").runCount = 0;
     std::vector<std::string> written;
-    QVERIFY(GenerateScript(script, written));
+    QVERIFY(GenerateScript(script, written).ok());
 
     Tpreviewdialog d;
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
     std::vector<std::string> again;
-    QVERIFY(GenerateScript(script, again));
+    QVERIFY(GenerateScript(script, again).ok());
     QCOMPARE(again, written);
     QCOMPARE(d.session().program(), written);
 

@@ -1,9 +1,9 @@
-#include "script_fixtures.h"
 #include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "qt_application.h"
 #include "runtime/page_runtime.h"
+#include "script_fixtures.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ class PageRuntimeTest : public ::testing::Test {
 
     static std::vector<std::string> program(const AnimeScript& script) {
         std::vector<std::string> lines;
-        EXPECT_TRUE(GenerateScript(script, lines));
+        EXPECT_TRUE(GenerateScript(script, lines).ok());
         return lines;
     }
 

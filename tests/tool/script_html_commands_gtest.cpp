@@ -72,7 +72,7 @@ class ToolCommands : public ::testing::Test {
         ResetScript(script);
         EXPECT_TRUE(ReadScriptFile(path, script).ok());
         Lines lines;
-        EXPECT_TRUE(GenerateScript(script, lines));
+        EXPECT_TRUE(GenerateScript(script, lines).ok());
         return lines;
     }
 

@@ -1,0 +1,316 @@
+#include "safe_file.h"
+
+#include "file_errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace runivo {
+
+namespace {
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+    void reset(int fd) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes now so that a failing close is reported rather than lost.
+    int close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd);
+    }
+
+  private:
+    int m_fd;
+};
+
+Status lastError() {
+    return StatusFromErrno(errno);
+}
+
+// A failure together with the step it belongs to.
+struct StepStatus {
+    Status status;
+    WriteStep step = WriteStep::Create;
+};
+
+StepStatus createError(Status status) {
+    return {std::move(status), WriteStep::Create};
+}
+StepStatus writeError(Status status) {
+    return {std::move(status), WriteStep::Write};
+}
+
+Status writeFully(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastError();
+        }
+        if (n == 0)
+            return StatusFromErrno(ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Where the bytes really go: a symbolic link is followed, so that saving replaces the file
+// it points to rather than the link. A link to nothing is replaced as it always was.
+std::string resolvedTarget(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            std::string target(resolved);
+            std::free(resolved);
+            return target;
+        }
+    }
+    return path;
+}
+
+// The hidden name used while a new file is put in place: short, so that a target name at
+// the length limit still leaves room for it, and fixed for each target, so that one left
+// behind by a killed save is cleared by the next save of the same file.
+std::string hiddenNameFor(const std::string& name) {
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hidden = ".runivo-";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        hidden += kDigits[(hash >> shift) & 0xF];
+    return hidden;
+}
+
+// What is known of the file being replaced.
+struct Existing {
+    bool present = false;
+    struct stat info {};
+};
+
+// The new file takes over the permission bits and, where the user may, the owner of the
+// file it replaces.
+Status takeOverAttributes(int fd, const Existing& existing) {
+    if (!existing.present)
+        return {};
+    if (existing.info.st_uid != ::geteuid() || existing.info.st_gid != ::getegid())
+        (void)::fchown(fd, existing.info.st_uid, existing.info.st_gid); // only root may
+    if (::fchmod(fd, existing.info.st_mode & 07777) != 0)
+        return lastError();
+    return {};
+}
+
+void syncFolder(int folder) {
+    // Makes the new name durable; the file is complete whether or not this works.
+    FileDescriptor handle(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.valid())
+        ::fsync(handle.get());
+}
+
+// Writes over the existing file itself: the only way when its folder takes no new file.
+StepStatus writeInPlace(int folder, const std::string& name, std::string_view bytes) {
+    FileDescriptor file(
+        ::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid())
+        return createError(lastError());
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return createError(lastError());
+    if (!S_ISREG(info.st_mode))
+        return createError(StatusFromErrno(EACCES));
+    Status status = writeFully(file.get(), bytes);
+    if (status.ok() && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
+        status = lastError();
+    if (status.ok() && ::fsync(file.get()) != 0)
+        status = lastError();
+    if (status.ok() && file.close() != 0)
+        status = lastError();
+    return writeError(std::move(status));
+}
+
+// Fills a new file and makes it durable; the caller names it.
+StepStatus fill(FileDescriptor& file, std::string_view bytes, const Existing& existing) {
+    Status status = writeFully(file.get(), bytes);
+    if (status.ok())
+        status = takeOverAttributes(file.get(), existing);
+    if (status.ok() && ::fsync(file.get()) != 0)
+        status = lastError();
+    return writeError(std::move(status));
+}
+
+// Gives the unnamed file `fd` the name `name` in `folder`.
+int linkUnnamed(int fd, int folder, const std::string& name) {
+    if (::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    // Without the privilege to link by descriptor, link through /proc.
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+StepStatus replaceSafely(int folder, const std::string& name, std::string_view bytes,
+                         const Existing& existing) {
+    const std::string hidden = hiddenNameFor(name);
+    ::unlinkat(folder, hidden.c_str(), 0); // left by a save that was killed, if any
+
+    FileDescriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    const bool unnamed = file.valid();
+    if (!unnamed) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return createError(lastError());
+        // No unnamed files here: the hidden name holds the file while it is written.
+        file.reset(::openat(folder, hidden.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        if (!file.valid())
+            return createError(lastError());
+    }
+    const auto discard = [&] {
+        if (!unnamed)
+            ::unlinkat(folder, hidden.c_str(), 0);
+    };
+    if (StepStatus filled = fill(file, bytes, existing); !filled.status.ok()) {
+        discard();
+        return filled;
+    }
+    if (unnamed) {
+        // A new file needs no rename: the complete file gets its name in one step.
+        if (!existing.present && linkUnnamed(file.get(), folder, name) == 0) {
+            if (file.close() != 0)
+                return writeError(lastError());
+            return {};
+        }
+        if (linkUnnamed(file.get(), folder, hidden) != 0)
+            return createError(lastError());
+    }
+    if (file.close() != 0) {
+        const Status status = lastError();
+        ::unlinkat(folder, hidden.c_str(), 0);
+        return writeError(status);
+    }
+    if (::renameat(folder, hidden.c_str(), folder, name.c_str()) != 0) {
+        const Status status = lastError();
+        ::unlinkat(folder, hidden.c_str(), 0);
+        return createError(status);
+    }
+    return {};
+}
+
+StepStatus writeSafely(const std::string& path, std::string_view bytes) {
+    if (path.empty())
+        return createError(StatusFromErrno(EINVAL));
+    const std::string target = resolvedTarget(path);
+    const std::string name = nameOf(target);
+    if (name.empty())
+        return createError(StatusFromErrno(EISDIR));
+    FileDescriptor folder(::open(folderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        // Creating in a folder that does not exist: the path, not the file, is missing.
+        return createError(errno == ENOENT ? StatusFromErrno(ENOTDIR) : lastError());
+    }
+
+    Existing existing;
+    if (::fstatat(folder.get(), name.c_str(), &existing.info, 0) == 0)
+        existing.present = true;
+    else if (errno != ENOENT)
+        return createError(lastError());
+    if (existing.present) {
+        if (!S_ISREG(existing.info.st_mode) ||
+            ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
+            return createError(StatusFromErrno(EACCES));
+        if (::faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+            return writeInPlace(folder.get(), name, bytes);
+    }
+    StepStatus result = replaceSafely(folder.get(), name, bytes, existing);
+    if (result.status.ok())
+        syncFolder(folder.get());
+    return result;
+}
+
+} // namespace
+
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep) {
+    StepStatus result = writeSafely(path, bytes);
+    failedStep = result.step;
+    return std::move(result.status);
+}
+
+Status WriteFileSafely(const std::string& path, std::string_view bytes) {
+    WriteStep ignored{};
+    return WriteFileSafely(path, bytes, ignored);
+}
+
+Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t limit) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            return lastError();
+        // A missing file in a folder that exists, or a path through a missing folder.
+        struct stat folder {};
+        const bool folderExists =
+            ::stat(folderOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+        return StatusFromErrno(folderExists ? ENOENT : ENOTDIR);
+    }
+    if (!S_ISREG(info.st_mode))
+        return StatusFromErrno(EACCES);
+    // Without blocking, in case the name now stands for a FIFO.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.valid())
+        return lastError();
+    if (::fstat(file.get(), &info) != 0)
+        return lastError();
+    if (!S_ISREG(info.st_mode))
+        return StatusFromErrno(EACCES);
+
+    std::string read;
+    char chunk[8192];
+    while (read.size() < limit) {
+        const std::size_t want = std::min(sizeof chunk, limit - read.size());
+        const ssize_t n = ::read(file.get(), chunk, want);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return lastError();
+        }
+        if (n == 0)
+            break;
+        read.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (file.close() != 0)
+        return lastError();
+    bytes = std::move(read);
+    return {};
+}
+
+} // namespace runivo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "status.h"
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace runivo {
+
+// The step at which writing a file failed: creating or opening it, or putting its bytes in.
+enum class WriteStep { Create, Write };
+
+// Creates or replaces the file `path` (the file system's bytes) with `bytes`, so that a
+// failure or a kill at any moment leaves either the previous file or the new one, whole,
+// and no temporary file behind. The new contents are written to an unnamed file in the
+// target's folder that gets the target's name only when complete; where the file system
+// cannot create unnamed files, to a hidden file of a fixed name that the next save of the
+// same target clears away.
+//
+// - A symbolic link is followed: the file it points to is replaced, the link stays.
+// - An existing target keeps its permission bits (and, where the user may, its owner).
+// - An existing target that is not a regular file, or that the user may not write, is
+//   refused with the access-denied message and left alone.
+// - A writable file in a folder the user may not write is written in place, since no file
+//   can be created beside it.
+Status WriteFileSafely(const std::string& path, std::string_view bytes);
+// The same, also telling which step failed.
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep);
+
+// Reads the first `limit` bytes (all, by default) of the regular file `path` into `bytes`.
+// Anything else (a folder, a FIFO, a device, a socket) is refused with the access-denied
+// message without being read, so that reading never blocks; a missing folder in the path
+// gives the invalid-name message rather than file-not-found.
+Status ReadFileSafely(const std::string& path, std::string& bytes,
+                      std::size_t limit = std::numeric_limits<std::size_t>::max());
+
+} // namespace runivo

@@ -1,0 +1,23 @@
+#include "show_status.h"
+
+#include "platform.h"
+
+#include <QString>
+
+namespace runivo {
+
+void ShowStatus(const Status& status) {
+    const QString text = QString::fromUtf8(status.message) + QStringLiteral("。");
+    switch (status.kind) {
+    case StatusKind::Ok:
+        break;
+    case StatusKind::Error:
+        platform().showError(text);
+        break;
+    case StatusKind::Refusal:
+        platform().showPlain(text);
+        break;
+    }
+}
+
+} // namespace runivo
