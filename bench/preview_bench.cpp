@@ -4,8 +4,8 @@
 #include "largest_script.h"
 #include "preview/picture_store.h"
 #include "preview/preview_canvas.h"
-#include "preview/preview_session.h"
 #include "preview/preview_dialog.h"
+#include "preview/preview_session.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
