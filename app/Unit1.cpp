@@ -1,10 +1,12 @@
 #include "Unit1.h"
 
 #include "app/edit_commands.h"
+#include "app/edit_menu.h"
 #include "app/file_commands.h"
 #include "app/forms.h"
 #include "app/listing_font.h"
 #include "app/output_commands.h"
+#include "app/script_drop.h"
 #include "app/Unit14.h"
 #include "dialogs/dialog_support.h"
 #include "platform/platform.h"
@@ -12,6 +14,7 @@
 #include "ui_Unit1.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSignalBlocker>
@@ -27,6 +30,11 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tma
     m_view = std::make_unique<ListBoxView>(*ui->ListBox1);
     m_colours = std::make_unique<ListColours>(*ui->ListBox1);
     applyListingFont(*ui->ListBox1);
+    m_editMenu = std::make_unique<EditMenu>(
+        EditMenu::Actions{ui->undo1, ui->redo1, ui->history1}, *this,
+        [this](const AnimeScript& snapshot) { restoreDocument(snapshot); },
+        [this] { historyMoved(); });
+    setAcceptDrops(true);
     ui->ListBox1->installEventFilter(this);
     // The separators keep the names the menu gives them.
     const char* separatorNames[] = {"N2", "N3", "N4", "N5"};
@@ -127,11 +135,12 @@ void Tmain::StartNewScript() {
     ui->Button1->setEnabled(true);
     ui->Button2->setEnabled(true);
     ui->Button3->setEnabled(false);
-    for (QAction* action :
-         {ui->save1, ui->namedsave1, ui->test1, ui->Makescript1, ui->makehtml1, ui->preview1})
+    for (QAction* action : {ui->save1, ui->namedsave1, ui->test1, ui->Makescript1, ui->makehtml1,
+                            ui->preview1, ui->history1})
         action->setEnabled(true);
     RebuildListing();
     m_script.modified = false;
+    m_editMenu->history().reset();
 }
 
 void Tmain::New1Click() {
@@ -149,11 +158,18 @@ void Tmain::OpenScriptFile(const QString& path) {
 }
 
 void Tmain::Open1Click() {
+    openAfterQuestion([] { return platform().chooseOpenFile(ScriptOpenDialog()); });
+}
+
+// The open command around the step that gives the path: the dialog, or a drop.
+void Tmain::openAfterQuestion(const std::function<std::optional<QString>()>& choosePath) {
     const QueryResult query = QuerySave(m_script);
     if (query == QueryResult::Failed)
         return; // the caption keeps its text after a file error
     if (query == QueryResult::GoOn) {
-        if (const auto path = platform().chooseOpenFile(ScriptOpenDialog())) {
+        if (!m_script.modified)
+            m_editMenu->history().markSaved(); // the question may have saved the script
+        if (const auto path = choosePath()) {
             OpenScriptFile(*path);
             return;
         }
@@ -162,12 +178,18 @@ void Tmain::Open1Click() {
 }
 
 void Tmain::save1Click() {
-    if (SaveScript(m_script, m_script.fileName) != SaveOutcome::Failed)
+    const SaveOutcome outcome = SaveScript(m_script, m_script.fileName);
+    if (outcome == SaveOutcome::Written)
+        m_editMenu->history().markSaved();
+    if (outcome != SaveOutcome::Failed)
         UpdateCaption();
 }
 
 void Tmain::namedsave1Click() {
-    if (SaveScript(m_script, std::string()) != SaveOutcome::Failed)
+    const SaveOutcome outcome = SaveScript(m_script, std::string());
+    if (outcome == SaveOutcome::Written)
+        m_editMenu->history().markSaved();
+    if (outcome != SaveOutcome::Failed)
         UpdateCaption();
 }
 
@@ -232,20 +254,67 @@ std::optional<int> Tmain::selectedLine() const {
 }
 
 void Tmain::Button1Click() {
+    const PendingStep step = beginStep(EditCommand::CreateEvent);
     if (!m_dialogs || !CreateEvent(m_script, *m_dialogs))
         return; // ten events: nothing at all happens
+    endStep(step);
     RebuildListing();
 }
 
 void Tmain::Button2Click() {
+    const PendingStep step = beginStep(EditCommand::EditLine);
     if (m_dialogs)
         EditSelectedLine(m_script, m_listing, selectedLine(), *m_dialogs);
+    endStep(step);
     RebuildListing();
 }
 
 void Tmain::Button3Click() {
+    const PendingStep step = beginStep(EditCommand::DeleteItem);
     DeleteSelectedItem(m_script, m_listing, selectedLine());
+    endStep(step);
     RebuildListing();
+}
+
+Tmain::PendingStep Tmain::beginStep(EditCommand command) const {
+    const std::optional<int> line = selectedLine();
+    return {{command, line, line ? TagOfLine(m_listing, *line) : std::nullopt}, m_script};
+}
+
+void Tmain::endStep(const PendingStep& step) {
+    m_editMenu->history().record(
+        step.before, m_script, QString::fromStdString(StepName(step.item, step.before, m_script)));
+}
+
+void Tmain::restoreDocument(const AnimeScript& snapshot) {
+    CopyDocument(snapshot, m_script);
+}
+
+// After undo, redo or a jump in the history window: the listing is rebuilt as after any
+// command, and the script counts as modified unless it is back at its saved state.
+void Tmain::historyMoved() {
+    RebuildListing();
+    m_script.modified = !m_editMenu->history().atSavedState();
+    UpdateCaption();
+}
+
+void Tmain::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedScriptPath(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore(); // the pointer shows that the drop is not accepted
+}
+
+void Tmain::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = DroppedScriptPath(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The save question is a modal box: it waits until the drag has ended at its source.
+    QMetaObject::invokeMethod(
+        this, [this, path] { openAfterQuestion([path] { return path; }); }, Qt::QueuedConnection);
 }
 
 void Tmain::ListBox1DblClick() {

@@ -2,9 +2,11 @@
 
 #include "app/list_box_view.h"
 #include "app/list_colours.h"
+#include "app/step_names.h"
 #include "model/anime_script.h"
 #include "model/listing.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QMainWindow>
@@ -18,6 +20,7 @@ class QPushButton;
 
 namespace runivo {
 
+class EditMenu;
 class EntryOperations;
 class Tpreviewdialog;
 
@@ -36,6 +39,8 @@ class Tmain : public QMainWindow {
     QPushButton* Button1() const;
     QPushButton* Button2() const;
     QPushButton* Button3() const;
+    // The menu "編集" with the script's history.
+    EditMenu& editMenu() { return *m_editMenu; }
 
     // The dialogs that the editing commands open, and the preview; set once the forms exist.
     void setEditDialogs(EntryOperations* dialogs) { m_dialogs = dialogs; }
@@ -78,6 +83,9 @@ class Tmain : public QMainWindow {
     // FormCloseQuery: however the close was asked for, unsaved changes are offered first.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // One dropped script file opens as the open command would; other drops are refused.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void FormCreate();
@@ -85,12 +93,25 @@ class Tmain : public QMainWindow {
     void StartNewScript();
     void UpdateCaption();
     std::optional<int> selectedLine() const;
+    void openAfterQuestion(const std::function<std::optional<QString>()>& choosePath);
+
+    // An editing command as one step of the history: what it acted on and the document
+    // before it, then the step recorded once the command is done.
+    struct PendingStep {
+        EditedItem item;
+        AnimeScript before;
+    };
+    PendingStep beginStep(EditCommand command) const;
+    void endStep(const PendingStep& step);
+    void restoreDocument(const AnimeScript& snapshot);
+    void historyMoved();
 
     std::unique_ptr<Ui::Tmain> ui;
     AnimeScript m_script;
     ScriptListing m_listing;
     std::unique_ptr<ListBoxView> m_view;
     std::unique_ptr<ListColours> m_colours;
+    std::unique_ptr<EditMenu> m_editMenu;
     EntryOperations* m_dialogs = nullptr;
     Tpreviewdialog* m_preview = nullptr;
 };

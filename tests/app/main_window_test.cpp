@@ -79,11 +79,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.findChild<QWidget*>("Panel1")->width(), 120);
         QVERIFY(w.Button2()->isDefault());
         QCOMPARE(w.ListBox1()->accessibleName(), QStringLiteral("スクリプト"));
-        // No caption carries a mnemonic or a shortcut.
+        // No caption carries a mnemonic; undo and redo have the only shortcut keys.
+        QStringList withKeys;
         for (QAction* a : w.findChildren<QAction*>()) {
             QVERIFY2(!a->text().contains('&'), qPrintable(a->text()));
-            QVERIFY(a->shortcut().isEmpty());
+            if (!a->shortcuts().isEmpty())
+                withKeys << a->objectName();
         }
+        withKeys.sort();
+        QCOMPARE(withKeys, (QStringList{"redo1", "undo1"}));
     }
 
     void newScriptEntersEditing() {
@@ -93,9 +97,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->count(), 9);
         QCOMPARE(w.ListBox1()->item(0)->text(), QStringLiteral("初期設定"));
         QVERIFY(w.Button1()->isEnabled() && w.Button2()->isEnabled() && !w.Button3()->isEnabled());
-        const QStringList editing{"Exit1",  "Makescript1", "New1",      "Open1",      "about1",
-                                  "bgcol1", "help1",       "makehtml1", "namedsave1", "preview1",
-                                  "save1",  "test1",       "txtcol1"};
+        const QStringList editing{"Exit1",    "Makescript1", "New1",     "Open1",     "about1",
+                                  "bgcol1",   "help1",       "history1", "makehtml1", "namedsave1",
+                                  "preview1", "save1",       "test1",    "txtcol1"};
         QStringList expected = editing;
         expected.sort();
         QCOMPARE(enabledActions(w), expected);

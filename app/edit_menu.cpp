@@ -1,0 +1,64 @@
+#include "edit_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QWidget>
+
+namespace runivo {
+
+namespace {
+
+// "元に戻す「イベント3を作成」", or the bare verb when there is no step to act on.
+QString captionFor(const char* verb, bool can, const QString& step) {
+    const QString bare = QString::fromUtf8(verb);
+    return can && !step.isEmpty() ? bare + QStringLiteral("「") + step + QStringLiteral("」")
+                                  : bare;
+}
+
+} // namespace
+
+EditMenu::EditMenu(Actions actions, QWidget& window,
+                   std::function<void(const AnimeScript&)> restore, std::function<void()> moved)
+    : m_actions(actions), m_owner(window), m_history(std::move(restore), std::move(moved)) {
+    // These are the program's only shortcut keys; the window holds the actions so that the
+    // keys work wherever the focus is in it.
+    m_actions.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_actions.redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_owner.addAction(m_actions.undo);
+    m_owner.addAction(m_actions.redo);
+
+    QUndoStack& stack = m_history.stack();
+    connect(m_actions.undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(m_actions.redo, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(m_actions.history, &QAction::triggered, this, &EditMenu::showHistoryWindow);
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(&stack, signal, this, &EditMenu::updateCaptions);
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(&stack, signal, this, &EditMenu::updateCaptions);
+    updateCaptions();
+}
+
+EditMenu::~EditMenu() = default;
+
+void EditMenu::updateCaptions() {
+    const QUndoStack& stack = m_history.stack();
+    m_actions.undo->setText(captionFor("元に戻す", stack.canUndo(), stack.undoText()));
+    m_actions.undo->setEnabled(stack.canUndo());
+    m_actions.redo->setText(captionFor("やり直し", stack.canRedo(), stack.redoText()));
+    m_actions.redo->setEnabled(stack.canRedo());
+}
+
+void EditMenu::showHistoryWindow() {
+    if (!m_window) {
+        m_window = std::make_unique<Thistorywindow>(m_history.stack(), &m_owner);
+        // Beside the main window's right edge, where it hides none of the listing.
+        const QRect frame = m_owner.frameGeometry();
+        m_window->move(frame.right() + 1, frame.top());
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+} // namespace runivo

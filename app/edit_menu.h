@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/history_window.h"
+#include "app/undo_history.h"
+
+#include <memory>
+#include <QObject>
+
+class QAction;
+class QWidget;
+
+namespace runivo {
+
+// The menu "編集": undo and redo through the script's history, their captions naming the
+// step they act on, and the history window, created when first asked for.
+class EditMenu : public QObject {
+    Q_OBJECT
+
+  public:
+    struct Actions {
+        QAction* undo;
+        QAction* redo;
+        QAction* history;
+    };
+
+    // `restore` and `moved` are the history's (see UndoHistory); `window` owns the keys.
+    EditMenu(Actions actions, QWidget& window, std::function<void(const AnimeScript&)> restore,
+             std::function<void()> moved);
+    ~EditMenu() override;
+
+    UndoHistory& history() { return m_history; }
+    // The history window, or nullptr until it was first opened.
+    Thistorywindow* historyWindow() const { return m_window.get(); }
+    void showHistoryWindow();
+
+  private:
+    void updateCaptions();
+
+    Actions m_actions;
+    QWidget& m_owner;
+    UndoHistory m_history;
+    std::unique_ptr<Thistorywindow> m_window;
+};
+
+} // namespace runivo

@@ -1,0 +1,25 @@
+#include "history_window.h"
+
+#include <QStyle>
+#include <QUndoView>
+#include <QVBoxLayout>
+
+namespace runivo {
+
+Thistorywindow::Thistorywindow(QUndoStack& stack, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_view(new QUndoView(&stack, this)) {
+    setObjectName(QStringLiteral("historywindow"));
+    setWindowTitle(QStringLiteral("操作の履歴"));
+    m_view->setObjectName(QStringLiteral("View1"));
+    m_view->setAccessibleName(QStringLiteral("操作の履歴"));
+    // The first row is the script as it was started or opened.
+    m_view->setEmptyLabel(QStringLiteral("最初の状態"));
+    // The saved state carries the save icon, so the user sees which step the file holds.
+    m_view->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    resize(260, 320);
+}
+
+} // namespace runivo

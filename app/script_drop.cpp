@@ -1,0 +1,21 @@
+#include "script_drop.h"
+
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+namespace runivo {
+
+std::optional<QString> DroppedScriptPath(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return std::nullopt;
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString path = urls.front().toLocalFile();
+    if (QFileInfo(path).suffix().compare(QLatin1String("rnv"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return path;
+}
+
+} // namespace runivo

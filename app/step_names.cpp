@@ -1,0 +1,93 @@
+#include "step_names.h"
+
+#include "dialogs/action_choice.h"
+
+#include <algorithm>
+
+namespace runivo {
+
+namespace {
+
+// The initial-settings lines 1..7, named as their labels in the listing read.
+std::string initialSettingName(int line) {
+    switch (line) {
+    case 1:
+        return "キャラクタの画像を変更";
+    case 2:
+        return "サイズを変更";
+    case 3:
+        return "開始位置を変更";
+    case 4:
+        return "初期速度を変更";
+    case 5:
+        return "初期加速度を変更";
+    case 6:
+        return "フレームタイミングを変更";
+    case 7:
+        return "アニメスピードを変更";
+    default:
+        return "初期設定を変更";
+    }
+}
+
+std::string eventName(int record) {
+    return "イベント" + std::to_string(record);
+}
+
+std::string actionName(int kind) {
+    return std::string(ActionItemText(static_cast<ActionKind>(kind)));
+}
+
+// The action that the chooser switched on: the one missing before and present after.
+std::optional<ActionKind> addedAction(const EventRecord& before, const EventRecord& after) {
+    const std::vector<ActionKind> wasMissing = MissingActions(before);
+    const std::vector<ActionKind> isMissing = MissingActions(after);
+    for (ActionKind kind : wasMissing)
+        if (std::find(isMissing.begin(), isMissing.end(), kind) == isMissing.end())
+            return kind;
+    return std::nullopt;
+}
+
+std::string eventLineName(const LineTag& tag, const AnimeScript& before, const AnimeScript& after) {
+    const std::string event = eventName(tag.record);
+    const auto kind = static_cast<LineKind>(tag.kind);
+    switch (kind) {
+    case LineKind::Condition:
+        return event + "の条件を変更";
+    case LineKind::Program: {
+        const auto slot = static_cast<std::size_t>(tag.record);
+        if (const auto added = addedAction(before.records[slot], after.records[slot]))
+            return event + "に" + actionName(static_cast<int>(*added)) + "を追加";
+        // OK in the chooser's dialog that left the action off changed only its values.
+        return event + "のプログラムを変更";
+    }
+    case LineKind::Header:
+        return event + "を変更";
+    default:
+        return event + "の" + actionName(tag.kind) + "を編集";
+    }
+}
+
+} // namespace
+
+std::string StepName(const EditedItem& item, const AnimeScript& before, const AnimeScript& after) {
+    switch (item.command) {
+    case EditCommand::CreateEvent:
+        return eventName(after.eventCount) + "を作成";
+    case EditCommand::DeleteItem:
+        if (!item.tag)
+            break;
+        if (static_cast<LineKind>(item.tag->kind) == LineKind::Header)
+            return eventName(item.tag->record) + "を削除";
+        return eventName(item.tag->record) + "の" + actionName(item.tag->kind) + "を削除";
+    case EditCommand::EditLine:
+        if (item.tag)
+            return eventLineName(*item.tag, before, after);
+        if (item.line)
+            return initialSettingName(*item.line);
+        break;
+    }
+    return "スクリプトを変更";
+}
+
+} // namespace runivo
