@@ -11,44 +11,28 @@ namespace runivo::tool {
 
 namespace {
 
-struct HtmlArgs {
-    std::string path;
-    std::string outDir;
-    bool hasOut = false;
-};
-
-bool parse(const std::vector<std::string>& args, HtmlArgs& out) {
-    return parseFileAndOption(
-        args, "--out",
-        [&out](const std::string& value) {
-            if (value.empty() || out.hasOut)
-                return false;
-            out.outDir = value;
-            out.hasOut = true;
-            return true;
-        },
-        out.path);
-}
-
-int runHtml(const std::vector<std::string>& args) {
-    HtmlArgs options;
-    if (!parse(args, options))
-        return usageError();
+int runHtml(const Invocation& call) {
     Lines program;
-    if (const int code = generateFromFile(options.path, program); code != kExitOk)
+    if (const int code = GenerateFromFile(call.file(), program); code != kExitOk)
         return code;
+    const std::optional<std::string> outDir = call.value("out");
     // The script's own name is never empty here, so the executable's folder is not needed.
-    std::string folder = options.hasOut ? options.outDir : OutputFolder(options.path, {});
-    if (options.hasOut && folder.back() != '/')
+    std::string folder = outDir ? *outDir : OutputFolder(call.file(), {});
+    if (outDir && folder.back() != '/')
         folder += '/';
     const std::string target = folder + kNewPageName;
     if (const Status status = WriteLines(target, NewPageLines(program)); !status.ok())
         return PrintStatus(status);
     std::fprintf(stdout, "%s\n", target.c_str());
-    return kExitOk;
+    return FinishOutput();
 }
 
-const Registration registration{{"html", "html FILE.rnv [--out DIR]", runHtml}};
+const Registration registration{
+    {"html",
+     {"FILE.rnv"},
+     "Writes newpage.htm as \"新規HTMLファイルに作成\" does and prints its full name.",
+     {{"out", "DIR", "the folder to write into instead of the script file's own"}},
+     runHtml}};
 
 } // namespace
 

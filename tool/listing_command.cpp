@@ -1,7 +1,6 @@
 // runivo-tool listing [--tags] FILE.rnv: the main window's listing of a script file.
 #include "command.h"
 #include "model/listing.h"
-#include "model/script_file.h"
 #include "tool_io.h"
 
 #include <cstdio>
@@ -10,38 +9,31 @@ namespace runivo::tool {
 
 namespace {
 
-int runListing(const std::vector<std::string>& args) {
-    bool withTags = false;
-    const std::string* path = nullptr;
-    for (const std::string& arg : args) {
-        if (arg == "--tags" && !withTags)
-            withTags = true;
-        else if (!arg.empty() && arg[0] != '-' && path == nullptr)
-            path = &arg;
-        else
-            return usageError();
-    }
-    if (path == nullptr)
-        return usageError();
-
+int runListing(const Invocation& call) {
     AnimeScript script;
-    if (!readScript(*path, script))
+    if (!ReadScript(call.file(), script))
         return kExitFailure;
+    const bool withTags = call.isSet("tags");
 
     ScriptListing listing;
     BuildListing(script, listing);
     for (std::size_t k = 0; k < listing.lines.size(); ++k) {
         if (withTags && k >= static_cast<std::size_t>(kInitialSettingsLines)) {
-            printCp932(listing.lineTags[k - kInitialSettingsLines]);
+            PrintCp932(listing.lineTags[k - kInitialSettingsLines]);
             std::fputc('\t', stdout);
         }
-        printCp932(listing.lines[k]);
+        PrintCp932(listing.lines[k]);
         std::fputc('\n', stdout);
     }
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+    return FinishOutput();
 }
 
-const Registration registration{{"listing", "listing [--tags] FILE.rnv", runListing}};
+const Registration registration{
+    {"listing",
+     {"FILE.rnv"},
+     "Prints the main window's listing of a script file.",
+     {{"tags", nullptr, "puts each event line's tag (record,kind) and a tab before it"}},
+     runListing}};
 
 } // namespace
 

@@ -7,17 +7,16 @@ namespace runivo::tool {
 
 namespace {
 
-int runNew(const std::vector<std::string>& args) {
-    if (args.size() != 1 || args[0].empty() || args[0][0] == '-')
-        return usageError();
+int runNew(const Invocation& call) {
     AnimeScript script;
     ResetScript(script);
-    if (const Status status = WriteScriptFile(args[0], script); !status.ok())
+    if (const Status status = WriteScriptFile(call.file(), script); !status.ok())
         return PrintStatus(status);
     return kExitOk;
 }
 
-const Registration registration{{"new", "new FILE.rnv", runNew}};
+const Registration registration{
+    {"new", {"FILE.rnv"}, "Writes the file of a new, empty script.", {}, runNew}};
 
 } // namespace
 

@@ -10,42 +10,27 @@ namespace runivo::tool {
 
 namespace {
 
-struct ScriptArgs {
-    std::string path;
-    bool cp932 = false;
-};
-
-bool parse(const std::vector<std::string>& args, ScriptArgs& out) {
-    return parseFileAndOption(
-        args, "--encoding",
-        [&out](const std::string& value) {
-            if (value == "cp932")
-                out.cp932 = true;
-            else if (value == "utf-8" || value == "utf8")
-                out.cp932 = false;
-            else
-                return false;
-            return true;
-        },
-        out.path);
-}
-
-int runScript(const std::vector<std::string>& args) {
-    ScriptArgs options;
-    if (!parse(args, options))
-        return usageError();
+int runScript(const Invocation& call) {
+    const std::string encoding = call.value("encoding").value_or("utf-8");
+    if (encoding != "cp932" && encoding != "utf-8" && encoding != "utf8")
+        return UsageError();
     Lines program;
-    if (const int code = generateFromFile(options.path, program); code != kExitOk)
+    if (const int code = GenerateFromFile(call.file(), program); code != kExitOk)
         return code;
     const std::string text = TextOfList(ClipboardLines(program));
-    if (options.cp932)
+    if (encoding == "cp932")
         std::fwrite(text.data(), 1, text.size(), stdout);
     else
-        printCp932(text);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+        PrintCp932(text);
+    return FinishOutput();
 }
 
-const Registration registration{{"script", "script FILE.rnv [--encoding cp932]", runScript}};
+const Registration registration{
+    {"script",
+     {"FILE.rnv"},
+     "Prints the text that \"クリップボードに作成\" puts on the clipboard.",
+     {{"encoding", "cp932", "cp932 prints the program's own bytes; utf-8 (the default) converts"}},
+     runScript}};
 
 } // namespace
 

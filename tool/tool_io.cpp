@@ -3,6 +3,7 @@
 #include "codec/cp932_codec.h"
 #include "command.h"
 #include "generator/generate_script.h"
+#include "model/script_file.h"
 
 #include <cstdio>
 #include <QByteArray>
@@ -10,24 +11,7 @@
 
 namespace runivo::tool {
 
-bool parseFileAndOption(const std::vector<std::string>& args, std::string_view option,
-                        const std::function<bool(const std::string& value)>& takeValue,
-                        std::string& path) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == option) {
-            if (i + 1 == args.size() || !takeValue(args[++i]))
-                return false;
-        } else if (a.empty() || a[0] == '-' || !path.empty()) {
-            return false;
-        } else {
-            path = a;
-        }
-    }
-    return !path.empty();
-}
-
-bool readScript(const std::string& path, AnimeScript& script) {
+bool ReadScript(const std::string& path, AnimeScript& script) {
     ResetScript(script);
     if (const Status status = ReadScriptFile(path, script); !status.ok()) {
         PrintStatus(status);
@@ -36,9 +20,9 @@ bool readScript(const std::string& path, AnimeScript& script) {
     return true;
 }
 
-int generateFromFile(const std::string& path, std::vector<std::string>& program) {
+int GenerateFromFile(const std::string& path, std::vector<std::string>& program) {
     AnimeScript script;
-    if (!readScript(path, script))
+    if (!ReadScript(path, script))
         return kExitFailure;
     if (const Status status = GenerateScript(script, program); !status.ok())
         return PrintStatus(status);
@@ -50,9 +34,16 @@ int PrintStatus(const Status& status) {
     return kExitFailure;
 }
 
-void printCp932(std::string_view bytes) {
+void PrintCp932(std::string_view bytes) {
     const QByteArray utf8 = fromCp932(bytes).toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+}
+
+int FinishOutput() {
+    // A write error sticks to the stream, so one check at the end sees every earlier one.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+        return PrintStatus(ErrorStatus("ストリーム書き込みエラー"));
+    return kExitOk;
 }
 
 } // namespace runivo::tool

@@ -40,7 +40,8 @@ class Tool : public testing::Test {
 
     std::string path(const std::string& name) const { return (m_dir / name).string(); }
 
-    ToolRun run(std::vector<std::string> args) const {
+    // Runs runivo-tool with stdout into a file of the test's folder, or into `stdoutPath`.
+    ToolRun run(std::vector<std::string> args, std::string stdoutPath = {}) const {
         const std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
         args.insert(args.begin(), program);
         std::vector<char*> argv;
@@ -48,7 +49,7 @@ class Tool : public testing::Test {
             argv.push_back(a.data());
         argv.push_back(nullptr);
 
-        const std::string outPath = path("stdout");
+        const std::string outPath = stdoutPath.empty() ? path("stdout") : stdoutPath;
         const std::string errPath = path("stderr");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -64,7 +65,8 @@ class Tool : public testing::Test {
             result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         posix_spawn_file_actions_destroy(&actions);
-        result.out = readBytes(outPath);
+        if (stdoutPath.empty())
+            result.out = readBytes(outPath);
         result.err = readBytes(errPath);
         return result;
     }
@@ -177,6 +179,9 @@ TEST_F(Tool, UsageErrorsExitWithTwo) {
         {"listing", "a.rnv", "b.rnv"},
         {"new"},
         {"new", "a.rnv", "b.rnv"},
+        {"listing", "--tags", "--tags", "a.rnv"},
+        {"--help", "listing", "a.rnv"},
+        {"--verbose"},
     };
     for (const auto& args : cases) {
         const ToolRun r = run(args);
@@ -185,4 +190,49 @@ TEST_F(Tool, UsageErrorsExitWithTwo) {
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_FALSE(fs::exists("a.rnv"));
+}
+
+TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
+    const ToolRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.err.empty());
+    for (const char* line :
+         {"runivo-tool new FILE.rnv\n", "runivo-tool listing [--tags] FILE.rnv\n",
+          "runivo-tool script [--encoding cp932] FILE.rnv\n",
+          "runivo-tool html [--out DIR] FILE.rnv\n"})
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+
+    const ToolRun version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "runivo-tool 1.00\n");
+    EXPECT_TRUE(version.err.empty());
+}
+
+// A file name is the file system's bytes: one that is not valid UTF-8 is written and read
+// under exactly that name.
+TEST_F(Tool, FileNamesAreTakenAsTheExactBytesGiven) {
+    const std::string file = path("\x83L\xff\xfe.rnv");
+    ASSERT_EQ(run({"new", file}).exitCode, 0);
+    EXPECT_TRUE(fs::is_regular_file(file));
+    const ToolRun listed = run({"listing", file});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, kNewScriptListing);
+}
+
+// Output that cannot be written (a full device) is a failure, not a silent success.
+TEST_F(Tool, AFailedWriteToStdoutExitsWithOneAndAMessage) {
+    const std::string file = path("cat.rnv");
+    AnimeScript script;
+    ResetScript(script);
+    script.records[0].images = {"a.gif"};
+    ASSERT_TRUE(WriteScriptFile(file, script).ok());
+    const std::vector<std::string> cases[] = {
+        {"listing", file}, {"script", file}, {"script", "--encoding", "cp932", file},
+        {"html", file},    {"--help"},       {"--version"},
+    };
+    for (const auto& args : cases) {
+        const ToolRun r = run(args, "/dev/full");
+        EXPECT_EQ(r.exitCode, 1) << testing::PrintToString(args);
+        EXPECT_EQ(r.err, "ストリーム書き込みエラー。\n") << testing::PrintToString(args);
+    }
 }
