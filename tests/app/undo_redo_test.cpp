@@ -400,6 +400,15 @@ void UndoRedoTest::keyboardShortcuts() {
         QTest::keyClick(w.ListBox1(), k.key, k.modifiers);
         QCOMPARE(listingOf(w), k.shows);
     }
+
+    // The same keys act while the history window has the focus.
+    action(w, "history1")->trigger();
+    Thistorywindow* window = w.editMenu().historyWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->View1(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(listingOf(w), opened);
+    QTest::keyClick(window->View1(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(listingOf(w), edited);
 }
 
 void UndoRedoTest::drops_data() {
