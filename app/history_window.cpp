@@ -16,6 +16,7 @@ Thistorywindow::Thistorywindow(QUndoStack& stack, QWidget* parent)
     m_view->setEmptyLabel(QStringLiteral("最初の状態"));
     // The saved state carries the save icon, so the user sees which step the file holds.
     m_view->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_view->setIconSize(QSize(16, 16)); // as high as a line of text
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

@@ -125,6 +125,7 @@ class UndoRedoTest : public QObject {
     void commandIsOneNamedStep();
     void eventMadeThroughTheRealDialogs();
     void undoAcrossASave();
+    void saveThatOpenAskedForIsTheSavedState();
     void selectionFollowsTheRebuild();
     void historyWindowGoesToTheChosenStep();
     void keyboardShortcuts();
@@ -302,6 +303,23 @@ void UndoRedoTest::undoAcrossASave() {
     QCOMPARE(fake->shown.size(), std::size_t(1));
     QCOMPARE(w.script().eventCount, 0);
     QVERIFY(!undo->isEnabled() && !redo->isEnabled()); // New starts a fresh history
+}
+
+// Open's question saves the script, then its dialog is cancelled: the script stays, and the
+// state it was saved in is the one that needs no question.
+void UndoRedoTest::saveThatOpenAskedForIsTheSavedState() {
+    Tmain w;
+    ChoosingEntryOperations dialogs;
+    openFixture(w, dialogs);
+    w.ListBox1()->setCurrentRow(6);
+    w.Button2()->click();
+    fake->answers.push_back(SaveAnswer::Yes);
+    w.Open1Click(); // saves to the file's own name, then the open dialog is cancelled
+    QVERIFY(!w.script().modified);
+    action(w, "undo1")->trigger();
+    QVERIFY(w.script().modified);
+    action(w, "redo1")->trigger();
+    QVERIFY(!w.script().modified);
 }
 
 // Undo and redo rebuild the listing as any command does: a selected line above the first
