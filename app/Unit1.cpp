@@ -32,7 +32,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tma
     applyListingFont(*ui->ListBox1);
     m_editMenu = std::make_unique<EditMenu>(
         EditMenu::Actions{ui->undo1, ui->redo1, ui->history1}, *this,
-        [this](const AnimeScript& snapshot) { restoreDocument(snapshot); },
+        [this](const AnimeScript& snapshot) { CopyDocument(snapshot, m_script); },
         [this] { historyMoved(); });
     setAcceptDrops(true);
     ui->ListBox1->installEventFilter(this);
@@ -178,15 +178,16 @@ void Tmain::openAfterQuestion(const std::function<std::optional<QString>()>& cho
 }
 
 void Tmain::save1Click() {
-    const SaveOutcome outcome = SaveScript(m_script, m_script.fileName);
-    if (outcome == SaveOutcome::Written)
-        m_editMenu->history().markSaved();
-    if (outcome != SaveOutcome::Failed)
-        UpdateCaption();
+    saveUnder(m_script.fileName);
 }
 
 void Tmain::namedsave1Click() {
-    const SaveOutcome outcome = SaveScript(m_script, std::string());
+    saveUnder(std::string());
+}
+
+// Both save commands: the state written becomes the history's saved state.
+void Tmain::saveUnder(const std::string& name) {
+    const SaveOutcome outcome = SaveScript(m_script, name);
     if (outcome == SaveOutcome::Written)
         m_editMenu->history().markSaved();
     if (outcome != SaveOutcome::Failed)
@@ -284,10 +285,6 @@ Tmain::PendingStep Tmain::beginStep(EditCommand command) const {
 void Tmain::endStep(const PendingStep& step) {
     m_editMenu->history().record(
         step.before, m_script, QString::fromStdString(StepName(step.item, step.before, m_script)));
-}
-
-void Tmain::restoreDocument(const AnimeScript& snapshot) {
-    CopyDocument(snapshot, m_script);
 }
 
 // After undo, redo or a jump in the history window: the listing is rebuilt as after any

@@ -94,6 +94,7 @@ class Tmain : public QMainWindow {
     void UpdateCaption();
     std::optional<int> selectedLine() const;
     void openAfterQuestion(const std::function<std::optional<QString>()>& choosePath);
+    void saveUnder(const std::string& name);
 
     // An editing command as one step of the history: what it acted on and the document
     // before it, then the step recorded once the command is done.
@@ -103,7 +104,6 @@ class Tmain : public QMainWindow {
     };
     PendingStep beginStep(EditCommand command) const;
     void endStep(const PendingStep& step);
-    void restoreDocument(const AnimeScript& snapshot);
     void historyMoved();
 
     std::unique_ptr<Ui::Tmain> ui;
