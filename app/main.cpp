@@ -1,3 +1,4 @@
+#include "app/self_check.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -5,5 +6,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     runivo::PrepareApplication(app);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1 && arguments.at(1) == QLatin1String(runivo::kSelfCheckOption))
+        return runivo::RunSelfCheck(arguments.mid(2));
     return runivo::RunEditor(app);
 }

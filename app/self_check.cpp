@@ -1,0 +1,143 @@
+#include "self_check.h"
+
+#include "app/forms.h"
+#include "app/output_commands.h"
+#include "app/Unit1.h"
+#include "generator/output_pages.h"
+#include "generator/text_files.h"
+#include "platform/help_viewer.h"
+#include "platform/qt_platform.h"
+
+#include <cstdio>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace runivo {
+
+namespace {
+
+// Stands in front of the platform in use for the length of a check: message boxes and
+// questions are kept as text (a question is answered Cancel), everything else goes on to
+// the platform behind it.
+class MessageRecorder : public Platform {
+  public:
+    MessageRecorder() : m_inner(platform()) { installPlatform(this); }
+    ~MessageRecorder() override { installPlatform(&m_inner); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    QStringList messages;
+
+    void showError(const QString& message) override { messages << message + QStringLiteral("。"); }
+    void showPlain(const QString& text) override { messages << plainBoxText(text); }
+    SaveAnswer askYesNoCancel(const QString& text) override {
+        messages << text;
+        return SaveAnswer::Cancel;
+    }
+    std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) override {
+        return m_inner.chooseOpenFile(settings);
+    }
+    std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) override {
+        return m_inner.chooseSaveFile(settings);
+    }
+    std::optional<QColor> chooseColour(const QColor& initial) override {
+        return m_inner.chooseColour(initial);
+    }
+    void setClipboardText(const QString& text) override { m_inner.setClipboardText(text); }
+    void openDocument(const QString& path) override { m_inner.openDocument(path); }
+    void showHelp(int context) override { m_inner.showHelp(context); }
+    void confinePointer(QWidget* owner, const QRect& screenRect) override {
+        m_inner.confinePointer(owner, screenRect);
+    }
+    void releasePointer() override { m_inner.releasePointer(); }
+    void movePointer(const QPoint& screenPoint) override { m_inner.movePointer(screenPoint); }
+    QString executablePath() const override { return m_inner.executablePath(); }
+
+  private:
+    Platform& m_inner;
+};
+
+struct Check {
+    bool ok;
+    QString line;
+};
+
+Check checkScript(Tmain& main, const QString& path, MessageRecorder& recorder) {
+    main.OpenScriptFile(QFileInfo(path).absoluteFilePath());
+    if (!recorder.messages.isEmpty())
+        return {false, QStringLiteral("script: ") + recorder.messages.join(QLatin1Char(' '))};
+    return {true, QStringLiteral("script: %1 (%2 lines in the listing)")
+                      .arg(QFileInfo(path).absoluteFilePath())
+                      .arg(main.ListBox1()->count())};
+}
+
+Check checkTemplate() {
+    const QString path = TemplatePath(platform().executablePath());
+    if (!QFileInfo(path).isAbsolute())
+        return {false, QStringLiteral("template: %1 not found").arg(path)};
+    Lines lines;
+    const auto status = ReadLines(QFile::encodeName(path).toStdString(), kTemplateName, lines);
+    if (!status.ok() || lines.empty())
+        return {false, QStringLiteral("template: %1 unreadable or empty").arg(path)};
+    return {true, QStringLiteral("template: %1 (%2 lines)").arg(path).arg(lines.size())};
+}
+
+// Every topic built into the program, shown in the help window as its "ヘルプ" buttons
+// would show it.
+Check checkHelp() {
+    static const QRegularExpression topicName(QStringLiteral("^topic-(\\d+)\\.html$"));
+    QStringList missing;
+    int shown = 0;
+    const QStringList files = QDir(QStringLiteral(":/help")).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const auto match = topicName.match(file);
+        if (!match.hasMatch())
+            continue;
+        const int context = match.captured(1).toInt();
+        showHelpTopic(context);
+        const QTextBrowser* browser = helpBrowser();
+        if (browser && browser->source() == helpTopicUrl(context) &&
+            !browser->document()->toPlainText().trimmed().isEmpty())
+            ++shown;
+        else
+            missing << file;
+    }
+    if (shown == 0)
+        return {false, QStringLiteral("help: no topics found")};
+    if (!missing.isEmpty())
+        return {false, QStringLiteral("help: cannot show %1").arg(missing.join(QLatin1Char(' ')))};
+    return {true, QStringLiteral("help: %1 topics").arg(shown)};
+}
+
+} // namespace
+
+SelfCheckReport CheckInstallation(const QString& scriptPath) {
+    MessageRecorder recorder;
+    SelfCheckReport report;
+    for (const Check& check :
+         {checkScript(*currentForms()->main, scriptPath, recorder), checkTemplate(), checkHelp()}) {
+        report.ok = report.ok && check.ok;
+        report.lines << check.line;
+    }
+    return report;
+}
+
+int RunSelfCheck(const QStringList& files) {
+    if (files.size() != 1) {
+        std::fputs("usage: runivo-editor --self-check FILE.rnv\n", stderr);
+        return 2;
+    }
+    QtPlatform desktop;
+    Forms forms;
+    const SelfCheckReport report = CheckInstallation(files.front());
+    for (const QString& line : report.lines)
+        std::printf("%s\n", line.toUtf8().constData());
+    return report.ok ? 0 : 1;
+}
+
+} // namespace runivo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace runivo {
+
+// `runivo-editor --self-check FILE.rnv`: checks an installed or unpacked copy of the editor
+// without a user. It opens the script in the real main window as the command line would,
+// reads the test page's template from where the test command looks for it and opens every
+// help topic in the help window, printing one line for each on standard output.
+inline constexpr char kSelfCheckOption[] = "--self-check";
+
+struct SelfCheckReport {
+    bool ok = true;
+    QStringList lines; // one per check: "script: ...", "template: ...", "help: ..."
+};
+
+// Runs the checks with the forms of the program (which must exist) and the platform in
+// use; messages the commands show count as failures.
+SelfCheckReport CheckInstallation(const QString& scriptPath);
+
+// The whole check as the program's start: its own forms and a desktop platform whose
+// message boxes are printed instead of waiting for a click. Returns the exit status:
+// 0 when everything was found, 1 otherwise, 2 unless exactly one file is given.
+int RunSelfCheck(const QStringList& files);
+
+} // namespace runivo
