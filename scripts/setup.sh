@@ -9,6 +9,7 @@ packages=(
   qt6-translations-l10n qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk chromium desktop-file-utils shared-mime-info
+  dpkg-dev file lintian appstream man-db
 )
 
 missing=()

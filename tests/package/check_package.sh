@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a finished build and checks it as a user would meet it:
+# lintian, the desktop entry and the AppStream metainfo validated, one version everywhere,
+# a dependency for every library the programs load, and both programs run from where the
+# package is unpacked (never from the build tree).
+# Usage: check_package.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+rm -rf "$build/package"
+(cd "$build" && cpack -G DEB >/dev/null) || fail "cpack could not build the package"
+debs=("$build"/package/runivo-editor_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package, found: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $deb"
+
+echo "== lintian =="
+# Overrides ship in the package (usr/share/lintian/overrides), each with its reason.
+status=0
+lintian --fail-on error,warning,info --display-info "$deb" >"$build/lintian.txt" 2>&1 || status=$?
+grep -v '^running with root privileges' "$build/lintian.txt" || true
+[ "$status" -eq 0 ] || fail "lintian reports the package above"
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+root=$tmp/root
+dpkg-deb -x "$deb" "$root"
+
+echo "== desktop entry and metainfo =="
+desktop-file-validate "$root/usr/share/applications/runivo-editor.desktop" ||
+    fail "desktop-file-validate"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli"
+
+echo "== versions =="
+version=$(dpkg-deb -f "$deb" Version)
+changelog=$(zcat "$root/usr/share/doc/runivo-editor/changelog.gz" | head -1 |
+    sed -n 's/^runivo-editor (\([^)]*\)).*/\1/p')
+release=$(grep -o '<release version="[^"]*"' "$root"/usr/share/metainfo/*.metainfo.xml |
+    head -1 | cut -d'"' -f2)
+echo "package $version, change log $changelog, newest metainfo release $release"
+[ "$changelog" = "$version" ] || fail "the change log's newest entry is not $version"
+[ "$release" = "$version" ] || fail "the metainfo's newest release is not $version"
+
+echo "== dependencies =="
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# The names alone, one a line (versions and alternatives taken apart).
+names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+# Every library a program names is looked up where the loader finds it, and the package
+# holding that file must be a dependency: shlibdeps must have seen everything linked.
+owner_of() {
+    local path=$1
+    dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null
+}
+for program in "$root"/usr/bin/*; do
+    loaded=$(ldd "$program")
+    for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(awk -v so="$soname" '$1 == so && $2 == "=>" {print $3}' <<<"$loaded")
+        [ -n "$path" ] && [ "$path" != "not" ] || fail "$(basename "$program") cannot load $soname"
+        owner=$(owner_of "$path" | head -1 | cut -d: -f1)
+        [ -n "$owner" ] || fail "no Debian package holds $path"
+        grep -qxF "$owner" <<<"$names" ||
+            fail "$(basename "$program") needs $soname from $owner, which Depends does not name"
+    done
+done
+for runtime in fonts-noto-cjk qt6-qpa-plugins; do
+    grep -qxF "$runtime" <<<"$names" || fail "Depends does not name $runtime"
+done
+
+echo "== the unpacked programs =="
+work=$tmp/work
+mkdir "$work"
+cd "$work"
+"$root/usr/bin/runivo-tool" new cat.rnv || fail "runivo-tool new"
+[ "$(stat -c %s cat.rnv)" -eq 2499 ] || fail "runivo-tool new wrote $(stat -c %s cat.rnv) bytes"
+"$root/usr/bin/runivo-tool" listing cat.rnv >listing.txt || fail "runivo-tool listing"
+head -1 listing.txt | grep -qx '初期設定' || fail "the listing does not start with 初期設定"
+listed=$(wc -l <listing.txt)
+
+report=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/runivo-editor" --self-check cat.rnv 2>editor.err) ||
+    { cat editor.err >&2; echo "$report" >&2; fail "runivo-editor --self-check"; }
+echo "$report"
+grep -qxF "script: $work/cat.rnv ($listed lines in the listing)" <<<"$report" ||
+    fail "the editor did not open the script with the $listed lines runivo-tool lists"
+grep -qE "^template: $root/usr/share/runivo-editor/testsrc.txt \([0-9]+ lines\)$" <<<"$report" ||
+    fail "the editor did not find the unpacked template"
+grep -qE '^help: [0-9]+ topics$' <<<"$report" || fail "the editor did not find its help"
+echo "package checks passed"
