@@ -33,7 +33,7 @@ class MessageRecorder : public Platform {
 
     QStringList messages;
 
-    void showError(const QString& message) override { messages << message + QStringLiteral("。"); }
+    void showError(const QString& text) override { messages << text; }
     void showPlain(const QString& text) override { messages << plainBoxText(text); }
     SaveAnswer askYesNoCancel(const QString& text) override {
         messages << text;

@@ -127,8 +127,10 @@ struct Existing {
 Status takeOverAttributes(int fd, const Existing& existing) {
     if (!existing.present)
         return {};
-    if (existing.info.st_uid != ::geteuid() || existing.info.st_gid != ::getegid())
-        (void)::fchown(fd, existing.info.st_uid, existing.info.st_gid); // only root may
+    if (existing.info.st_uid != ::geteuid() || existing.info.st_gid != ::getegid()) {
+        // Only root may; a file left with the new owner still gets the permission bits.
+        [[maybe_unused]] const int owned = ::fchown(fd, existing.info.st_uid, existing.info.st_gid);
+    }
     if (::fchmod(fd, existing.info.st_mode & 07777) != 0)
         return lastError();
     return {};
