@@ -10,7 +10,7 @@ usage=$("$tool" 2>&1) || status=$?
 [ "$status" -eq 2 ] || { echo "FAILED: $tool without arguments exited $status, not 2" >&2; exit 1; }
 # What man prints, so that roff escapes (\-\-tags, \fB) do not hide a name.
 manual=$(MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
-commands=$(sed -n 's/^ *runivo-tool \([a-z-]*\).*/\1/p' <<<"$usage")
+commands=$(sed -n 's/^ *runivo-tool \([a-z][a-z-]*\).*/\1/p' <<<"$usage")
 [ -n "$commands" ] || { echo "FAILED: no commands in the usage:" >&2; echo "$usage" >&2; exit 1; }
 missing=()
 for command in $commands; do
