@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Draws the editor's 32 x 32 icon in the 16 standard colours and writes it as a
-4-bit palette PNG (no imaging library needed).
+4-bit palette PNG (no imaging library needed). A scale gives the same picture with
+every pixel made a square of that many, for the desktop's larger icon sizes.
 
 The picture: a page with the editor's silver grid, a yellow character with a
 face in the upper right, and the blue dotted path it took across the page from
 the lower left.
 
-Usage: make_icon.py OUTPUT.png
+Usage: make_icon.py OUTPUT.png [SCALE]
 """
 import struct
 import sys
@@ -59,24 +60,30 @@ def draw():
     return px
 
 
+def scaled(pixels, factor):
+    return [[p for p in row for _ in range(factor)] for row in pixels for _ in range(factor)]
+
+
 def png(pixels):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     raw = bytearray()
+    size = len(pixels)
     for row in pixels:
         raw.append(0)
-        for i in range(0, SIZE, 2):
+        for i in range(0, size, 2):
             raw.append((row[i] << 4) | row[i + 1])
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0)
     palette = b"".join(bytes(c) for c in PALETTE)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette)
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
+    factor = int(sys.argv[2]) if len(sys.argv) == 3 else 1
     with open(sys.argv[1], "wb") as out:
-        out.write(png(draw()))
+        out.write(png(scaled(draw(), factor)))

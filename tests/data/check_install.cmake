@@ -8,6 +8,8 @@ if(NOT result EQUAL 0)
 endif()
 foreach(file share/runivo-editor/testsrc.txt share/applications/runivo-editor.desktop
              share/mime/packages/runivo-editor.xml share/icons/hicolor/32x32/apps/runivo-editor.png
+             share/icons/hicolor/64x64/apps/runivo-editor.png
+             share/icons/hicolor/128x128/apps/runivo-editor.png
              share/metainfo/org.example.runivo_editor.metainfo.xml share/man/man1/runivo-editor.1.gz
              share/man/man1/runivo-tool.1.gz share/doc/runivo-editor/copyright
              share/doc/runivo-editor/changelog.gz share/lintian/overrides/runivo-editor)

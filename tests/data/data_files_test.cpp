@@ -1,4 +1,4 @@
-// The files that ship with the editor: the test page template, the help topics and the icon.
+// The files that ship with the editor: the test page template, the help topics and the icons.
 #include "platform/help_viewer.h"
 
 #include <QFile>
@@ -125,6 +125,23 @@ class DataFilesTest : public QObject {
             QVERIFY(colours.size() > 4);
             QVERIFY(colours.size() <= 16);
         }
+    }
+
+    // The desktop's larger sizes are the same picture, each pixel made a square.
+    void largerIconsAreThePictureScaled_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("64") << 64;
+        QTest::newRow("128") << 128;
+    }
+
+    void largerIconsAreThePictureScaled() {
+        QFETCH(int, size);
+        const QImage icon(QStringLiteral(RUNIVO_DATA_DIR "/icon/runivo-editor-%1.png").arg(size));
+        const QImage small(QStringLiteral(RUNIVO_DATA_DIR "/runivo-editor.png"));
+        QCOMPARE(icon.size(), QSize(size, size));
+        QCOMPARE(icon.convertToFormat(QImage::Format_RGB32),
+                 small.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .convertToFormat(QImage::Format_RGB32));
     }
 };
 
