@@ -148,7 +148,7 @@ void Tmain::New1Click() {
         StartNewScript();
 }
 
-void Tmain::OpenScriptFile(const QString& path) {
+void Tmain::OpenScriptFile(const std::string& path) {
     StartNewScript();
     if (!LoadScript(m_script, path))
         return; // the new, untitled script stays, as its caption already says
@@ -170,7 +170,7 @@ void Tmain::openAfterQuestion(const std::function<std::optional<QString>()>& cho
         if (!m_script.modified)
             m_editMenu->history().markSaved(); // the question may have saved the script
         if (const auto path = choosePath()) {
-            OpenScriptFile(*path);
+            OpenScriptFile(QFile::encodeName(*path).toStdString());
             return;
         }
     }

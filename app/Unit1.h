@@ -47,7 +47,7 @@ class Tmain : public QMainWindow {
     void setPreviewDialog(Tpreviewdialog* preview) { m_preview = preview; }
 
     // Opens a script as the open command does once its dialog has given the path.
-    void OpenScriptFile(const QString& path);
+    void OpenScriptFile(const std::string& path);
 
     // Brings the list box up to the script, sets the edit buttons, marks the script modified.
     void RebuildListing();

@@ -42,9 +42,8 @@ SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
     return SaveOutcome::Written;
 }
 
-bool LoadScript(AnimeScript& script, const QString& path) {
-    if (const Status status = ReadScriptFile(QFile::encodeName(path).toStdString(), script);
-        !status.ok()) {
+bool LoadScript(AnimeScript& script, const std::string& path) {
+    if (const Status status = ReadScriptFile(path, script); !status.ok()) {
         ShowStatus(status);
         return false;
     }

@@ -27,9 +27,9 @@ FileDialogSettings ScriptOpenDialog();
 // the script's fileName even if writing then fails). Clears `modified` once written.
 SaveOutcome SaveScript(AnimeScript& script, const std::string& name);
 
-// Reads the file chosen in the open dialog into `script`, which the caller has reset.
+// Reads the file `path` (the file system's bytes) into `script`, which the caller has reset.
 // Returns false after showing the file error; the script then stays as reset.
-bool LoadScript(AnimeScript& script, const QString& path);
+bool LoadScript(AnimeScript& script, const std::string& path);
 
 // Asks whether to save unsaved changes; GoOn when the caller may drop the script.
 QueryResult QuerySave(AnimeScript& script);

@@ -9,5 +9,6 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String(runivo::kSelfCheckOption))
         return runivo::RunSelfCheck(arguments.mid(2));
-    return runivo::RunEditor(app);
+    // QApplication has taken its own options out of argv by now.
+    return runivo::RunEditor(app, runivo::ScriptArgument(argc, argv));
 }

@@ -68,7 +68,7 @@ struct Check {
 };
 
 Check checkScript(Tmain& main, const QString& path, MessageRecorder& recorder) {
-    main.OpenScriptFile(QFileInfo(path).absoluteFilePath());
+    main.OpenScriptFile(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     if (!recorder.messages.isEmpty())
         return {false, QStringLiteral("script: ") + recorder.messages.join(QLatin1Char(' '))};
     return {true, QStringLiteral("script: %1 (%2 lines in the listing)")

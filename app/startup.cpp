@@ -6,7 +6,8 @@
 #include "platform/qt_platform.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,18 +29,23 @@ void PrepareApplication(QApplication& app) {
         QApplication::installTranslator(translator);
 }
 
-QString ScriptArgument(const QStringList& arguments) {
-    if (arguments.size() < 2)
-        return QString();
-    // The open dialog hands over full paths; a relative name means the starting folder.
-    return QFileInfo(arguments.at(1)).absoluteFilePath();
+std::string ScriptArgument(int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '\0')
+        return {};
+    // Taken as bytes, not as text: a name that is not valid in the locale's encoding still
+    // names its file. The open dialog hands over full paths; a relative name means the
+    // starting folder.
+    std::string path = argv[1];
+    if (path.front() != '/')
+        path = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
+    return path;
 }
 
-int RunEditor(QApplication& app) {
+int RunEditor(QApplication& app, const std::string& scriptPath) {
     QtPlatform desktop;
     Forms forms;
-    if (const QString script = ScriptArgument(QApplication::arguments()); !script.isEmpty())
-        forms.main->OpenScriptFile(script);
+    if (!scriptPath.empty())
+        forms.main->OpenScriptFile(scriptPath);
     QObject::connect(forms.main, &Tmain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     forms.main->show();

@@ -213,19 +213,20 @@ StepStatus replaceSafely(int folder, const std::string& name, std::string_view b
                 return writeError(lastError());
             return {};
         }
+        // Linux cannot link a file over an existing name, so the complete file takes the
+        // hidden name for the moment between these two calls; a kill in that moment leaves
+        // it for the next save of this target to clear.
         if (linkUnnamed(file.get(), folder, hidden) != 0)
             return createError(lastError());
-    }
-    if (file.close() != 0) {
-        const Status status = lastError();
-        ::unlinkat(folder, hidden.c_str(), 0);
-        return writeError(status);
     }
     if (::renameat(folder, hidden.c_str(), folder, name.c_str()) != 0) {
         const Status status = lastError();
         ::unlinkat(folder, hidden.c_str(), 0);
         return createError(status);
     }
+    // The data is already synced, so a failing close can lose nothing of it.
+    if (file.close() != 0)
+        return writeError(lastError());
     return {};
 }
 

@@ -31,7 +31,35 @@ class CommandLineTest : public QObject {
     void argument() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, script);
-        QCOMPARE(ScriptArgument(arguments), script);
+        std::vector<QByteArray> bytes;
+        std::vector<char*> argv;
+        for (const QString& argument : arguments)
+            bytes.push_back(QFile::encodeName(argument));
+        for (QByteArray& argument : bytes)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        QCOMPARE(ScriptArgument(static_cast<int>(bytes.size()), argv.data()),
+                 QFile::encodeName(script).toStdString());
+    }
+
+    // A name that is not valid UTF-8 still names its file: the bytes go to the file system
+    // as they were given.
+    void opensANameThatIsNotValidUtf8() {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        AnimeScript saved;
+        ResetScript(saved);
+        saved.frameTiming = 321;
+        const std::string path = QFile::encodeName(dir.path()).toStdString() + "/\x94\x4c\xff.rnv";
+        QVERIFY(WriteScriptFile(path, saved).ok());
+        std::string argument = path;
+        char name[] = "runivo-editor";
+        char* argv[] = {name, argument.data(), nullptr};
+        Tmain w;
+        w.OpenScriptFile(ScriptArgument(2, argv));
+        QCOMPARE(fake.errors(), QStringList{});
+        QCOMPARE(w.script().frameTiming, 321);
+        QCOMPARE(w.script().fileName, path);
     }
 
     // Starting with a script is Open after its dialog: caption, listing, no changes.
@@ -44,7 +72,7 @@ class CommandLineTest : public QObject {
         const QString path = dir.filePath("cat.rnv");
         QVERIFY(WriteScriptFile(QFile::encodeName(path).toStdString(), saved).ok());
         Tmain w;
-        w.OpenScriptFile(path);
+        w.OpenScriptFile(QFile::encodeName(path).toStdString());
         QCOMPARE(w.windowTitle(), "Runivo " + path);
         QCOMPARE(w.script().frameTiming, 250);
         QCOMPARE(w.ListBox1()->count(), 9);
@@ -56,7 +84,7 @@ class CommandLineTest : public QObject {
     void scriptInAMissingFolderLeavesUntitledOne() {
         FakePlatform fake;
         Tmain w;
-        w.OpenScriptFile(QStringLiteral("/nonexistent-folder-of-runivo/cat.rnv"));
+        w.OpenScriptFile("/nonexistent-folder-of-runivo/cat.rnv");
         QCOMPARE(fake.errors(), QStringList{"不正なファイル名です。"});
         QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
         QVERIFY(w.script().fileName.empty());

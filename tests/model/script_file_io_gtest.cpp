@@ -133,6 +133,7 @@ TEST_F(ScriptFileIo, OpenErrorsLeaveTheScriptAsReset) {
     const Case cases[] = {
         {path("missing.rnv"), "ファイルが見つかりません"},
         {path("plain") + "/x.rnv", "不正なファイル名です"},
+        {path("no-such-folder") + "/x.rnv", "不正なファイル名です"},
         {path(std::string(300, 'n')), "不正なファイル名です"},
         {path("loop.rnv"), "不正なファイル名です"},
         {path("folder.rnv"), "ファイルへのアクセスが拒否されました"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +154,8 @@ TEST_F(Tool, ListingWithTagsPrefixesEveryEventLine) {
 
 TEST_F(Tool, FileErrorsExitWithOneAndTheMessage) {
     std::ofstream(path("short.rnv")) << "abc";
+    // Opened for reading, a FIFO without a writer would keep the tool waiting for ever.
+    ASSERT_EQ(::mkfifo(path("fifo.rnv").c_str(), 0666), 0);
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -161,6 +164,9 @@ TEST_F(Tool, FileErrorsExitWithOneAndTheMessage) {
         {{"listing", path("missing.rnv")}, "ファイルが見つかりません。\n"},
         {{"listing", "--tags", path("short.rnv")}, "ファイルの末尾以降を読み込みました。\n"},
         {{"new", path("no-folder/new.rnv")}, "不正なファイル名です。\n"},
+        {{"listing", path("fifo.rnv")}, "ファイルへのアクセスが拒否されました。\n"},
+        {{"new", path("fifo.rnv")}, "ファイルへのアクセスが拒否されました。\n"},
+        {{"listing", path("no-folder/a.rnv")}, "不正なファイル名です。\n"},
     };
     for (const Case& c : cases) {
         const ToolRun r = run(c.args);
