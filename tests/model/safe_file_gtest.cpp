@@ -1,5 +1,6 @@
 // The one writer and reader of files: what they refuse, what they keep, and that no failure
 // or kill leaves a broken target or a stray file behind.
+#include "folder_test.h"
 #include "model/file_errors.h"
 #include "model/safe_file.h"
 #include "other_user.h"
@@ -18,45 +19,17 @@
 #include <unistd.h>
 
 using namespace runivo;
-namespace other = runivo::testing;
 namespace fs = std::filesystem;
+
+namespace other = runivo::testing;
 
 namespace {
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using other::ReadBytes;
+using other::WriteBytes;
 
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class SafeFile : public ::testing::Test {
+class SafeFile : public other::FolderTest {
   protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("runivo-safe-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override {
-        // A folder the test made read-only must be writable again to be removed.
-        ::chmod(m_dir.c_str(), 0755);
-        fs::remove_all(m_dir);
-    }
-
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::vector<std::string> folderContents() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     // A listening-free Unix socket bound at `name`.
     void makeSocket(const std::string& name) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -78,8 +51,6 @@ class SafeFile : public ::testing::Test {
         fs::create_symlink(path("fifo"), path("link-to-fifo"));
         fs::create_symlink("/dev/null", path("link-to-device"));
     }
-
-    fs::path m_dir;
 };
 
 // A reader that opened a FIFO would wait for a writer for ever: the alarm ends the test
@@ -93,7 +64,7 @@ struct HangGuard {
 
 TEST_F(SafeFile, ReadRefusesAnythingButARegularFileWithoutBlocking) {
     makeSpecialFiles();
-    writeBytes(path("plain"), "text");
+    WriteBytes(path("plain"), "text");
     const HangGuard guard;
     for (const char* name : {"fifo", "socket", "folder", "link-to-fifo", "link-to-device"}) {
         std::string bytes = "kept";
@@ -133,11 +104,11 @@ TEST_F(SafeFile, SaveRefusesTargetsThatAreNotRegularFilesAndLeavesThemAlone) {
 
 TEST_F(SafeFile, SaveKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
     const std::string file = path("s.rnv");
-    writeBytes(file, "old");
+    WriteBytes(file, "old");
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     ASSERT_EQ(::chown(file.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
     ASSERT_TRUE(WriteFileSafely(file, "new").ok());
-    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(ReadBytes(file), "new");
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -149,19 +120,19 @@ TEST_F(SafeFile, SaveKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
 TEST_F(SafeFile, SaveRefusesAFileTheUserMayNotWrite) {
     ASSERT_EQ(::chown(m_dir.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
     const std::string file = path("s.rnv");
-    writeBytes(file, "old");
+    WriteBytes(file, "old");
     ASSERT_EQ(::chown(file.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     const std::string message =
         other::RunAsOtherUser([&] { return WriteFileSafely(file, "new").message; });
     EXPECT_EQ(message, kAccessDeniedMessage);
-    EXPECT_EQ(readBytes(file), "old");
+    EXPECT_EQ(ReadBytes(file), "old");
     EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
 }
 
 TEST_F(SafeFile, SaveWritesAWritableFileInAReadOnlyFolderInPlace) {
     const std::string file = path("s.rnv");
-    writeBytes(file, "a much longer old text");
+    WriteBytes(file, "a much longer old text");
     ASSERT_EQ(::chown(file.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
     ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
     ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0); // root's folder: the other user may not add to it
@@ -170,7 +141,7 @@ TEST_F(SafeFile, SaveWritesAWritableFileInAReadOnlyFolderInPlace) {
     const std::string message =
         other::RunAsOtherUser([&] { return WriteFileSafely(file, "new").message; });
     EXPECT_EQ(message, "");
-    EXPECT_EQ(readBytes(file), "new");
+    EXPECT_EQ(ReadBytes(file), "new");
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
@@ -210,7 +181,7 @@ TEST_F(SafeFile, SaveWorksWhereATemporaryNameWouldMakeThePathTooLong) {
 TEST_F(SafeFile, AKilledSaveLeavesTheTargetWholeAndNoStrayFile) {
     const std::string file = path("s.rnv");
     const std::string versions[] = {std::string(2499, 'a'), std::string(7000, 'b')};
-    writeBytes(file, versions[0]);
+    WriteBytes(file, versions[0]);
 
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
@@ -227,7 +198,7 @@ TEST_F(SafeFile, AKilledSaveLeavesTheTargetWholeAndNoStrayFile) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        const std::string now = readBytes(file);
+        const std::string now = ReadBytes(file);
         ASSERT_TRUE(now == versions[0] || now == versions[1]) << "after kill " << kills;
         std::vector<std::string> names = folderContents();
         std::erase(names, "s.rnv");

@@ -1,4 +1,5 @@
 #include "file_size_limit.h"
+#include "folder_test.h"
 #include "model/file_errors.h"
 #include "model/script_file.h"
 
@@ -22,15 +23,6 @@ AnimeScript newScript() {
     return script;
 }
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string recordBytes(const AnimeScript& script) {
     const ScriptFileRecord record = EncodeScript(script);
     return {record.begin(), record.end()};
@@ -46,30 +38,10 @@ AnimeScript sampleScript() {
     return script;
 }
 
-class ScriptFileIo : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        m_dir = fs::temp_directory_path() /
-                ("runivo-file-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
+class ScriptFileIo : public runivo::testing::FolderTest {};
 
-    std::string path(const std::string& name) const { return (m_dir / name).string(); }
-
-    // Nothing but the named files: no temporary file left behind by a save.
-    std::vector<std::string> folderContents() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path m_dir;
-};
+using runivo::testing::ReadBytes;
+using runivo::testing::WriteBytes;
 
 } // namespace
 
@@ -77,7 +49,7 @@ TEST_F(ScriptFileIo, SaveThenOpenGivesTheScriptBack) {
     const std::string file = path("s.rnv");
     const AnimeScript script = sampleScript();
     ASSERT_TRUE(WriteScriptFile(file, script).ok());
-    EXPECT_EQ(readBytes(file), recordBytes(script));
+    EXPECT_EQ(ReadBytes(file), recordBytes(script));
     EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
 
     AnimeScript back = newScript();
@@ -90,10 +62,10 @@ TEST_F(ScriptFileIo, SaveThenOpenGivesTheScriptBack) {
 
 TEST_F(ScriptFileIo, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
     const std::string file = path("s.rnv");
-    writeBytes(file, std::string(5000, 'x'));
+    WriteBytes(file, std::string(5000, 'x'));
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(WriteScriptFile(file, sampleScript()).ok());
-    EXPECT_EQ(readBytes(file), recordBytes(sampleScript()));
+    EXPECT_EQ(ReadBytes(file), recordBytes(sampleScript()));
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -101,29 +73,29 @@ TEST_F(ScriptFileIo, SaveReplacesAnExistingFileAndKeepsItsPermissions) {
 TEST_F(ScriptFileIo, SaveAcceptsANameAtTheLengthLimit) {
     const std::string file = path(std::string(251, 'n') + ".rnv");
     ASSERT_TRUE(WriteScriptFile(file, sampleScript()).ok());
-    EXPECT_EQ(readBytes(file), recordBytes(sampleScript()));
+    EXPECT_EQ(ReadBytes(file), recordBytes(sampleScript()));
 }
 
 TEST_F(ScriptFileIo, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
     const std::string file = path("real.rnv");
-    writeBytes(file, "old");
+    WriteBytes(file, "old");
     fs::create_symlink(file, path("link.rnv"));
     ASSERT_TRUE(WriteScriptFile(path("link.rnv"), sampleScript()).ok());
     EXPECT_TRUE(fs::is_symlink(path("link.rnv")));
-    EXPECT_EQ(readBytes(file), recordBytes(sampleScript()));
+    EXPECT_EQ(ReadBytes(file), recordBytes(sampleScript()));
 }
 
 TEST_F(ScriptFileIo, OpenUsesTheFirstRecordOfALongerFile) {
     const std::string file = path("long.rnv");
-    writeBytes(file, recordBytes(sampleScript()) + std::string(100, '\xFF'));
+    WriteBytes(file, recordBytes(sampleScript()) + std::string(100, '\xFF'));
     AnimeScript back = newScript();
     ASSERT_TRUE(ReadScriptFile(file, back).ok());
     EXPECT_EQ(back.records, sampleScript().records);
 }
 
 TEST_F(ScriptFileIo, OpenErrorsLeaveTheScriptAsReset) {
-    writeBytes(path("short.rnv"), recordBytes(sampleScript()).substr(0, kScriptFileSize - 1));
-    writeBytes(path("plain"), "x");
+    WriteBytes(path("short.rnv"), recordBytes(sampleScript()).substr(0, kScriptFileSize - 1));
+    WriteBytes(path("plain"), "x");
     fs::create_directory(path("folder.rnv"));
     fs::create_symlink(path("loop.rnv"), path("loop.rnv"));
     struct Case {
@@ -150,9 +122,9 @@ TEST_F(ScriptFileIo, OpenErrorsLeaveTheScriptAsReset) {
 }
 
 TEST_F(ScriptFileIo, SaveErrorsLeaveThePreviousFileAsItWas) {
-    writeBytes(path("plain"), "x");
+    WriteBytes(path("plain"), "x");
     fs::create_directory(path("folder.rnv"));
-    writeBytes(path("folder.rnv/inside"), "kept");
+    WriteBytes(path("folder.rnv/inside"), "kept");
     struct Case {
         std::string path;
         const char* message;
@@ -165,8 +137,8 @@ TEST_F(ScriptFileIo, SaveErrorsLeaveThePreviousFileAsItWas) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(WriteScriptFile(c.path, sampleScript()).message, c.message) << c.path;
-    EXPECT_EQ(readBytes(path("plain")), "x");
-    EXPECT_EQ(readBytes(path("folder.rnv/inside")), "kept");
+    EXPECT_EQ(ReadBytes(path("plain")), "x");
+    EXPECT_EQ(ReadBytes(path("folder.rnv/inside")), "kept");
     EXPECT_EQ(folderContents(), (std::vector<std::string>{"folder.rnv", "plain"}));
 }
 
@@ -174,7 +146,7 @@ TEST_F(ScriptFileIo, SaveErrorsLeaveThePreviousFileAsItWas) {
 TEST_F(ScriptFileIo, SaveThatCannotWriteTheWholeRecordReportsDiskFull) {
     const std::string file = path("s.rnv");
     const std::string previous = recordBytes(newScript());
-    writeBytes(file, previous);
+    WriteBytes(file, previous);
 
     Status status;
     {
@@ -184,7 +156,7 @@ TEST_F(ScriptFileIo, SaveThatCannotWriteTheWholeRecordReportsDiskFull) {
     }
 
     EXPECT_EQ(status.message, "ディスクがいっぱいです");
-    EXPECT_EQ(readBytes(file), previous);
+    EXPECT_EQ(ReadBytes(file), previous);
     EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
 }
 
