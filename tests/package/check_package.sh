@@ -30,10 +30,17 @@ trap 'rm -rf "$tmp"' EXIT
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 
-echo "== desktop entry and metainfo =="
+echo "== desktop entry, MIME type and metainfo =="
 desktop-file-validate "$root/usr/share/applications/runivo-editor.desktop" ||
     fail "desktop-file-validate"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli"
+
+# The MIME type compiles into the desktop's database and maps *.rnv to it.
+XDG_DATA_DIRS=$root/usr/share update-mime-database "$root/usr/share/mime" || fail "update-mime-database"
+grep -qxF 'application/x-runivo-script:*.rnv' <(cut -d: -f2- "$root/usr/share/mime/globs2") ||
+    fail "the MIME database does not map *.rnv to application/x-runivo-script"
+grep -qx 'MimeType=application/x-runivo-script;' "$root/usr/share/applications/runivo-editor.desktop" ||
+    fail "the desktop entry does not open application/x-runivo-script"
 
 echo "== versions =="
 version=$(dpkg-deb -f "$deb" Version)
