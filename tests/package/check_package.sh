@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build and checks it as a user would meet it:
-# lintian, the desktop entry and the AppStream metainfo validated, one version everywhere,
-# a dependency for every library the programs load, and both programs run from where the
-# package is unpacked (never from the build tree).
+# lintian; the desktop entry, the MIME type and the AppStream metainfo validated; one
+# version everywhere; a dependency for every library the programs load; and both programs
+# run from where the package is unpacked (never from the build tree).
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
