@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <QString>
+#include <QtGlobal>
 
 namespace runivo {
 
@@ -14,6 +16,10 @@ struct PageEnvironment {
     int clientHeight = 480;
     // Whether the picture of the given src has loaded (Image.complete); empty: every one has.
     std::function<bool(const QString& src)> isLoaded;
+    // With a seed, Math.random is the seeded generator of seeded_random.js, the one the
+    // browser harness installs, so that runs repeat and agree with the browsers; without
+    // one it is the engine's own.
+    std::optional<quint32> randomSeed;
 };
 
 } // namespace runivo

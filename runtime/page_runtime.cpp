@@ -1,6 +1,7 @@
 #include "page_runtime.h"
 
 #include "program_text.h"
+#include "runtime/seeded_random.h"
 
 #include <algorithm>
 #include <QJSEngine>
@@ -89,6 +90,11 @@ void PageRuntime::createPage() {
     m_global.setProperty(QStringLiteral("__runivoPage"), page);
     m_global.setProperty(QStringLiteral("__runivoHost"), m_engine->newQObject(m_host.get()));
     run(QString::fromLatin1(kPagePrelude), QStringLiteral("page"));
+    if (m_environment.randomSeed) {
+        const QJSValue install = m_engine->evaluate(QString::fromLatin1(kSeededRandomScript),
+                                                    QStringLiteral("seeded_random.js"));
+        install.call({QJSValue(static_cast<double>(*m_environment.randomSeed))});
+    }
     for (const auto& entry : m_functions)
         installFunction(entry.first);
 }

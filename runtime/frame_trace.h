@@ -1,0 +1,38 @@
+#pragma once
+
+#include "frame_report.h"
+
+#include <optional>
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+namespace runivo {
+
+// How a program is played for its trace: the page's client size, the seed of Math.random
+// and how many frames at most.
+struct TraceSettings {
+    int frames = 300;
+    quint32 seed = 1;
+    int width = 640;
+    int height = 480;
+};
+
+// One frame as the trace keeps it: the program's state and its run counters (evc).
+struct TraceFrame {
+    FrameReport report;
+    std::vector<double> counters;
+};
+
+// The frames of one run; fewer than asked when the animation ended or the program failed
+// (error() then holds what it raised).
+struct FrameTrace {
+    std::vector<TraceFrame> frames;
+    std::optional<ScriptError> error;
+};
+
+// Plays a generated program (code page 932 lines) in the runtime's page of the browser it
+// was written for, pictures loaded at once. Needs a QCoreApplication.
+FrameTrace PlayProgram(const std::vector<std::string>& lines, const TraceSettings& settings);
+
+} // namespace runivo

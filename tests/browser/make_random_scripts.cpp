@@ -1,0 +1,39 @@
+// make_random_scripts SEED COUNT DIR: writes the scripts 0 .. COUNT-1 of the set made from
+// SEED as DIR/script-0000.rnv and so on, for the browser comparison.
+#include "model/script_file.h"
+#include "random_scripts.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+template <typename Number> bool read(std::string_view text, Number& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::uint32_t seed = 0;
+    int count = 0;
+    if (argc != 4 || !read(argv[1], seed) || !read(argv[2], count) || count < 0) {
+        std::fputs("usage: make_random_scripts SEED COUNT DIR\n", stderr);
+        return 2;
+    }
+    const std::string folder = argv[3];
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/script-%04d.rnv", i);
+        const runivo::FileStatus status =
+            runivo::WriteScriptFile(folder + name, runivo::testing::RandomScript(seed, i));
+        if (!status.ok()) {
+            std::fprintf(stderr, "%s%s: %s\n", folder.c_str(), name, status.message().c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,118 @@
+// runivo-tool play: the trace of a script's frames, run as the user runs it.
+#include "model/script_file.h"
+#include "script_fixtures.h"
+#include "tool_runner.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace runivo {
+namespace {
+
+using testing::RunTool;
+using testing::ToolRun;
+
+class PlayCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/runivo-tool-play-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string write(const AnimeScript& script) const {
+        const std::string path = m_dir + "/script.rnv";
+        EXPECT_TRUE(WriteScriptFile(path, script).ok());
+        return path;
+    }
+    ToolRun play(const std::string& args) const { return RunTool("play " + args, m_dir + "/err"); }
+
+    std::string m_dir;
+};
+
+// Two pictures, one a Japanese name; event 1 fires once at frame 2 (flag set, x speed
+// reversed), event 2 ends the animation without hiding it at frame 4.
+AnimeScript TwoEventScript() {
+    AnimeScript script = testing::NewScript({"a.gif", "\x94\x4c.gif"}); // a.gif, 猫.gif
+    EventRecord& start = script.records[0];
+    start.posX = "w-48";
+    start.posY = "h/2";
+    start.speedX = 5;
+    start.speedY = -1;
+    EventRecord& turn = testing::AddEvent(script);
+    turn.conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"2"}, Comparison::Equal};
+    turn.hasSpeedX = true;
+    turn.speedX = -3;
+    turn.hasFlag = true;
+    turn.flagOperation = FlagOperation::Set;
+    turn.flagValue = -2;
+    EventRecord& end = testing::AddEvent(script);
+    end.conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"4"}, Comparison::AtLeast};
+    end.hasEnd = true;
+    end.endErase = false;
+    return script;
+}
+
+TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
+    const ToolRun run = play(write(TwoEventScript()) + " --size 200x100");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // x starts at 200 - 48, y at floor(100 / 2); the end frame leaves the motion step out.
+    EXPECT_EQ(run.out,
+              "{\"fc\":1,\"x\":157,\"y\":49,\"picture\":\"猫.gif\",\"shown\":true,\"fl\":0,"
+              "\"evc\":[0,0]}\n"
+              "{\"fc\":2,\"x\":154,\"y\":48,\"picture\":\"a.gif\",\"shown\":true,\"fl\":-2,"
+              "\"evc\":[1,0]}\n"
+              "{\"fc\":3,\"x\":151,\"y\":47,\"picture\":\"猫.gif\",\"shown\":true,\"fl\":-2,"
+              "\"evc\":[1,0]}\n"
+              "{\"fc\":4,\"x\":151,\"y\":47,\"picture\":\"猫.gif\",\"shown\":true,\"fl\":-2,"
+              "\"evc\":[1,0]}\n");
+}
+
+TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {
+    AnimeScript script = testing::NewScript();
+    EventRecord& flip = testing::AddEvent(script);
+    flip.runCount = 0;
+    flip.conditions[0] = {ConditionVariable::Random, ShortText<10>{"5000"}, Comparison::AtMost};
+    flip.hasFlag = true;
+    const std::string path = write(script);
+    const ToolRun first = play(path + " --seed 11 --frames 40");
+    const ToolRun again = play(path + " --frames 40 --seed 11");
+    const ToolRun other = play(path + " --seed 12 --frames 40");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 40);
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+}
+
+TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
+    const std::string path = write(TwoEventScript());
+    const struct {
+        std::string args;
+        int exitCode;
+    } cases[] = {
+        {"", 2},
+        {path + " --frames", 2},
+        {path + " --frames -1", 2},
+        {path + " --frames ten", 2},
+        {path + " --seed 4294967296", 2},
+        {path + " --size 640", 2},
+        {path + " --size 0x480", 2},
+        {path + " --size 640x480x2", 2},
+        {path + " --speed 3", 2},
+        {path + " " + path, 2},
+        {m_dir + "/missing.rnv", 1},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = play(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+        EXPECT_TRUE(run.out.empty()) << c.args;
+        EXPECT_FALSE(run.err.empty()) << c.args;
+    }
+    const ToolRun refused = play(write(testing::NewScript({})));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
+}
+
+} // namespace
+} // namespace runivo
