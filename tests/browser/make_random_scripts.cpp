@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "/script-%04d.rnv", i);
-        const runivo::FileStatus status =
+        const runivo::Status status =
             runivo::WriteScriptFile(folder + name, runivo::testing::RandomScript(seed, i));
         if (!status.ok()) {
-            std::fprintf(stderr, "%s%s: %s\n", folder.c_str(), name, status.message().c_str());
+            std::fprintf(stderr, "%s%s: %s\n", folder.c_str(), name, status.message.c_str());
             return 1;
         }
     }

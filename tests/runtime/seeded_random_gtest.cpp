@@ -39,7 +39,7 @@ std::unique_ptr<PageRuntime> Booted(const AnimeScript& script, std::optional<qui
     environment.randomSeed = seed;
     auto runtime = std::make_unique<PageRuntime>(environment);
     std::vector<std::string> lines;
-    EXPECT_TRUE(GenerateScript(script, lines));
+    EXPECT_TRUE(GenerateScript(script, lines).ok());
     runtime->loadProgram(lines);
     EXPECT_TRUE(runtime->boot());
     return runtime;

@@ -42,7 +42,7 @@ class TestPageCommand : public ::testing::Test {
 
 TEST_F(TestPageCommand, WritesTheTemplateThenTheProgramNextToTheScriptOrIntoOut) {
     Lines program;
-    ASSERT_TRUE(GenerateScript(m_script, program));
+    ASSERT_TRUE(GenerateScript(m_script, program).ok());
     const std::string expected =
         "<html>\r\n<body>\r\n</body>\r\n" + TextOfList(program) + "</html>\r\n";
     std::filesystem::create_directory(m_dir + "/out");
