@@ -14,6 +14,14 @@ struct ToolRun {
     std::string err;
 };
 
+// The whole file's bytes; empty when it cannot be read.
+inline std::string FileContents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 // Runs the built runivo-tool through the shell with `args` (quoted by the caller), its
 // standard error going to `errFile`.
 inline ToolRun RunTool(const std::string& args, const std::string& errFile) {
@@ -29,10 +37,7 @@ inline ToolRun RunTool(const std::string& args, const std::string& errFile) {
         run.out.append(chunk, n);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    run.err = s.str();
+    run.err = FileContents(errFile);
     return run;
 }
 

@@ -4,29 +4,16 @@
 #include "generator/output_pages.h"
 #include "model/script_file.h"
 #include "script_fixtures.h"
+#include "tool_runner.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace runivo {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::FileContents;
+using testing::ToolRun;
 
 class ToolCommands : public ::testing::Test {
   protected:
@@ -38,21 +25,7 @@ class ToolCommands : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     ToolRun tool(const std::string& args) const {
-        const std::string errFile = m_dir + "/stderr.txt";
-        const std::string command =
-            std::string(RUNIVO_BIN_DIR) + "/runivo-tool " + args + " 2>" + errFile;
-        ToolRun run;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return run;
-        char chunk[4096];
-        std::size_t n;
-        while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-            run.out.append(chunk, n);
-        const int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = contents(errFile);
-        return run;
+        return testing::RunTool(args, m_dir + "/stderr.txt");
     }
 
     // A script with a Japanese picture name, so that the output's encoding shows.
@@ -111,13 +84,13 @@ TEST_F(ToolCommands, HtmlWritesNewPageNextToTheScriptOrIntoDir) {
     const ToolRun beside = tool("html " + path);
     EXPECT_EQ(beside.exitCode, 0) << beside.err;
     EXPECT_EQ(beside.out, m_dir + "/newpage.htm\n");
-    EXPECT_EQ(contents(m_dir + "/newpage.htm"), expected);
+    EXPECT_EQ(FileContents(m_dir + "/newpage.htm"), expected);
 
     std::filesystem::create_directory(m_dir + "/out");
     const ToolRun into = tool("html " + path + " --out " + m_dir + "/out");
     EXPECT_EQ(into.exitCode, 0) << into.err;
     EXPECT_EQ(into.out, m_dir + "/out/newpage.htm\n");
-    EXPECT_EQ(contents(m_dir + "/out/newpage.htm"), expected);
+    EXPECT_EQ(FileContents(m_dir + "/out/newpage.htm"), expected);
 }
 
 TEST_F(ToolCommands, FailuresGoToStderr) {

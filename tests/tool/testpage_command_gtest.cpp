@@ -8,17 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace runivo {
 namespace {
 
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing::FileContents;
 
 class TestPageCommand : public ::testing::Test {
   protected:
@@ -53,7 +47,7 @@ TEST_F(TestPageCommand, WritesTheTemplateThenTheProgramNextToTheScriptOrIntoOut)
         const std::string page = (out.empty() ? m_dir : out) + "/" + kTestPageName;
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, page + "\n");
-        EXPECT_EQ(Contents(page), expected) << args;
+        EXPECT_EQ(FileContents(page), expected) << args;
     }
 }
 
