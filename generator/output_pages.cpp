@@ -1,7 +1,5 @@
 #include "output_pages.h"
 
-#include "model/cp932.h"
-
 namespace runivo {
 
 namespace {
@@ -18,7 +16,9 @@ constexpr char kPictureElement[] =
 
 std::string OutputFolder(std::string_view fileName, std::string_view executablePath) {
     const std::string_view source = fileName.empty() ? executablePath : fileName;
-    return std::string(source.substr(0, cp932::afterLastSeparator(source, "\\:/")));
+    const std::size_t slash = source.rfind('/');
+    return slash == std::string_view::npos ? std::string()
+                                           : std::string(source.substr(0, slash + 1));
 }
 
 Lines ClipboardLines(const Lines& program) {

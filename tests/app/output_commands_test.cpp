@@ -83,6 +83,13 @@ class OutputCommandsTest : public QObject {
         QTest::newRow("untitled") << QString() << "bin";
         QTest::newRow("saved") << "work/CAT.RNV"
                                << "work";
+        // Folder names are UTF-8 bytes here: none may be read as code page 932 text.
+        QTest::newRow("Japanese folder") << "デスクトップ/猫.rnv"
+                                         << "デスクトップ";
+        QTest::newRow("colon in the name") << "work/c:d.rnv"
+                                           << "work";
+        QTest::newRow("backslash in the name") << "work/e\\f.rnv"
+                                               << "work";
     }
 
     void newPageGoesToOutputFolder() {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -93,6 +94,7 @@ class PreviewDialogTest : public QObject {
     void pageSizeGivesWidthAndHeight();
     void runCountAndEndSeenInTrace();
     void missingPictureDrawnAsPlaceholder();
+    void picturesComeFromTheScriptFilesFolder();
     void scriptErrorNamesItsOrigin_data();
     void scriptErrorNamesItsOrigin();
     void rareErrorsKeepTheEngineText_data();
@@ -222,6 +224,25 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     d.advanceRealTime(10'000);
     QCOMPARE(d.session().report().fc, 5.0);
     QCOMPARE(list->count(), 5);
+}
+
+// The pictures are looked for where the pages go: the script file's own folder, however its
+// name reads in code page 932.
+void PreviewDialogTest::picturesComeFromTheScriptFilesFolder() {
+    FakePlatform fake;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("デスクトップ"));
+    QVERIFY(QDir().mkpath(folder));
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(kPictureColour);
+    QVERIFY(picture.save(folder + QStringLiteral("/たま.png"), "PNG"));
+    AnimeScript script = NewScript({});
+    script.records[0].images = {ScriptFolder::pictureName()};
+    script.fileName = QFile::encodeName(folder + QStringLiteral("/s.rnv")).toStdString();
+
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QCOMPARE(child<QLabel>(d, "Label4")->text(), QString());
 }
 
 void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
