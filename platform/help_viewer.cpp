@@ -1,13 +1,17 @@
 #include "platform/help_viewer.h"
 
+#include <algorithm>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -21,7 +25,49 @@ QString topicPath(int context) {
     return QStringLiteral(":/help/topic-%1.html").arg(context);
 }
 
+constexpr int kMinimumWidth = 360;
+
+// Where a window of `size` (frame included) goes beside `origin` within `area`: on the side
+// with room for it, the right one first; narrowed to the room there when neither side has
+// all of it, and over the origin only when not even the narrowest window fits beside it.
+QRect besideOrigin(const QRect& origin, const QRect& area, QSize size) {
+    size = size.boundedTo(area.size());
+    const int roomRight = area.right() - origin.right();
+    const int roomLeft = origin.left() - area.left();
+    QRect placed({0, 0}, size);
+    if (roomRight >= size.width()) {
+        placed.moveLeft(origin.right() + 1);
+    } else if (roomLeft >= size.width()) {
+        placed.moveRight(origin.left() - 1);
+    } else if (std::max(roomRight, roomLeft) >= kMinimumWidth) {
+        placed.setWidth(std::max(roomRight, roomLeft));
+        if (roomRight >= roomLeft)
+            placed.moveLeft(origin.right() + 1);
+        else
+            placed.moveRight(origin.left() - 1);
+    } else if (roomRight >= roomLeft) {
+        placed.moveRight(area.right());
+    } else {
+        placed.moveLeft(area.left());
+    }
+    placed.moveTop(std::clamp(origin.top(), area.top(), area.bottom() + 1 - placed.height()));
+    return placed;
+}
+
+// The frame the window manager puts around a window, taken from a window that has one.
+QMargins frameOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 // A plain window: the browser with back, forward and contents buttons above it.
+//
+// Input to every window outside a modal dialog's own family is blocked while the dialog
+// runs, so the help window becomes a window of its own owned by the open modal dialog, also
+// by one that opens while the help is already shown; without a modal dialog it stands
+// alone. It remembers the window it was asked from and gives the focus back to it.
 class HelpWindow : public QWidget {
   public:
     HelpWindow() {
@@ -54,28 +100,105 @@ class HelpWindow : public QWidget {
         layout->addWidget(m_browser);
         resize(620, 640);
         m_browser->setFocus(); // the keys scroll the page from the start
+        qApp->installEventFilter(this);
     }
 
     QTextBrowser* browser() const { return m_browser; }
 
+    void showFor(QWidget* origin, const QUrl& topic) {
+        attachTo(modalHost());
+        m_browser->setSource(topic);
+        if (origin)
+            m_origin = origin;
+        if (origin && (!isVisible() || frameGeometry().intersects(origin->frameGeometry())))
+            placeBeside(*origin);
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        show();
+        raise();
+        activateWindow();
+    }
+
+  protected:
+    // Escape closes the help as it closes a dialog; the key reaches the window only from
+    // its own controls, so a dialog beside it keeps its own Escape.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        QWidget::closeEvent(event);
+        if (m_origin && m_origin->isVisible())
+            m_origin->activateWindow();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
+            watched != this) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && widget->isModal())
+                QTimer::singleShot(0, this, [this] { followModalDialogs(); });
+        }
+        return false;
+    }
+
   private:
+    static QWidget* modalHost() {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal->isVisible() ? modal : nullptr;
+    }
+
+    // A modal dialog opened or closed: the help keeps taking input beside whichever runs
+    // now, and the focus stays with that dialog, or with the window a closed one came from.
+    void followModalDialogs() {
+        QWidget* host = modalHost();
+        if (!isVisible() || parentWidget() == host)
+            return;
+        QWidget* active = host;
+        if (!active && m_origin && m_origin->isVisible())
+            active = m_origin;
+        if (!active && parentWidget() && parentWidget()->parentWidget())
+            active = parentWidget()->parentWidget()->window();
+        attachTo(host);
+        setAttribute(Qt::WA_ShowWithoutActivating, true);
+        show();
+        if (active)
+            active->activateWindow();
+    }
+
+    void attachTo(QWidget* host) {
+        if (parentWidget() == host)
+            return;
+        const QRect where = geometry();
+        const bool placed = testAttribute(Qt::WA_Moved);
+        setParent(host, Qt::Window);
+        if (placed)
+            setGeometry(where);
+        m_browser->setFocus(); // moving to another owner took the focus away
+    }
+
+    void placeBeside(const QWidget& origin) {
+        const QScreen* screen =
+            origin.screen() ? origin.screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        // Before its first show the window has no frame yet; it will get the origin's.
+        const QMargins frame = isVisible() ? frameOf(*this) : frameOf(origin);
+        const QRect outer = besideOrigin(origin.frameGeometry(), screen->availableGeometry(),
+                                         size().grownBy(frame));
+        resize(outer.size().shrunkBy(frame));
+        move(outer.topLeft()); // a window's position is that of its frame
+    }
+
     QTextBrowser* m_browser;
+    QPointer<QWidget> m_origin;
 };
 
 QPointer<HelpWindow> g_window;
-
-// Input to every window outside a modal dialog's own family is blocked while the dialog
-// runs, so the help window becomes a window of its own owned by that dialog; without a
-// modal dialog it stands alone.
-void attachTo(HelpWindow& window, QWidget* host) {
-    if (window.parentWidget() == host)
-        return;
-    const QRect geometry = window.geometry();
-    const bool placed = window.testAttribute(Qt::WA_Moved);
-    window.setParent(host, Qt::Window);
-    if (placed)
-        window.setGeometry(geometry);
-}
 
 HelpWindow& helpWindow() {
     if (!g_window) {
@@ -86,8 +209,6 @@ HelpWindow& helpWindow() {
     return *g_window;
 }
 
-bool g_placed = false;
-
 } // namespace
 
 QUrl helpTopicUrl(int context) {
@@ -97,22 +218,14 @@ QUrl helpTopicUrl(int context) {
 
 void showHelpTopic(int context) {
     HelpWindow& window = helpWindow();
-    QWidget* modal = QApplication::activeModalWidget();
-    attachTo(window, modal == &window ? nullptr : modal);
-    window.browser()->setSource(helpTopicUrl(context));
-    if (!g_placed) {
-        // At the right edge, covering the centred dialogs as little as the screen allows;
-        // the first time only: later the window stays where the user put it.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            window.move(area.right() + 1 - window.frameGeometry().width(),
-                        area.center().y() - window.height() / 2);
-        }
-        g_placed = true;
-    }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    QWidget* origin = QApplication::activeModalWidget();
+    if (!origin || origin == &window)
+        origin = QApplication::activeWindow();
+    if (origin == &window)
+        origin = nullptr; // asked from a link of its own: it explains what it did before
+    if (origin)
+        origin = origin->window();
+    window.showFor(origin, helpTopicUrl(context));
 }
 
 QTextBrowser* helpBrowser() {

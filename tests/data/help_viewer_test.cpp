@@ -4,6 +4,7 @@
 #include "tests/support/modal_driver.h"
 
 #include <QDialog>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -123,6 +124,107 @@ class HelpViewerTest : public QObject {
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QVERIFY(scrolled);
         QVERIFY(helpStillShown);
+    }
+
+    // Beside the window it explains, on the side with room, inside the screen.
+    void opensBesideTheWindowItExplains_data() {
+        QTest::addColumn<int>("originLeft");
+        QTest::addColumn<int>("originWidth");
+        QTest::newRow("room on the right") << 10 << 150;
+        QTest::newRow("room on the left") << -160 << 150;  // from the screen's right edge
+        QTest::newRow("narrowed to the room") << -1 << 60; // centred
+    }
+    void opensBesideTheWindowItExplains() {
+        QFETCH(int, originLeft);
+        QFETCH(int, originWidth);
+        runivo::showHelpTopic(5);
+        helpWindow()->close();
+        helpWindow()->resize(620, 500);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget origin;
+        origin.resize(originWidth, 200);
+        const int left = originLeft == -1 ? area.center().x() - originWidth / 2
+                         : originLeft < 0 ? area.right() + 1 + originLeft
+                                          : area.left() + originLeft;
+        origin.move(left, area.top() + 40);
+        origin.show();
+        origin.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&origin));
+        runivo::showHelpTopic(5);
+        QWidget* help = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect placed = help->frameGeometry();
+        QVERIFY2(!placed.intersects(origin.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())));
+        QVERIFY(area.contains(placed));
+        QVERIFY(placed.width() >= 300);
+        help->close();
+    }
+
+    // Escape closes the help, and the window it was asked from has the focus again.
+    void escapeClosesAndTheFocusGoesBack() {
+        QWidget origin;
+        origin.resize(200, 100);
+        origin.show();
+        origin.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&origin));
+        runivo::showHelpTopic(2);
+        QWidget* help = helpWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(runivo::helpBrowser(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &origin);
+    }
+
+    // Opened from the main window before a dialog runs, the help still takes input beside
+    // that dialog; when the dialog closes the help stays and the focus goes back to the
+    // main window.
+    void helpOpenedBeforeADialogStillWorks() {
+        QWidget main;
+        main.resize(300, 200);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        runivo::showHelpTopic(2);
+        QWidget* help = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        help->resize(360, 300);
+
+        QDialog dialog(&main);
+        dialog.setModal(true);
+        QTimer::singleShot(10000, &dialog, &QDialog::reject); // never hang the run
+        bool scrolled = false;
+        QUrl followed;
+        bool dialogActive = false;
+        runivo::test::whenModalShown([&](QWidget* modal) {
+            // The help follows the dialog as soon as the dialog is up.
+            QTRY_COMPARE(help->parentWidget(), modal);
+            QVERIFY(help->isVisible());
+            QTRY_COMPARE(QApplication::activeWindow(), modal);
+            dialogActive = true;
+            QTextBrowser& browser = *runivo::helpBrowser();
+            QScrollBar* bar = browser.verticalScrollBar();
+            bar->setValue(0);
+            // Input to a window the dialog blocks is dropped.
+            QTest::keyClick(help->windowHandle(), Qt::Key_End);
+            scrolled = bar->value() == bar->maximum() && bar->maximum() > 0;
+
+            const QPoint at = linkPosition(browser, QStringLiteral("速度設定"));
+            QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, at);
+            followed = browser.source();
+            QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(dialogActive);
+        QVERIFY(scrolled);
+        QCOMPARE(followed, QUrl(QStringLiteral("qrc:/help/topic-5.html")));
+        QTRY_VERIFY(help->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        help->close();
     }
 };
 
