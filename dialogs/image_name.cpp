@@ -33,7 +33,7 @@ QString FileNamePartOf(const QString& path) {
 
 std::optional<QString> ImageCountRefusal(std::size_t count) {
     if (count >= kMaxImageNames)
-        return QString::fromUtf8("画像は%1個までしか登録できません").arg(kMaxImageNames);
+        return QString::fromUtf8("絵は%1個までしか登録できません").arg(kMaxImageNames);
     return std::nullopt;
 }
 

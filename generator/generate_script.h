@@ -14,7 +14,7 @@ namespace runivo {
 // that the program's 8-bit counters would wrap.
 inline constexpr char kNoCharacterMessage[] = "キャラクタが未定です";
 inline constexpr char kTooManyEventsMessage[] = "イベントの数が多すぎます（10個まで）";
-inline constexpr char kTooManyPicturesMessage[] = "画像の数が多すぎます（全部で255個まで）";
+inline constexpr char kTooManyPicturesMessage[] = "絵の数が多すぎます（全部で255個まで）";
 inline constexpr std::size_t kMaxPictures = 255;
 
 // The JavaScript expression of one event's conditions (code page 932 bytes); event k

@@ -98,7 +98,7 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
     m_pictures.load(OutputFolder(script.fileName, executablePath), m_session.pictureNames());
     const QStringList& missing = m_pictures.missing();
     ui->Label4->setText(missing.isEmpty() ? QString()
-                                          : QStringLiteral("見つからない画像: ") +
+                                          : QStringLiteral("見つからない絵: ") +
                                                 missing.join(QStringLiteral(", ")));
     ui->Label4->setVisible(!missing.isEmpty());
     applyPageSize();

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace {
@@ -111,6 +114,53 @@ class DataFilesTest : public QObject {
             }
         }
         QVERIFY(links > int(std::size(kContexts)));
+    }
+
+    // A line break inside a Japanese paragraph of the sources shows as a space; so does
+    // a space after a Japanese comma or full stop. The topics are read as the help window
+    // shows them, one paragraph or table cell at a time.
+    void helpHasNoStraySpacesInJapanese() {
+        const QString japanese =
+            QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]");
+        const QRegularExpression stray(
+            QStringLiteral("(%1[ \\t\\n]+%1|[、。][ \\t\\n]+\\S)").arg(japanese));
+        QVERIFY(stray.isValid());
+        for (int context : kContexts) {
+            QTextDocument page;
+            page.setHtml(QString::fromUtf8(
+                readAll(QLatin1Char(':') + runivo::helpTopicUrl(context).path())));
+            for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+                const QRegularExpressionMatch found = stray.match(block.text());
+                QVERIFY2(!found.hasMatch(), qPrintable(QStringLiteral("topic %1: \"%2\" in \"%3\"")
+                                                           .arg(context)
+                                                           .arg(found.captured(0), block.text())));
+            }
+        }
+    }
+
+    // The help window wraps lines wherever Japanese allows, which inside a path would be
+    // after its colon or a backslash: a path stays on one line at every width.
+    void helpKeepsAPathOnOneLine() {
+        // Invisible joiners between its parts are allowed.
+        const QRegularExpression path(QStringLiteral("C:\\W*ANIME\\W*CAT1\\.GIF"));
+        QTextDocument page;
+        page.setHtml(QString::fromUtf8(readAll(QStringLiteral(":/help/topic-3.html"))));
+        QTextBlock block = page.begin();
+        while (block.isValid() && !path.match(block.text()).hasMatch())
+            block = block.next();
+        QVERIFY(block.isValid());
+        const QRegularExpressionMatch found = path.match(block.text());
+        const int start = static_cast<int>(found.capturedStart());
+        const int end = static_cast<int>(found.capturedEnd()) - 1;
+        // From the narrowest help window on; a narrower line could not hold the path at all.
+        for (int width = 300; width <= 700; width += 3) {
+            page.setTextWidth(width);
+            page.size(); // lays the page out
+            const QTextLayout* layout = block.layout();
+            QVERIFY(layout->lineCount() > 0);
+            QCOMPARE(layout->lineForTextPosition(start).lineNumber(),
+                     layout->lineForTextPosition(end).lineNumber());
+        }
     }
 
     void iconIs32By32InSixteenColours() {

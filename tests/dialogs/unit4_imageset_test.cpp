@@ -112,7 +112,7 @@ void ImageSetDialogTest::limitsAreRefusedWithMessage_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("fileDialogs");
     QTest::newRow("ninth name") << 8 << "C:\\A.GIF"
-                                << QStringLiteral("画像は8個までしか登録できません。") << 0;
+                                << QStringLiteral("絵は8個までしか登録できません。") << 0;
     QTest::newRow("13 bytes") << 0 << "C:\\ABCDEFGHI.GIF"
                               << QStringLiteral(
                                      "ファイル名は半角12文字（12バイト）までです: ABCDEFGHI.GIF。")

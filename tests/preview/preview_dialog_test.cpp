@@ -269,7 +269,7 @@ void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
     d.show();
     QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
     QCOMPARE(child<QLabel>(d, "Label4")->text(),
-             QStringLiteral("見つからない画像: gone.gif, bad.gif"));
+             QStringLiteral("見つからない絵: gone.gif, bad.gif"));
     click(d, "Button2");
     QCOMPARE(d.session().character().picture, QStringLiteral("gone.gif"));
     // The placeholder has the element's size: its outline is drawn, the page outside is not.
