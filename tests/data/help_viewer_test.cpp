@@ -37,6 +37,16 @@ QPoint linkPosition(QTextBrowser& browser, const QString& text) {
     return browser.cursorRect(middle).center();
 }
 
+// Shows `window` as the active one and asks for help topic `context` from it.
+bool shownActive(QWidget& window, int context = 2) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    runivo::showHelpTopic(context);
+    return true;
+}
+
 } // namespace
 
 class HelpViewerTest : public QObject {
@@ -147,10 +157,7 @@ class HelpViewerTest : public QObject {
                          : originLeft < 0 ? area.right() + 1 + originLeft
                                           : area.left() + originLeft;
         origin.move(left, area.top() + 40);
-        origin.show();
-        origin.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&origin));
-        runivo::showHelpTopic(5);
+        QVERIFY(shownActive(origin, 5));
         QWidget* help = helpWindow();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         const QRect placed = help->frameGeometry();
@@ -169,10 +176,7 @@ class HelpViewerTest : public QObject {
     void escapeClosesAndTheFocusGoesBack() {
         QWidget origin;
         origin.resize(200, 100);
-        origin.show();
-        origin.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&origin));
-        runivo::showHelpTopic(2);
+        QVERIFY(shownActive(origin));
         QWidget* help = helpWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(runivo::helpBrowser(), Qt::Key_Escape);
@@ -186,10 +190,7 @@ class HelpViewerTest : public QObject {
     void helpOpenedBeforeADialogStillWorks() {
         QWidget main;
         main.resize(300, 200);
-        main.show();
-        main.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        runivo::showHelpTopic(2);
+        QVERIFY(shownActive(main));
         QWidget* help = helpWindow();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         help->resize(360, 300);
