@@ -3,8 +3,8 @@
 #include "app/edit_commands.h"
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
-#include "app/forms.h"
 #include "app/listing_font.h"
+#include "app/main_window_forms.h"
 #include "app/output_commands.h"
 #include "app/script_drop.h"
 #include "app/Unit14.h"
@@ -25,8 +25,13 @@ namespace {
 constexpr int kMainHelpContext = 2;
 }
 
-Tmain::Tmain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::Tmain>()) {
+Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Tmain>()), m_forms(forms) {
     ui->setupUi(this);
+    // Enter presses whichever of the three buttons has the focus; a main window has no
+    // default-button handling of its own, so each button answers Enter itself.
+    for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3})
+        button->setAutoDefault(true);
     m_view = std::make_unique<ListBoxView>(*ui->ListBox1);
     m_colours = std::make_unique<ListColours>(*ui->ListBox1);
     applyListingFont(*ui->ListBox1);
@@ -77,7 +82,9 @@ void Tmain::connectHandlers() {
     connect(ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
-    connect(ui->ListBox1, &QListWidget::currentRowChanged, this, &Tmain::ListBox1Click);
+    // The buttons follow the selection the user sees, which a click below the last line or a
+    // Ctrl+click can take away without moving the current line.
+    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, &Tmain::ListBox1Click);
     connect(ui->ListBox1, &QListWidget::itemDoubleClicked, this, &Tmain::ListBox1DblClick);
 }
 
@@ -97,34 +104,13 @@ void Tmain::RebuildListing() {
 }
 
 void Tmain::UpdateButtons() {
-    struct Row {
-        const char* caption;
-        bool editEnabled;
-        bool deleteEnabled;
-    };
-    const int index = ui->ListBox1->currentRow();
-    std::optional<Row> row;
-    if (index < 0) {
-        row = Row{"編集", true, false};
-    } else if (index == 0 || index == kInitialSettingsLines - 1) {
-        row = Row{"編集", false, false};
-    } else if (index < kInitialSettingsLines) {
-        row = Row{"編集", true, false};
-    } else if (const auto tag = TagOfLine(m_listing, index); tag && tag->record != 0) {
-        if (tag->kind == 0)
-            row = Row{"条件変更", true, false};
-        else if (tag->kind >= 1 && tag->kind <= 8)
-            row = Row{"編集", true, true};
-        else if (tag->kind == 9)
-            row = Row{"追加", true, false};
-        else if (tag->kind == 10)
-            row = Row{"編集", false, true};
-    }
-    if (!row)
+    const std::optional<LineCommands> commands = CommandsOfLine(m_listing, selectedLine());
+    if (!commands)
         return;
-    ui->Button2->setText(QString::fromUtf8(row->caption));
-    ui->Button2->setEnabled(row->editEnabled);
-    ui->Button3->setEnabled(row->deleteEnabled);
+    ui->Button2->setText(QString::fromUtf8(commands->editCaption.data(),
+                                           static_cast<qsizetype>(commands->editCaption.size())));
+    ui->Button2->setEnabled(commands->editActs);
+    ui->Button3->setEnabled(commands->deleteActs);
 }
 
 void Tmain::StartNewScript() {
@@ -212,8 +198,8 @@ void Tmain::help1Click() {
 }
 
 void Tmain::about1Click() {
-    if (Forms* all = currentForms(); all && all->AboutBox)
-        runCentred(*all->AboutBox);
+    if (m_forms)
+        runCentred(m_forms->AboutBox());
 }
 
 void Tmain::bgcol1Click() {
@@ -237,9 +223,9 @@ void Tmain::Makescript1Click() {
 }
 
 void Tmain::preview1Click() {
-    if (m_preview)
-        m_preview->ShowPreview(m_script,
-                               QFile::encodeName(platform().executablePath()).toStdString());
+    if (m_forms)
+        m_forms->previewdialog().ShowPreview(
+            m_script, QFile::encodeName(platform().executablePath()).toStdString());
 }
 
 void Tmain::ListBox1Click() {
@@ -247,16 +233,16 @@ void Tmain::ListBox1Click() {
 }
 
 std::optional<int> Tmain::selectedLine() const {
-    // The same line that UpdateButtons judged the buttons by.
-    const int row = ui->ListBox1->currentRow();
-    if (row < 0)
+    // The line the user sees selected: the current line alone may have lost its selection.
+    const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
         return std::nullopt;
-    return row;
+    return selected.first().row();
 }
 
 void Tmain::Button1Click() {
     const PendingStep step = beginStep(EditCommand::CreateEvent);
-    if (!m_dialogs || !CreateEvent(m_script, *m_dialogs))
+    if (!m_forms || !CreateEvent(m_script, m_forms->entryOperations()))
         return; // ten events: nothing at all happens
     endStep(step);
     RebuildListing();
@@ -264,8 +250,8 @@ void Tmain::Button1Click() {
 
 void Tmain::Button2Click() {
     const PendingStep step = beginStep(EditCommand::EditLine);
-    if (m_dialogs)
-        EditSelectedLine(m_script, m_listing, selectedLine(), *m_dialogs);
+    if (m_forms)
+        EditSelectedLine(m_script, m_listing, selectedLine(), m_forms->entryOperations());
     endStep(step);
     RebuildListing();
 }
@@ -318,7 +304,7 @@ void Tmain::ListBox1DblClick() {
     Button2Click();
 }
 
-// Enter presses the default button and Delete the delete button, as long as they act.
+// In the list box Enter presses 編集 and Delete presses 削除, as long as they act.
 bool Tmain::eventFilter(QObject* watched, QEvent* event) {
     // Qt makes the first line current when a list without a current line gets the focus
     // (after every dialog, for one). In the listing that would silently select "初期設定"

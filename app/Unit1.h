@@ -21,8 +21,7 @@ class QPushButton;
 namespace runivo {
 
 class EditMenu;
-class EntryOperations;
-class Tpreviewdialog;
+class MainWindowForms;
 
 // The main window: the script's listing, the edit buttons and the menu. Commands live in
 // their own files; the handlers here only call them and bring the window up to date.
@@ -30,7 +29,9 @@ class Tmain : public QMainWindow {
     Q_OBJECT
 
   public:
-    explicit Tmain(QWidget* parent = nullptr);
+    // `forms` opens every form the commands need; without it (a lone window in a test) the
+    // commands that open a form do nothing.
+    explicit Tmain(MainWindowForms* forms = nullptr, QWidget* parent = nullptr);
     ~Tmain() override;
 
     AnimeScript& script() { return m_script; }
@@ -41,10 +42,6 @@ class Tmain : public QMainWindow {
     QPushButton* Button3() const;
     // The menu "編集" with the script's history.
     EditMenu& editMenu() { return *m_editMenu; }
-
-    // The dialogs that the editing commands open, and the preview; set once the forms exist.
-    void setEditDialogs(EntryOperations* dialogs) { m_dialogs = dialogs; }
-    void setPreviewDialog(Tpreviewdialog* preview) { m_preview = preview; }
 
     // Opens a script as the open command does once its dialog has given the path.
     void OpenScriptFile(const std::string& path);
@@ -112,8 +109,7 @@ class Tmain : public QMainWindow {
     std::unique_ptr<ListBoxView> m_view;
     std::unique_ptr<ListColours> m_colours;
     std::unique_ptr<EditMenu> m_editMenu;
-    EntryOperations* m_dialogs = nullptr;
-    Tpreviewdialog* m_preview = nullptr;
+    MainWindowForms* m_forms;
 };
 
 } // namespace runivo

@@ -56,7 +56,7 @@ void editEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dia
     EventRecord& r = script.records[static_cast<std::size_t>(tag.record)];
     const EventRecord& initial = script.records[0];
     const BoxSize box = GridBoxSize(r, initial.width, initial.height);
-    switch (static_cast<LineKind>(tag.kind)) {
+    switch (tag.kind) {
     case LineKind::Condition:
         dialogs.EditCondition(r);
         break;
@@ -98,11 +98,14 @@ std::optional<LineTag> eventTag(const AnimeScript& script, const ScriptListing& 
     if (!selected)
         return std::nullopt;
     const std::optional<LineTag> tag = TagOfLine(listing, *selected);
-    if (!tag || tag->record < 1 || tag->record > script.eventCount || tag->record > kMaxEvents ||
-        tag->kind < 0 || tag->kind > 10)
+    if (!tag || tag->record < 1 || tag->record > script.eventCount || tag->record > kMaxEvents)
         return std::nullopt;
     return tag;
 }
+
+constexpr std::string_view kEdit = "編集";
+constexpr std::string_view kChangeConditions = "条件変更";
+constexpr std::string_view kAdd = "追加";
 
 } // namespace
 
@@ -138,7 +141,7 @@ void DeleteSelectedItem(AnimeScript& script, const ScriptListing& listing,
     if (!tag)
         return;
     EventRecord& r = script.records[static_cast<std::size_t>(tag->record)];
-    switch (static_cast<LineKind>(tag->kind)) {
+    switch (tag->kind) {
     case LineKind::Move:
         r.hasMove = false;
         break;
@@ -169,6 +172,29 @@ void DeleteSelectedItem(AnimeScript& script, const ScriptListing& listing,
     case LineKind::Condition:
     case LineKind::Program:
         break;
+    }
+}
+
+std::optional<LineCommands> CommandsOfLine(const ScriptListing& listing,
+                                           std::optional<int> selected) {
+    if (!selected)
+        return LineCommands{kEdit, true, false};
+    if (*selected == 0 || *selected == kInitialSettingsLines - 1)
+        return LineCommands{kEdit, false, false}; // "初期設定" and the empty line
+    if (*selected < kInitialSettingsLines)
+        return LineCommands{kEdit, true, false};
+    const std::optional<LineTag> tag = TagOfLine(listing, *selected);
+    if (!tag || tag->record == 0)
+        return std::nullopt;
+    switch (tag->kind) {
+    case LineKind::Condition:
+        return LineCommands{kChangeConditions, true, false};
+    case LineKind::Program:
+        return LineCommands{kAdd, true, false};
+    case LineKind::Header:
+        return LineCommands{kEdit, false, true};
+    default: // the action lines
+        return LineCommands{kEdit, true, true};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "model/listing.h"
 
 #include <optional>
+#include <string_view>
 
 namespace runivo {
 
@@ -21,5 +22,20 @@ void EditSelectedLine(AnimeScript& script, const ScriptListing& listing,
 // Deletes what the selected line stands for: one action, or the whole event at its header.
 void DeleteSelectedItem(AnimeScript& script, const ScriptListing& listing,
                         std::optional<int> selected);
+
+// What the selected line allows: the caption of the edit button (UTF-8) and whether the
+// edit and delete commands act on it.
+struct LineCommands {
+    std::string_view editCaption;
+    bool editActs = false;
+    bool deleteActs = false;
+    friend bool operator==(const LineCommands&, const LineCommands&) = default;
+};
+
+// The commands of the selected line (none, or its index), as the main window's buttons show
+// them. Nothing for a line whose tag cannot be read or names record 0: the buttons then
+// stay as they are.
+std::optional<LineCommands> CommandsOfLine(const ScriptListing& listing,
+                                           std::optional<int> selected);
 
 } // namespace runivo

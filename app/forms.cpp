@@ -18,62 +18,84 @@
 
 namespace runivo {
 
-namespace {
-Forms* g_forms = nullptr;
+Forms::Forms()
+    : m_entryOperations(std::make_unique<FormEntryOperations>(*this)),
+      m_main(std::make_unique<Tmain>(this)) {}
+
+Forms::~Forms() = default;
+
+template <typename Form> Form& Forms::slot(std::unique_ptr<Form>& form) {
+    if (!form)
+        form = std::make_unique<Form>();
+    return *form;
 }
 
-template <typename Form> Form* Forms::create() {
-    auto form = std::make_unique<Form>();
-    Form* raw = form.get();
-    m_owned.push_back(std::move(form));
-    return raw;
+Tstartpointdialog& Forms::startpointdialog() {
+    return slot(m_startpointdialog);
 }
-
-// The order is the program's start-up order: the main window first, then the dialogs and
-// the about box; the preview, which came later, is created last.
-Forms::Forms() {
-    main = create<Tmain>();
-    startpointdialog = create<Tstartpointdialog>();
-    xyspeeddialog = create<Txyspeeddialog>();
-    imagesetdialog = create<Timagesetdialog>();
-    eventdialog = create<Teventdialog>();
-    frametimingdialog = create<Tframetimingdialog>();
-    animespeeddialog = create<Tanimespeeddialog>();
-    imagesizedialog = create<Timagesizedialog>();
-    endtypedialog = create<Tendtypedialog>();
-    xyacceleratedialog = create<Txyacceleratedialog>();
-    addprogramdialog = create<Taddprogramdialog>();
-    flagsetdialog = create<Tflagsetdialog>();
-    AboutBox = create<TAboutBox>();
-    previewdialog = create<Tpreviewdialog>();
-
-    m_entryOperations = std::make_unique<FormEntryOperations>(*this);
-    addprogramdialog->setFollowOnDialogs(m_entryOperations.get());
-    main->setEditDialogs(m_entryOperations.get());
-    main->setPreviewDialog(previewdialog);
-    g_forms = this;
+Txyspeeddialog& Forms::xyspeeddialog() {
+    return slot(m_xyspeeddialog);
 }
-
-Forms::~Forms() {
-    g_forms = nullptr;
-    while (!m_owned.empty())
-        m_owned.pop_back();
+Timagesetdialog& Forms::imagesetdialog() {
+    return slot(m_imagesetdialog);
 }
-
-std::vector<QWidget*> Forms::all() const {
-    std::vector<QWidget*> forms;
-    forms.reserve(m_owned.size());
-    for (const auto& form : m_owned)
-        forms.push_back(form.get());
-    return forms;
+Teventdialog& Forms::eventdialog() {
+    return slot(m_eventdialog);
+}
+Tframetimingdialog& Forms::frametimingdialog() {
+    return slot(m_frametimingdialog);
+}
+Tanimespeeddialog& Forms::animespeeddialog() {
+    return slot(m_animespeeddialog);
+}
+Timagesizedialog& Forms::imagesizedialog() {
+    return slot(m_imagesizedialog);
+}
+Tendtypedialog& Forms::endtypedialog() {
+    return slot(m_endtypedialog);
+}
+Txyacceleratedialog& Forms::xyacceleratedialog() {
+    return slot(m_xyacceleratedialog);
+}
+Taddprogramdialog& Forms::addprogramdialog() {
+    if (!m_addprogramdialog) {
+        // The chooser adds the chosen action through the same dialogs as the main window.
+        slot(m_addprogramdialog).setFollowOnDialogs(m_entryOperations.get());
+    }
+    return *m_addprogramdialog;
+}
+Tflagsetdialog& Forms::flagsetdialog() {
+    return slot(m_flagsetdialog);
+}
+TAboutBox& Forms::AboutBox() {
+    return slot(m_aboutBox);
+}
+Tpreviewdialog& Forms::previewdialog() {
+    return slot(m_previewdialog);
 }
 
 EntryOperations& Forms::entryOperations() {
     return *m_entryOperations;
 }
 
-Forms* currentForms() {
-    return g_forms;
+std::vector<QWidget*> Forms::all() {
+    return {m_main.get(),     &startpointdialog(),   &xyspeeddialog(),    &imagesetdialog(),
+            &eventdialog(),   &frametimingdialog(),  &animespeeddialog(), &imagesizedialog(),
+            &endtypedialog(), &xyacceleratedialog(), &addprogramdialog(), &flagsetdialog(),
+            &AboutBox(),      &previewdialog()};
+}
+
+std::vector<QWidget*> Forms::created() const {
+    std::vector<QWidget*> forms;
+    for (QWidget* form : std::initializer_list<QWidget*>{
+             m_main.get(), m_startpointdialog.get(), m_xyspeeddialog.get(), m_imagesetdialog.get(),
+             m_eventdialog.get(), m_frametimingdialog.get(), m_animespeeddialog.get(),
+             m_imagesizedialog.get(), m_endtypedialog.get(), m_xyacceleratedialog.get(),
+             m_addprogramdialog.get(), m_flagsetdialog.get(), m_aboutBox.get(),
+             m_previewdialog.get()})
+        if (form)
+            forms.push_back(form);
+    return forms;
 }
 
 } // namespace runivo

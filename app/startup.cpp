@@ -45,10 +45,10 @@ int RunEditor(QApplication& app, const std::string& scriptPath) {
     QtPlatform desktop;
     Forms forms;
     if (!scriptPath.empty())
-        forms.main->OpenScriptFile(scriptPath);
-    QObject::connect(forms.main, &Tmain::closed, &app, &QCoreApplication::quit,
+        forms.main().OpenScriptFile(scriptPath);
+    QObject::connect(&forms.main(), &Tmain::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    forms.main->show();
+    forms.main().show();
     return app.exec();
 }
 

@@ -33,8 +33,7 @@ void showAndSettle(QWidget& window) {
 
 void startEditor() {
     runivo::Forms forms;
-    showAndSettle(*forms.main);
-    benchmark::DoNotOptimize(forms.AboutBox);
+    showAndSettle(forms.main());
 }
 
 enum class Bare { Empty, Caption, Listing };

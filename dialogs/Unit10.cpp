@@ -73,6 +73,9 @@ void Txyacceleratedialog::drawFigure(QPainter& painter) const {
          accelerationBoxes(m_previewSpeedX, m_previewSpeedY, p.valueX(), p.valueY(), p.boxWidth(),
                            p.boxHeight(), p.scale()))
         outlineBox(painter, box, kPathBlue);
+    // A zero acceleration has no line to show; Qt would still paint its one end point.
+    if (p.valueX() == 0 && p.valueY() == 0)
+        return;
     painter.setPen(QPen(kAccelRed, 1));
     painter.drawLine(kGridCentre, kGridCentre, kGridCentre + p.valueX(), kGridCentre + p.valueY());
 }

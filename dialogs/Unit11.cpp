@@ -4,6 +4,8 @@
 #include "dialogs/dialog_support.h"
 #include "ui_Unit11.h"
 
+#include <QEvent>
+
 namespace runivo {
 
 namespace {
@@ -16,8 +18,9 @@ Taddprogramdialog::Taddprogramdialog(QWidget* parent)
     ui->setupUi(this);
     connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->ListBox1, &QListWidget::itemDoubleClicked, this,
-            &Taddprogramdialog::ListBox1DblClick);
+    // A double click anywhere in the list counts, below the last item too, so it is
+    // watched on the list's viewport rather than on its items.
+    ui->ListBox1->viewport()->installEventFilter(this);
     prepareDialog(*this, kHelpContext, ui->HelpBtn);
     ui->OKBtn->setFocus();
 }
@@ -62,6 +65,14 @@ bool Taddprogramdialog::ChooseAction(EventRecord& record, std::uint16_t frameTim
 // A double click ends the chooser exactly as OK does.
 void Taddprogramdialog::ListBox1DblClick() {
     accept();
+}
+
+bool Taddprogramdialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        ListBox1DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace runivo

@@ -32,6 +32,9 @@ class Taddprogramdialog : public QDialog {
     void openOn(const EventRecord& record);
     std::optional<ActionKind> chosenAction() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private slots:
     void ListBox1DblClick();
 

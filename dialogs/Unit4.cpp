@@ -71,14 +71,14 @@ void Timagesetdialog::takeWorkingFromList() {
 std::optional<std::string> Timagesetdialog::pickName() {
     // A full list is refused before the file dialog, so the user does not pick in vain.
     if (auto refusal = ImageCountRefusal(static_cast<std::size_t>(ui->ListBox1->count()))) {
-        ShowStatus(ErrorStatus(refusal->toStdString()));
+        ShowStatus(*refusal);
         return std::nullopt;
     }
     const std::optional<QString> path = platform().chooseOpenFile(imageFileDialog());
     if (!path)
         return std::nullopt;
     if (auto refusal = ImageNameRefusal(*path)) {
-        ShowStatus(ErrorStatus(refusal->toStdString()));
+        ShowStatus(*refusal);
         return std::nullopt;
     }
     return ImageNameOfPath(toCp932(*path));

@@ -17,8 +17,8 @@ GridRuler::GridRuler(QWidget* parent)
     setSectionsClickable(false);
     setHighlightSections(false);
     setMinimumSectionSize(0);
-    // Qt cannot bound the sum of the sections, so the first one is capped at the length
-    // that leaves the handle section on the ruler.
+    // Qt cannot bound the sum of the sections, so the first one is capped at the ruler's
+    // length; its divider then sits on the ruler's last pixel, where it can still be grabbed.
     setMaximumSectionSize(kMaxGridSection);
     setSectionResizeMode(0, QHeaderView::Interactive);
     setSectionResizeMode(1, QHeaderView::Fixed);

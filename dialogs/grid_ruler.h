@@ -8,13 +8,15 @@ namespace runivo {
 
 // The grid-width ruler: a header with two uncaptioned sections whose divider the user
 // drags; the first section's width is the grid's pixel spacing. The second section only
-// provides the divider, and the ruler's 129-pixel length bounds the first section.
+// provides the divider, and the ruler's 129-pixel length bounds the first section: at its
+// widest the first section fills the ruler (above 128 only the axes remain on the grid) and
+// the handle section lies past the ruler's end.
 class GridRuler : public QHeaderView {
     Q_OBJECT
   public:
     static constexpr int kLength = 129;
     static constexpr int kHandleSection = 8;
-    static constexpr int kMaxGridSection = kLength - kHandleSection;
+    static constexpr int kMaxGridSection = kLength;
 
     explicit GridRuler(QWidget* parent = nullptr);
 

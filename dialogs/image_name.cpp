@@ -31,21 +31,28 @@ QString FileNamePartOf(const QString& path) {
     return path.mid(cut);
 }
 
-std::optional<QString> ImageCountRefusal(std::size_t count) {
+std::optional<Status> ImageCountRefusal(std::size_t count) {
     if (count >= kMaxImageNames)
-        return QString::fromUtf8("絵は%1個までしか登録できません").arg(kMaxImageNames);
+        return RefusalStatus(
+            QString::fromUtf8("絵は%1個までしか登録できません").arg(kMaxImageNames).toStdString());
     return std::nullopt;
 }
 
-std::optional<QString> ImageNameRefusal(const QString& path) {
+std::optional<Status> ImageNameRefusal(const QString& path) {
+    // The name stands in brackets inside the sentence, so the closing "。" is never taken
+    // for part of it.
     const QString shown = FileNamePartOf(path);
     if (!fitsCp932(shown))
-        return QString::fromUtf8("ファイル名 %1 はShift_JISで表せない文字を含んでいます")
-            .arg(shown);
+        return RefusalStatus(
+            QString::fromUtf8("ファイル名「%1」はShift_JISで表せない文字を含んでいます")
+                .arg(shown)
+                .toStdString());
     if (ImageNameOfPath(toCp932(path)).size() > kMaxImageNameBytes)
-        return QString::fromUtf8("ファイル名は半角%1文字（%1バイト）までです: %2")
-            .arg(kMaxImageNameBytes)
-            .arg(shown);
+        return RefusalStatus(
+            QString::fromUtf8("ファイル名「%2」は長すぎます。半角%1文字（%1バイト）までです")
+                .arg(kMaxImageNameBytes)
+                .arg(shown)
+                .toStdString());
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/status.h"
+
 #include <cstddef>
 #include <optional>
 #include <QString>
@@ -20,10 +22,11 @@ std::string ImageNameOfPath(std::string_view cp932Path);
 // The same part of a path as the user sees it, for messages and the code page check.
 QString FileNamePartOf(const QString& path);
 
-// The message for the error box when a list of `count` names can take no further name.
-std::optional<QString> ImageCountRefusal(std::size_t count);
+// The program's own refusals (shown in a plain box): when a list of `count` names can take
+// no further name,
+std::optional<Status> ImageCountRefusal(std::size_t count);
 
-// The message for the error box when the file name of `path` cannot be kept as a name.
-std::optional<QString> ImageNameRefusal(const QString& path);
+// and when the file name of `path` cannot be kept as a name.
+std::optional<Status> ImageNameRefusal(const QString& path);
 
 } // namespace runivo

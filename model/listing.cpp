@@ -365,9 +365,10 @@ std::optional<LineTag> ParseLineTag(std::string_view text) {
         return std::nullopt;
     const auto record = parseInt(text.substr(0, comma));
     const auto kind = parseInt(text.substr(comma + 1, 2));
-    if (!record || !kind)
+    if (!record || !kind || *kind < static_cast<int>(LineKind::Condition) ||
+        *kind > static_cast<int>(LineKind::Header))
         return std::nullopt;
-    return LineTag{*record, *kind};
+    return LineTag{*record, static_cast<LineKind>(*kind)};
 }
 
 std::optional<LineTag> TagOfLine(const ScriptListing& listing, int index) {

@@ -11,20 +11,32 @@
 
 namespace runivo {
 
-// What a listing line from the tenth on stands for; 1..8 are the ActionKind codes.
+// What a listing line from the tenth on stands for. The action lines carry the code of
+// their action, so the two enumerations share their codes by construction.
 enum class LineKind : std::uint8_t {
-    Condition = 0,
-    Move = 1,
-    Speed = 2,
-    Acceleration = 3,
-    AnimeSpeed = 4,
-    Character = 5,
-    Size = 6,
-    Flag = 7,
-    End = 8,
-    Program = 9, // "    プログラム" and the empty line closing the event
-    Header = 10, // "[イベント%d]"
+    Condition = 0, // the run count, "    実行条件", the conditions and the combinator
+    Move = static_cast<std::uint8_t>(ActionKind::Move),
+    Speed = static_cast<std::uint8_t>(ActionKind::Speed),
+    Acceleration = static_cast<std::uint8_t>(ActionKind::Acceleration),
+    AnimeSpeed = static_cast<std::uint8_t>(ActionKind::AnimeSpeed),
+    Character = static_cast<std::uint8_t>(ActionKind::Character),
+    Size = static_cast<std::uint8_t>(ActionKind::Size),
+    Flag = static_cast<std::uint8_t>(ActionKind::Flag),
+    End = static_cast<std::uint8_t>(ActionKind::End),
+    Program, // "    プログラム" and the empty line closing the event
+    Header,  // "[イベント%d]"
 };
+
+// The line kind of an action's line, and the action a line kind stands for (none for the
+// condition block, the program lines and the header).
+constexpr LineKind LineKindOf(ActionKind action) {
+    return static_cast<LineKind>(action);
+}
+constexpr std::optional<ActionKind> ActionKindOf(LineKind kind) {
+    if (kind < LineKind::Move || kind > LineKind::End)
+        return std::nullopt;
+    return static_cast<ActionKind>(kind);
+}
 
 inline constexpr int kInitialSettingsLines = 9;
 inline constexpr std::size_t kMaxLineBytes = 255;
@@ -32,7 +44,7 @@ inline constexpr std::size_t kMaxLineBytes = 255;
 // A line tag read back from its text "record,kind".
 struct LineTag {
     int record = 0;
-    int kind = 0; // the LineKind code as stored (a foreign text may hold any number)
+    LineKind kind = LineKind::Condition;
 };
 
 // Texts are code page 932 bytes.
@@ -65,6 +77,7 @@ void RebuildListing(AnimeScript& script, ScriptListing& listing, ListingView& vi
                     const std::function<void()>& afterRefresh);
 
 // Reads a tag text: the number before the first comma, then at most two characters after it.
+// A kind that is no LineKind gives no tag, so every reader of a tag sees a known kind.
 std::optional<LineTag> ParseLineTag(std::string_view text);
 
 // The tag of list item `index`, when it has one (items 0..8 have none).

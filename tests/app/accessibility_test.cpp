@@ -205,14 +205,14 @@ class AccessibilityTest : public QObject {
     void mainMenuAnswersTheKeyboard() {
         FakePlatform fake;
         Forms forms;
-        forms.main->show();
-        QVERIFY(QTest::qWaitForWindowActive(forms.main));
-        QTest::keyClick(forms.main, Qt::Key_Alt);
+        forms.main().show();
+        QVERIFY(QTest::qWaitForWindowActive(&forms.main()));
+        QTest::keyClick(&forms.main(), Qt::Key_Alt);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QTRY_VERIFY(QApplication::activePopupWidget());
         QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
-        QTRY_COMPARE(forms.main->windowTitle(), QStringLiteral("Runivo "));
-        QCOMPARE(forms.main->ListBox1()->count(), 9);
+        QTRY_COMPARE(forms.main().windowTitle(), QStringLiteral("Runivo "));
+        QCOMPARE(forms.main().ListBox1()->count(), 9);
     }
 
     void everyDialogAnswersEnterEscapeAndTab() {

@@ -34,7 +34,7 @@ AnimeScript twoEvents() {
 int lineOf(const ScriptListing& listing, int record, LineKind kind, int nth = 0) {
     for (std::size_t t = 0; t < listing.lineTags.size(); ++t) {
         const auto tag = ParseLineTag(listing.lineTags[t]);
-        if (tag && tag->record == record && tag->kind == static_cast<int>(kind) && nth-- == 0)
+        if (tag && tag->record == record && tag->kind == kind && nth-- == 0)
             return static_cast<int>(t) + kInitialSettingsLines;
     }
     return -1;
@@ -176,4 +176,46 @@ TEST(DeleteSelectedItem, ByKindOfTheSelectedLine) {
     DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Header));
     EXPECT_EQ(script.eventCount, 1);
     EXPECT_EQ(script.records[1], second);
+}
+
+// The table of what each selected line allows, over a listing that holds every kind of
+// line; tags the listing never writes leave the buttons alone.
+TEST(CommandsOfLine, ByTheSelectedLine) {
+    const AnimeScript script = twoEvents();
+    ScriptListing listing;
+    BuildListing(script, listing);
+    struct Case {
+        const char* name;
+        std::optional<int> line;
+        std::optional<LineCommands> expected;
+    };
+    const LineCommands edit{"編集", true, false};
+    const LineCommands none{"編集", false, false};
+    const LineCommands action{"編集", true, true};
+    std::vector<Case> cases = {
+        {"no selection", std::nullopt, edit},
+        {"初期設定", 0, none},
+        {"character", 1, edit},
+        {"anime speed", 7, edit},
+        {"empty line", 8, none},
+        {"header", lineOf(listing, 1, LineKind::Header), LineCommands{"編集", false, true}},
+        {"condition", lineOf(listing, 1, LineKind::Condition, 2),
+         LineCommands{"条件変更", true, false}},
+        {"program", lineOf(listing, 1, LineKind::Program), LineCommands{"追加", true, false}},
+        {"closing empty line", lineOf(listing, 1, LineKind::Program, 1),
+         LineCommands{"追加", true, false}},
+        {"past the last line", static_cast<int>(listing.lines.size()), std::nullopt},
+    };
+    for (int kind = 1; kind <= 8; ++kind)
+        cases.push_back({"action", lineOf(listing, 1, static_cast<LineKind>(kind)), action});
+    for (const Case& c : cases) {
+        ASSERT_TRUE(!c.line || *c.line >= 0) << c.name;
+        EXPECT_EQ(CommandsOfLine(listing, c.line), c.expected) << c.name;
+    }
+
+    ScriptListing foreign = listing;
+    foreign.lineTags[0] = "0,1";  // record 0
+    foreign.lineTags[1] = "1,12"; // no such kind
+    EXPECT_EQ(CommandsOfLine(foreign, kInitialSettingsLines), std::nullopt);
+    EXPECT_EQ(CommandsOfLine(foreign, kInitialSettingsLines + 1), std::nullopt);
 }

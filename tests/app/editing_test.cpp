@@ -56,7 +56,7 @@ class EditingTest : public QObject {
     void init() {
         fake = std::make_unique<FakePlatform>();
         forms = std::make_unique<Forms>();
-        w = forms->main;
+        w = &forms->main();
         w->New1Click();
     }
     void cleanup() {

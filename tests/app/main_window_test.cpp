@@ -2,12 +2,17 @@
 // drops a script, the caption, the colours and the keys of the list box.
 #include "app/forms.h"
 #include "app/listing_font.h"
+#include "app/main_window_forms.h"
 #include "app/Unit1.h"
+#include "app/Unit14.h"
 #include "codec/cp932_codec.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
+#include "preview/preview_dialog.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/recording_entry_operations.h"
 
+#include <array>
 #include <QAction>
 #include <QFile>
 #include <QFontMetrics>
@@ -41,12 +46,46 @@ void addFullEvent(AnimeScript& s) {
     e.hasSize = e.hasFlag = e.hasEnd = true;
 }
 
-int firstLineOfKind(const Tmain& w, int kind) {
+int firstLineOfKind(const Tmain& w, LineKind kind) {
     const auto& tags = w.listing().lineTags;
     for (std::size_t k = 0; k < tags.size(); ++k)
         if (ParseLineTag(tags[k])->kind == kind)
             return static_cast<int>(k) + kInitialSettingsLines;
     return -1;
+}
+
+// The main window's forms with the editing dialogs replaced by a recording double.
+struct RecordingForms : MainWindowForms {
+    test::RecordingEntryOperations dialogs;
+    std::unique_ptr<TAboutBox> about;
+    std::unique_ptr<Tpreviewdialog> preview;
+
+    EntryOperations& entryOperations() override { return dialogs; }
+    TAboutBox& AboutBox() override {
+        if (!about)
+            about = std::make_unique<TAboutBox>();
+        return *about;
+    }
+    Tpreviewdialog& previewdialog() override {
+        if (!preview)
+            preview = std::make_unique<Tpreviewdialog>();
+        return *preview;
+    }
+};
+
+// A new script with one event whose program moves the character: a short listing, so the
+// list box has room below its last line.
+void addMoveEvent(Tmain& w) {
+    w.New1Click();
+    AnimeScript& s = w.script();
+    s.eventCount = 1;
+    s.records[1].conditions[0].variable = ConditionVariable::CharacterX;
+    s.records[1].hasMove = true;
+    w.RebuildListing();
+}
+
+QPoint centreOfLine(Tmain& w, int line) {
+    return w.ListBox1()->visualItemRect(w.ListBox1()->item(line)).center();
 }
 
 QByteArray writeScriptFile(const QString& path, const AnimeScript& s) {
@@ -132,7 +171,7 @@ class MainWindowTest : public QObject {
         w.New1Click();
         addFullEvent(w.script());
         w.RebuildListing();
-        const int row = kind < 0 ? line : firstLineOfKind(w, kind);
+        const int row = kind < 0 ? line : firstLineOfKind(w, static_cast<LineKind>(kind));
         QVERIFY(kind < 0 || row >= kInitialSettingsLines);
         // Start from the opposite of what is expected, so every field is seen to change.
         QFETCH(QString, caption);
@@ -369,7 +408,7 @@ class MainWindowTest : public QObject {
 
     void helpAndAbout() {
         Forms forms;
-        forms.main->help1Click();
+        forms.main().help1Click();
         QCOMPARE(fake->helpContexts, std::vector<int>{2});
         QString title;
         bool okFocused = false;
@@ -378,9 +417,79 @@ class MainWindowTest : public QObject {
             okFocused = box->focusWidget() && box->focusWidget()->objectName() == "OKButton";
             box->findChild<QPushButton*>("OKButton")->click();
         });
-        forms.main->about1Click();
+        forms.main().about1Click();
         QCOMPARE(title, QStringLiteral("バージョン情報"));
         QVERIFY(okFocused);
+    }
+
+    // A click below the last line or a Ctrl+click on the selected line leaves no line
+    // selected, although Qt keeps a current line: the window then acts on none.
+    void hiddenSelectionActsOnNone_data() {
+        QTest::addColumn<bool>("ctrlClick");
+        QTest::newRow("click below the last line") << false;
+        QTest::newRow("Ctrl+click on the selected line") << true;
+    }
+    void hiddenSelectionActsOnNone() {
+        QFETCH(bool, ctrlClick);
+        RecordingForms forms;
+        Tmain w(&forms);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        addMoveEvent(w);
+        const int move = firstLineOfKind(w, LineKind::Move);
+        QWidget* viewport = w.ListBox1()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOfLine(w, move));
+        QVERIFY(w.Button3()->isEnabled());
+
+        const QPoint below(viewport->width() / 2, viewport->height() - 4);
+        QVERIFY(!w.ListBox1()->itemAt(below));
+        if (ctrlClick)
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, centreOfLine(w, move));
+        else
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, below);
+        QVERIFY(w.ListBox1()->selectedItems().isEmpty());
+        QCOMPARE(w.Button2()->text(), QStringLiteral("編集"));
+        QVERIFY(w.Button2()->isEnabled());
+        QVERIFY(!w.Button3()->isEnabled());
+
+        w.Button3Click(); // as the handler would run whatever the button shows
+        QTest::keyClick(w.ListBox1(), Qt::Key_Delete);
+        QVERIFY(w.script().records[1].hasMove);
+        w.Button2Click();
+        QTest::keyClick(w.ListBox1(), Qt::Key_Return);
+        QVERIFY(forms.dialogs.calls.empty());
+    }
+
+    // Enter presses the button that has the focus.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("line");       // -1: the line that shows the move action
+        QTest::addColumn<QString>("opened"); // "": no dialog, the action is deleted
+        QTest::newRow("イベント作成") << 1 << 2 << "EditCondition";
+        QTest::newRow("編集") << 2 << 2 << "EditImageSize";
+        QTest::newRow("削除") << 3 << -1 << "";
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, button);
+        QFETCH(int, line);
+        QFETCH(QString, opened);
+        RecordingForms forms;
+        Tmain w(&forms);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        addMoveEvent(w);
+        w.ListBox1()->setCurrentRow(line < 0 ? firstLineOfKind(w, LineKind::Move) : line);
+        QPushButton* target = std::array{w.Button1(), w.Button2(), w.Button3()}[button - 1];
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_Return);
+        if (opened.isEmpty()) {
+            QVERIFY(forms.dialogs.calls.empty());
+            QVERIFY(!w.script().records[1].hasMove);
+        } else {
+            QVERIFY(!forms.dialogs.calls.empty());
+            QCOMPARE(QString::fromStdString(forms.dialogs.calls.front().operation), opened);
+        }
     }
 
     // Enter presses the default button; Delete presses the delete button only when it acts.

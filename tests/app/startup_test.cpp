@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/startup.h"
 #include "app/Unit1.h"
+#include "app/Unit14.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_platform.h"
 #include "tests/support/modal_driver.h"
@@ -49,13 +50,17 @@ class StartupTest : public QObject {
     void formsStartHidden() {
         FakePlatform fake;
         Forms forms;
-        QVERIFY(forms.main && forms.AboutBox);
-        QCOMPARE(currentForms(), &forms);
+        // Only the main window exists at start-up; a dialog is made when first needed.
+        QCOMPARE(forms.created(), std::vector<QWidget*>{&forms.main()});
+        TAboutBox& about = forms.AboutBox();
+        QCOMPARE(&forms.AboutBox(), &about); // the same form for the whole run
+        QCOMPARE(forms.all().size(), std::size_t{14});
+        QCOMPARE(forms.created().size(), std::size_t{14});
         const auto windows = QApplication::topLevelWidgets();
-        QVERIFY(windows.size() >= 2);
+        QVERIFY(windows.size() >= 14);
         for (QWidget* w : windows)
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        QCOMPARE(forms.main->windowTitle(), QStringLiteral("Runivo"));
+        QCOMPARE(forms.main().windowTitle(), QStringLiteral("Runivo"));
     }
 };
 

@@ -49,6 +49,14 @@ class AccelerationDialogTest : public QObject {
         QCOMPARE(pixelAt(img(), 129, 128), kRed); // the acceleration line (128,128)-(129,128)
     }
 
+    // Without an acceleration there is no line: the centre keeps the resting box's corner.
+    void zeroAccelerationDrawsNoLine() {
+        dialog.openEdit(0, 0, 32, 32, 0, 0, true, true);
+        QCOMPARE(pixelAt(img(), 128, 128), kBlue);
+        dialog.openEdit(0, 0, 32, 32, 5, 3, true, true);
+        QCOMPARE(pixelAt(img(), 128, 128), kBlue);
+    }
+
     void halfScaleDrawsSeventeenHalfSizeBoxes() {
         dialog.openEdit(1, 0, 32, 32, 0, 0, true, true);
         child<QRadioButton>("RadioButton2")->click();

@@ -15,6 +15,8 @@ class ChooserTest : public QObject {
   private slots:
     void listsTheMissingActionsWithNoSelection();
     void doubleClickOpensTheChosenDialog();
+    void doubleClickOffTheItemsEndsAsOk_data();
+    void doubleClickOffTheItemsEndsAsOk();
     void okWithoutChoiceAndCancel();
     void showsItsHelp();
 };
@@ -63,6 +65,41 @@ void ChooserTest::doubleClickOpensTheChosenDialog() {
     QCOMPARE(QString::fromStdString(dialogs.calls[0].operation), QStringLiteral("EditEndType"));
     QVERIFY(record.hasEnd);
     QVERIFY(!record.endErase); // the double writes false
+}
+
+void ChooserTest::doubleClickOffTheItemsEndsAsOk_data() {
+    QTest::addColumn<bool>("hasEnd");
+    QTest::newRow("below the last item") << false;
+    QTest::newRow("in an empty list") << true;
+}
+
+void ChooserTest::doubleClickOffTheItemsEndsAsOk() {
+    QFETCH(bool, hasEnd);
+    FakePlatform fake;
+    test::RecordingEntryOperations dialogs;
+    Taddprogramdialog d;
+    d.setFollowOnDialogs(&dialogs);
+    EventRecord record;
+    record.hasMove = record.hasSpeedX = record.hasAccelX = record.hasAnimeSpeed = true;
+    record.hasCharacter = record.hasSize = record.hasFlag = true;
+    record.hasEnd = hasEnd; // the list holds "終了" alone, or nothing
+    const EventRecord before = record;
+    bool closedByDoubleClick = false;
+    bool offTheItems = false;
+    test::whenModalShown([&](QWidget* w) {
+        QListWidget* l = list(w);
+        const QPoint below(l->viewport()->width() / 2, l->viewport()->height() - 4);
+        offTheItems = !l->itemAt(below);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, below);
+        closedByDoubleClick = !w->isVisible();
+        if (!closedByDoubleClick)
+            button(w, "CancelBtn")->click();
+    });
+    QVERIFY(d.ChooseAction(record, 100, 32, 32));
+    QVERIFY(offTheItems);
+    QVERIFY(closedByDoubleClick);
+    QVERIFY(dialogs.calls.empty()); // no item was chosen, so no action dialog opens
+    QVERIFY(record == before);
 }
 
 void ChooserTest::okWithoutChoiceAndCancel() {

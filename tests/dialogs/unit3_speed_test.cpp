@@ -120,9 +120,21 @@ class SpeedDialogTest : public QObject {
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, {11, 8});
         QCOMPARE(ruler->gridSection(), 12);
         QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("12"));
+        // Dragged past its end, the first section fills the whole 129-pixel ruler, and the
+        // divider can still be taken back from the ruler's last pixel.
+        QTest::mousePress(viewport, Qt::LeftButton, {}, {12, 8});
+        QTest::mouseMove(viewport, {300, 8});
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, {300, 8});
+        QCOMPARE(ruler->gridSection(), 129);
+        QCOMPARE(dialog.picker().gridWidth(), 129);
+        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("129"));
+        QCOMPARE(pixelAt(dialog.picker().image(), 0, 21), kWhite); // only the axes remain
+        QTest::mousePress(viewport, Qt::LeftButton, {}, {128, 8});
+        QTest::mouseMove(viewport, {60, 8});
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, {60, 8});
+        QCOMPARE(ruler->gridSection(), 61);
         ruler->setGridSection(500);
-        QCOMPARE(ruler->gridSection(), 121);
-        QCOMPARE(dialog.picker().gridWidth(), 121);
+        QCOMPARE(ruler->gridSection(), 129);
         // Reopening resets the ruler to 32.
         dialog.openEdit(0, 0, 32, 32, true, true);
         QCOMPARE(ruler->gridSection(), 32);

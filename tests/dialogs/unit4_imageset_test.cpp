@@ -114,15 +114,17 @@ void ImageSetDialogTest::limitsAreRefusedWithMessage_data() {
     QTest::newRow("ninth name") << 8 << "C:\\A.GIF"
                                 << QStringLiteral("絵は8個までしか登録できません。") << 0;
     QTest::newRow("13 bytes") << 0 << "C:\\ABCDEFGHI.GIF"
-                              << QStringLiteral(
-                                     "ファイル名は半角12文字（12バイト）までです: ABCDEFGHI.GIF。")
+                              << QStringLiteral("ファイル名「ABCDEFGHI.GIF」は長すぎます。"
+                                                "半角12文字（12バイト）までです。")
                               << 1;
     QTest::newRow("double-byte over 12 bytes")
         << 0 << "/p/ねこねこね.gif"
-        << QStringLiteral("ファイル名は半角12文字（12バイト）までです: ねこねこね.gif。") << 1;
+        << QStringLiteral(
+               "ファイル名「ねこねこね.gif」は長すぎます。半角12文字（12バイト）までです。")
+        << 1;
     QTest::newRow("not in code page 932")
         << 0 << "/p/😀.gif"
-        << QStringLiteral("ファイル名 😀.gif はShift_JISで表せない文字を含んでいます。") << 1;
+        << QStringLiteral("ファイル名「😀.gif」はShift_JISで表せない文字を含んでいます。") << 1;
 }
 
 void ImageSetDialogTest::limitsAreRefusedWithMessage() {
@@ -139,7 +141,9 @@ void ImageSetDialogTest::limitsAreRefusedWithMessage() {
         press(d, button);
         QCOMPARE(d.working(), before);
     }
-    QCOMPARE(fake.errors(), QStringList({message, message}));
+    // The program's own refusals: plain boxes whose text is the whole sentence.
+    QCOMPARE(fake.plains(), QStringList({message, message}));
+    QVERIFY(fake.errors().isEmpty());
     QCOMPARE(int(fake.fileDialogs.size()), 2 * fileDialogs);
 }
 

@@ -323,11 +323,22 @@ TEST(RebuildListing, EditingACondititionRewritesOnlyFromThatLineOn) {
 TEST(LineTag, ReadsTheRecordAndAtMostTwoKindCharacters) {
     struct Case {
         const char* text;
-        std::optional<std::pair<int, int>> expected;
+        std::optional<std::pair<int, LineKind>> expected;
     };
     const Case cases[] = {
-        {"3,0", {{3, 0}}},     {"10,10", {{10, 10}}}, {"2,105", {{2, 10}}}, {"3", std::nullopt},
-        {"x,1", std::nullopt}, {"1,", std::nullopt},  {",1", std::nullopt}, {"1,a", std::nullopt},
+        {"3,0", {{3, LineKind::Condition}}},
+        {"10,10", {{10, LineKind::Header}}},
+        {"2,105", {{2, LineKind::Header}}},
+        {"4,2", {{4, LineKind::Speed}}},
+        {"3", std::nullopt},
+        {"x,1", std::nullopt},
+        {"1,", std::nullopt},
+        {",1", std::nullopt},
+        {"1,a", std::nullopt},
+        // A kind that no line carries is no tag at all.
+        {"1,11", std::nullopt},
+        {"1,99", std::nullopt},
+        {"1,-1", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto tag = ParseLineTag(c.text);
@@ -347,8 +358,8 @@ TEST(LineTag, OfLineCountsFromTheTenthLine) {
     BuildListing(script, listing);
     EXPECT_FALSE(TagOfLine(listing, 8).has_value());
     ASSERT_TRUE(TagOfLine(listing, 9).has_value());
-    EXPECT_EQ(TagOfLine(listing, 9)->kind, static_cast<int>(LineKind::Header));
-    EXPECT_EQ(TagOfLine(listing, 13)->kind, static_cast<int>(LineKind::Move));
+    EXPECT_EQ(TagOfLine(listing, 9)->kind, LineKind::Header);
+    EXPECT_EQ(TagOfLine(listing, 13)->kind, LineKind::Move);
     EXPECT_EQ(TagOfLine(listing, 13)->record, 1);
     EXPECT_FALSE(TagOfLine(listing, 15).has_value());
 }
