@@ -10,9 +10,8 @@ namespace runivo {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
     ui->setupUi(this);
-    setModal(true);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Only OK, and no help topic: the about box has no Cancel and no Help.
+    setUpButtons(*this, {ui->OKButton, nullptr, nullptr}, 0);
     // An icon missing from the resources leaves the picture empty.
     ui->Image1->setPixmap(QPixmap(QStringLiteral(":/runivo/runivo.png")));
     // The credit reads "author <contact>": the author on the first line, the contact below.
@@ -24,14 +23,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     } else {
         ui->Copyright->setText(credit);
     }
-    fixSizeWhenFirstShown(*this);
 }
 
 TAboutBox::~TAboutBox() = default;
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui->OKButton->setFocus();
-}
 
 } // namespace runivo

@@ -17,9 +17,6 @@ class TAboutBox : public QDialog {
     explicit TAboutBox(QWidget* parent = nullptr);
     ~TAboutBox() override;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-
   private:
     std::unique_ptr<Ui::TAboutBox> ui;
 };

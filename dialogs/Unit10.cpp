@@ -40,14 +40,14 @@ AxisEditResult Txyacceleratedialog::EditAcceleration(std::int16_t& accelX, std::
                                                      std::int16_t startSpeedX,
                                                      std::int16_t startSpeedY, bool flagX,
                                                      bool flagY) {
-    openEdit(accelX, accelY, boxWidth, boxHeight, startSpeedX, startSpeedY, flagX, flagY);
+    beginEdit(accelX, accelY, boxWidth, boxHeight, startSpeedX, startSpeedY, flagX, flagY);
     const bool accepted = runCentred(*this) == QDialog::Accepted;
     return writeBack(accepted, accelX, accelY);
 }
 
-void Txyacceleratedialog::openEdit(std::int16_t accelX, std::int16_t accelY, std::int16_t boxWidth,
-                                   std::int16_t boxHeight, std::int16_t startSpeedX,
-                                   std::int16_t startSpeedY, bool flagX, bool flagY) {
+void Txyacceleratedialog::beginEdit(std::int16_t accelX, std::int16_t accelY, std::int16_t boxWidth,
+                                    std::int16_t boxHeight, std::int16_t startSpeedX,
+                                    std::int16_t startSpeedY, bool flagX, bool flagY) {
     ui->RadioButton1->setChecked(true);
     gridPicker().open(accelX, accelY, boxWidth, boxHeight, flagX, flagY, [&] {
         ui->Edit3->setText(QString::number(startSpeedX));
@@ -56,7 +56,6 @@ void Txyacceleratedialog::openEdit(std::int16_t accelX, std::int16_t accelY, std
         m_previewSpeedX = fieldValue(ui->Edit3);
         m_previewSpeedY = fieldValue(ui->Edit4);
     });
-    ui->OKBtn->setFocus();
 }
 
 int Txyacceleratedialog::selectedScale() const {

@@ -29,9 +29,9 @@ class Txyacceleratedialog : public VectorGridDialog {
 
     // The first step of EditAcceleration, for driving the dialog without a blocking exec();
     // writeBack is the last.
-    void openEdit(std::int16_t accelX, std::int16_t accelY, std::int16_t boxWidth,
-                  std::int16_t boxHeight, std::int16_t startSpeedX, std::int16_t startSpeedY,
-                  bool flagX, bool flagY);
+    void beginEdit(std::int16_t accelX, std::int16_t accelY, std::int16_t boxWidth,
+                   std::int16_t boxHeight, std::int16_t startSpeedX, std::int16_t startSpeedY,
+                   bool flagX, bool flagY);
 
     std::int16_t previewSpeedX() const { return m_previewSpeedX; }
     std::int16_t previewSpeedY() const { return m_previewSpeedY; }

@@ -15,19 +15,15 @@ constexpr int kItemHeight = 18;
 
 Taddprogramdialog::Taddprogramdialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::Taddprogramdialog>()) {
-    ui->setupUi(this);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    setUpForm(*this, *ui, kHelpContext);
     // A double click anywhere in the list counts, below the last item too, so it is
     // watched on the list's viewport rather than on its items.
     ui->ListBox1->viewport()->installEventFilter(this);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Taddprogramdialog::~Taddprogramdialog() = default;
 
-void Taddprogramdialog::openOn(const EventRecord& record) {
+void Taddprogramdialog::beginEdit(const EventRecord& record) {
     m_listed = MissingActions(record);
     ui->ListBox1->clear();
     for (ActionKind kind : m_listed) {
@@ -38,7 +34,6 @@ void Taddprogramdialog::openOn(const EventRecord& record) {
     }
     ui->ListBox1->setCurrentRow(-1);
     ui->ListBox1->clearSelection();
-    ui->OKBtn->setFocus();
 }
 
 std::optional<ActionKind> Taddprogramdialog::chosenAction() const {
@@ -53,8 +48,14 @@ std::optional<ActionKind> Taddprogramdialog::chosenAction() const {
 
 bool Taddprogramdialog::ChooseAction(EventRecord& record, std::uint16_t frameTiming,
                                      std::int16_t initialWidth, std::int16_t initialHeight) {
-    openOn(record);
-    if (runCentred(*this) != QDialog::Accepted)
+    beginEdit(record);
+    const bool accepted = runCentred(*this) == QDialog::Accepted;
+    return writeBack(accepted, record, frameTiming, initialWidth, initialHeight);
+}
+
+bool Taddprogramdialog::writeBack(bool accepted, EventRecord& record, std::uint16_t frameTiming,
+                                  std::int16_t initialWidth, std::int16_t initialHeight) const {
+    if (!accepted)
         return false;
     const std::optional<ActionKind> kind = chosenAction();
     if (kind && m_dialogs)

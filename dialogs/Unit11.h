@@ -28,8 +28,11 @@ class Taddprogramdialog : public QDialog {
     bool ChooseAction(EventRecord& record, std::uint16_t frameTiming, std::int16_t initialWidth,
                       std::int16_t initialHeight);
 
-    // The steps of ChooseAction, for tests: fill the list, then read the choice.
-    void openOn(const EventRecord& record);
+    // The two halves of ChooseAction around the modal run: fill the list; then, after OK,
+    // add the chosen action through its dialog. writeBack returns ChooseAction's result.
+    void beginEdit(const EventRecord& record);
+    bool writeBack(bool accepted, EventRecord& record, std::uint16_t frameTiming,
+                   std::int16_t initialWidth, std::int16_t initialHeight) const;
     std::optional<ActionKind> chosenAction() const;
 
   protected:

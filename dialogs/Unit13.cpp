@@ -13,7 +13,7 @@ constexpr int kHelpContext = 10;
 }
 
 Tflagsetdialog::Tflagsetdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tflagsetdialog) {
-    ui->setupUi(this);
+    setUpForm(*this, *ui, kHelpContext);
     // "Becomes selected": choosing the button that is already selected does nothing.
     const auto onSelected = [this](QRadioButton* button, void (Tflagsetdialog::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
@@ -25,10 +25,6 @@ Tflagsetdialog::Tflagsetdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tf
     onSelected(ui->RadioButton2, &Tflagsetdialog::RadioButton2Click);
     onSelected(ui->RadioButton3, &Tflagsetdialog::RadioButton3Click);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &Tflagsetdialog::Edit1Change);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Tflagsetdialog::~Tflagsetdialog() = default;

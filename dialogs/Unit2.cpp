@@ -21,10 +21,7 @@ const QColor kBoxBlue(0, 0, 255);
 
 Tstartpointdialog::Tstartpointdialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::Tstartpointdialog>()) {
-    ui->setupUi(this);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    setUpForm(*this, *ui, kHelpContext);
     connect(ui->Image1, &GridImage::pressed, this, &Tstartpointdialog::Image1MouseDown);
     connect(ui->Image1, &GridImage::moved, this, &Tstartpointdialog::Image1MouseMove);
 }
@@ -37,13 +34,13 @@ const QImage& Tstartpointdialog::image() const {
 
 bool Tstartpointdialog::EditStartPoint(PositionText& x, PositionText& y, std::int16_t boxWidth,
                                        std::int16_t boxHeight) {
-    openEdit(x, y, boxWidth, boxHeight);
+    beginEdit(x, y, boxWidth, boxHeight);
     const bool accepted = runCentred(*this) == QDialog::Accepted;
     return writeBack(accepted, x, y);
 }
 
-void Tstartpointdialog::openEdit(const PositionText& x, const PositionText& y,
-                                 std::int16_t boxWidth, std::int16_t boxHeight) {
+void Tstartpointdialog::beginEdit(const PositionText& x, const PositionText& y,
+                                  std::int16_t boxWidth, std::int16_t boxHeight) {
     if (m_fineMode)
         leaveFineMode();
     m_scale = 1;
@@ -55,7 +52,6 @@ void Tstartpointdialog::openEdit(const PositionText& x, const PositionText& y,
     resetEdgeLabels();
     ui->Label11->setText(QStringLiteral("1"));
     drawImage();
-    ui->OKBtn->setFocus();
 }
 
 bool Tstartpointdialog::writeBack(bool accepted, PositionText& x, PositionText& y) const {

@@ -31,8 +31,8 @@ class Tstartpointdialog : public QDialog {
                         std::int16_t boxHeight);
 
     // The steps of EditStartPoint, for driving the dialog without a blocking exec().
-    void openEdit(const PositionText& x, const PositionText& y, std::int16_t boxWidth,
-                  std::int16_t boxHeight);
+    void beginEdit(const PositionText& x, const PositionText& y, std::int16_t boxWidth,
+                   std::int16_t boxHeight);
     bool writeBack(bool accepted, PositionText& x, PositionText& y) const;
 
     // Closing by any means ends fine mode first, so the pointer is never left confined.

@@ -25,15 +25,14 @@ Txyspeeddialog::~Txyspeeddialog() = default;
 AxisEditResult Txyspeeddialog::EditSpeed(std::int16_t& speedX, std::int16_t& speedY,
                                          std::int16_t boxWidth, std::int16_t boxHeight, bool flagX,
                                          bool flagY) {
-    openEdit(speedX, speedY, boxWidth, boxHeight, flagX, flagY);
+    beginEdit(speedX, speedY, boxWidth, boxHeight, flagX, flagY);
     const bool accepted = runCentred(*this) == QDialog::Accepted;
     return writeBack(accepted, speedX, speedY);
 }
 
-void Txyspeeddialog::openEdit(std::int16_t speedX, std::int16_t speedY, std::int16_t boxWidth,
-                              std::int16_t boxHeight, bool flagX, bool flagY) {
+void Txyspeeddialog::beginEdit(std::int16_t speedX, std::int16_t speedY, std::int16_t boxWidth,
+                               std::int16_t boxHeight, bool flagX, bool flagY) {
     gridPicker().open(speedX, speedY, boxWidth, boxHeight, flagX, flagY);
-    ui->OKBtn->setFocus();
 }
 
 void Txyspeeddialog::drawFigure(QPainter& painter) const {

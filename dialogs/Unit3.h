@@ -25,8 +25,8 @@ class Txyspeeddialog : public VectorGridDialog {
 
     // The first step of EditSpeed, for driving the dialog without a blocking exec();
     // writeBack is the last.
-    void openEdit(std::int16_t speedX, std::int16_t speedY, std::int16_t boxWidth,
-                  std::int16_t boxHeight, bool flagX, bool flagY);
+    void beginEdit(std::int16_t speedX, std::int16_t speedY, std::int16_t boxWidth,
+                   std::int16_t boxHeight, bool flagX, bool flagY);
 
   private:
     void drawFigure(QPainter& painter) const override;

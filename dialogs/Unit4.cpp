@@ -25,16 +25,12 @@ FileDialogSettings imageFileDialog() {
 } // namespace
 
 Timagesetdialog::Timagesetdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Timagesetdialog) {
-    ui->setupUi(this);
+    setUpForm(*this, *ui, kHelpContext);
     ui->ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ui->ListBox1->setUniformItemSizes(true);
     connect(ui->Button1, &QPushButton::clicked, this, &Timagesetdialog::Button1Click);
     connect(ui->Button3, &QPushButton::clicked, this, &Timagesetdialog::Button3Click);
     connect(ui->Button2, &QPushButton::clicked, this, &Timagesetdialog::Button2Click);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Timagesetdialog::~Timagesetdialog() = default;

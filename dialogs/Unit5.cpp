@@ -34,7 +34,7 @@ void ConditionFields::storeInto(EventRecord& record) const {
 
 Teventdialog::Teventdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Teventdialog) {
     installAccessibleControls(); // before the lists exist, so they are announced by row
-    ui->setupUi(this);
+    setUpForm(*this, *ui, kHelpContext);
     m_rows = {
         Row{ui->ComboBox1, ui->Edit1, ui->ComboBox2}, Row{ui->ComboBox3, ui->Edit2, ui->ComboBox4},
         Row{ui->ComboBox5, ui->Edit3, ui->ComboBox6}, Row{ui->ComboBox7, ui->Edit4, ui->ComboBox8}};
@@ -65,20 +65,14 @@ Teventdialog::Teventdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tevent
     onSelected(ui->RadioButton3, &Teventdialog::RadioButton3Click);
     onSelected(ui->RadioButton4, &Teventdialog::RadioButton4Click);
     ui->Label2->installEventFilter(this);
-
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Teventdialog::~Teventdialog() = default;
 
 bool Teventdialog::EditCondition(EventRecord& record) {
     beginEdit(record);
-    ui->OKBtn->setFocus();
     const bool ok = runCentred(*this) == QDialog::Accepted;
-    return finishEdit(ok, record);
+    return writeBack(ok, record);
 }
 
 void Teventdialog::beginEdit(const EventRecord& record) {
@@ -86,7 +80,7 @@ void Teventdialog::beginEdit(const EventRecord& record) {
     m_working = ConditionFields::of(record);
 }
 
-bool Teventdialog::finishEdit(bool okPressed, EventRecord& record) const {
+bool Teventdialog::writeBack(bool okPressed, EventRecord& record) const {
     if (!okPressed || !m_working.conditions[0].inUse())
         return false;
     m_working.storeInto(record);

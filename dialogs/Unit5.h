@@ -40,7 +40,7 @@ class Teventdialog : public QDialog {
 
     // The entry operation's two halves, so that a caller can drive the dialog itself.
     void beginEdit(const EventRecord& record);
-    bool finishEdit(bool okPressed, EventRecord& record) const;
+    bool writeBack(bool okPressed, EventRecord& record) const;
 
     const ConditionFields& working() const { return m_working; }
 

@@ -16,12 +16,8 @@ constexpr int kHelpContext = 7;
 
 Tframetimingdialog::Tframetimingdialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::Tframetimingdialog) {
-    ui->setupUi(this);
+    setUpForm(*this, *ui, kHelpContext);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &Tframetimingdialog::Edit1Change);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Tframetimingdialog::~Tframetimingdialog() = default;

@@ -17,7 +17,7 @@ constexpr int kPreviewPixels = 27;
 
 Tanimespeeddialog::Tanimespeeddialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::Tanimespeeddialog), m_timer(new QTimer(this)) {
-    ui->setupUi(this);
+    setUpForm(*this, *ui, kHelpContext);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     QFont previewFont(QStringLiteral("Noto Sans Mono CJK JP"));
     previewFont.setStyleHint(QFont::Monospace);
@@ -26,10 +26,6 @@ Tanimespeeddialog::Tanimespeeddialog(QWidget* parent)
 
     connect(m_timer, &QTimer::timeout, this, &Tanimespeeddialog::Timer1Timer);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &Tanimespeeddialog::Edit1Change);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Tanimespeeddialog::~Tanimespeeddialog() = default;

@@ -17,13 +17,9 @@ std::int16_t readSize(const QLineEdit* field) {
 
 Timagesizedialog::Timagesizedialog(QWidget* parent)
     : QDialog(parent), ui(new Ui::Timagesizedialog) {
-    ui->setupUi(this);
+    setUpForm(*this, *ui, kHelpContext);
     connect(ui->Edit1, &QLineEdit::textChanged, this, &Timagesizedialog::Edit1Change);
     connect(ui->Edit2, &QLineEdit::textChanged, this, &Timagesizedialog::Edit2Change);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Timagesizedialog::~Timagesizedialog() = default;

@@ -10,13 +10,9 @@ constexpr int kHelpContext = 11;
 }
 
 Tendtypedialog::Tendtypedialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tendtypedialog) {
-    ui->setupUi(this);
+    setUpForm(*this, *ui, kHelpContext);
     connect(ui->RadioButton1, &QRadioButton::clicked, this, &Tendtypedialog::RadioGroup1Click);
     connect(ui->RadioButton2, &QRadioButton::clicked, this, &Tendtypedialog::RadioGroup1Click);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
-    ui->OKBtn->setFocus();
 }
 
 Tendtypedialog::~Tendtypedialog() = default;

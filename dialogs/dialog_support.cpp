@@ -79,6 +79,39 @@ void prepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton
 
 namespace {
 
+// Gives the focus to its button whenever the dialog opens: a dialog is reused for the
+// whole run, and each use starts on OK, whatever had the focus when it last closed.
+class FocusAtOpening : public QObject {
+  public:
+    FocusAtOpening(QDialog& dialog, QWidget& target) : QObject(&dialog), m_target(target) {
+        dialog.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            m_target.setFocus();
+        return false;
+    }
+
+  private:
+    QWidget& m_target;
+};
+
+} // namespace
+
+void setUpButtons(QDialog& dialog, const DialogButtons& buttons, int helpContext) {
+    prepareDialog(dialog, helpContext, buttons.help);
+    if (buttons.ok) {
+        QObject::connect(buttons.ok, &QAbstractButton::clicked, &dialog, &QDialog::accept);
+        new FocusAtOpening(dialog, *buttons.ok); // owned by the dialog
+    }
+    if (buttons.cancel)
+        QObject::connect(buttons.cancel, &QAbstractButton::clicked, &dialog, &QDialog::reject);
+}
+
+namespace {
+
 // A window that has never been shown has no frame yet: the window manager adds its title
 // bar and border only when it maps the window. Take the frame of a window that is on
 // screen instead, so that a dialog is centred with its frame also the first time.

@@ -5,6 +5,24 @@ class QAbstractButton;
 
 namespace runivo {
 
+// The buttons every dialog of the editor has; a form without Cancel or Help leaves them out.
+struct DialogButtons {
+    QAbstractButton* ok = nullptr;
+    QAbstractButton* cancel = nullptr;
+    QAbstractButton* help = nullptr;
+};
+
+// The one set-up of a dialog's buttons: prepareDialog with its Help button and help
+// context, OK accepts, Cancel rejects, and OK takes the keyboard focus at every opening.
+void setUpButtons(QDialog& dialog, const DialogButtons& buttons, int helpContext);
+
+// Sets up a form whose buttons carry the names every dialog form gives them (OKBtn,
+// CancelBtn, HelpBtn): its controls on the dialog, then setUpButtons.
+template <class Form> void setUpForm(QDialog& dialog, Form& form, int helpContext) {
+    form.setupUi(&dialog);
+    setUpButtons(dialog, {form.OKBtn, form.CancelBtn, form.HelpBtn}, helpContext);
+}
+
 // Gives a form the behaviour every dialog of the editor shares: modal, fixed border,
 // and a Help button that shows the form's help topic and leaves the dialog open.
 void prepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton);

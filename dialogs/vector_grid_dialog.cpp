@@ -14,12 +14,8 @@ VectorGridDialog::VectorGridDialog(QWidget* parent) : QDialog(parent) {}
 
 VectorGridDialog::~VectorGridDialog() = default;
 
-void VectorGridDialog::setUpPicker(const VectorGridPicker::Controls& controls,
-                                   const Buttons& buttons, int helpContext) {
+void VectorGridDialog::setUpPicker(const VectorGridPicker::Controls& controls) {
     m_picker.emplace(controls, [this](QPainter& painter) { drawFigure(painter); });
-    prepareDialog(*this, helpContext, buttons.help);
-    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(controls.image, &GridImage::pressed, this, &VectorGridDialog::Image1MouseDown);
     connect(controls.image, &GridImage::moved, this, &VectorGridDialog::Image1MouseMove);
     connect(controls.image, &GridImage::released, this, &VectorGridDialog::Image1MouseUp);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog_support.h"
 #include "vector_grid_picker.h"
 
 #include <cstdint>
@@ -25,21 +26,15 @@ class VectorGridDialog : public QDialog {
     const VectorGridPicker& picker() const { return *m_picker; }
 
   protected:
-    struct Buttons {
-        QPushButton* ok;
-        QPushButton* cancel;
-        QPushButton* help;
-    };
-
     explicit VectorGridDialog(QWidget* parent);
 
     // Sets up a form whose picker controls and buttons carry the names both forms give
-    // them, makes the picker over those controls and connects them to their handlers.
+    // them (the buttons as every dialog's, setUpForm), makes the picker over those controls
+    // and connects them to their handlers.
     template <class Form> void setUpForm(Form& form, int helpContext) {
-        form.setupUi(this);
+        runivo::setUpForm(*this, form, helpContext);
         setUpPicker({form.Image1, form.Header1, form.Label2, form.Label5, form.CheckBox1,
-                     form.Edit1, form.CheckBox2, form.Edit2},
-                    {form.OKBtn, form.CancelBtn, form.HelpBtn}, helpContext);
+                     form.Edit1, form.CheckBox2, form.Edit2});
     }
     VectorGridPicker& gridPicker() { return *m_picker; }
 
@@ -57,8 +52,7 @@ class VectorGridDialog : public QDialog {
     void Edit2Change();
 
   private:
-    void setUpPicker(const VectorGridPicker::Controls& controls, const Buttons& buttons,
-                     int helpContext);
+    void setUpPicker(const VectorGridPicker::Controls& controls);
 
     std::optional<VectorGridPicker> m_picker;
 };

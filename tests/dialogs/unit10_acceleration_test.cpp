@@ -35,13 +35,13 @@ class AccelerationDialogTest : public QObject {
 
   private slots:
     void init() {
-        dialog.openEdit(0, 0, 32, 32, 0, 0, true, true);
+        dialog.beginEdit(0, 0, 32, 32, 0, 0, true, true);
         dialog.show();
     }
     void cleanup() { dialog.reject(); }
 
     void previewsNineBoxesAtUnitScale() {
-        dialog.openEdit(1, 0, 32, 32, 0, 0, true, true);
+        dialog.beginEdit(1, 0, 32, 32, 0, 0, true, true);
         // Left edges 128 .. 164 and right edges 159 .. 195 of the nine boxes.
         const QList<int> expected{128, 129, 131, 134, 138, 143, 149, 156, 159,
                                   160, 162, 164, 165, 169, 174, 180, 187, 195};
@@ -51,14 +51,14 @@ class AccelerationDialogTest : public QObject {
 
     // Without an acceleration there is no line: the centre keeps the resting box's corner.
     void zeroAccelerationDrawsNoLine() {
-        dialog.openEdit(0, 0, 32, 32, 0, 0, true, true);
+        dialog.beginEdit(0, 0, 32, 32, 0, 0, true, true);
         QCOMPARE(pixelAt(img(), 128, 128), kBlue);
-        dialog.openEdit(0, 0, 32, 32, 5, 3, true, true);
+        dialog.beginEdit(0, 0, 32, 32, 5, 3, true, true);
         QCOMPARE(pixelAt(img(), 128, 128), kBlue);
     }
 
     void halfScaleDrawsSeventeenHalfSizeBoxes() {
-        dialog.openEdit(1, 0, 32, 32, 0, 0, true, true);
+        dialog.beginEdit(1, 0, 32, 32, 0, 0, true, true);
         child<QRadioButton>("RadioButton2")->click();
         QCOMPARE(dialog.picker().scale(), 2);
         QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("64"));
@@ -96,7 +96,7 @@ class AccelerationDialogTest : public QObject {
     }
 
     void farBoxesLeaveTheImage() {
-        dialog.openEdit(100, 100, 32, 32, 300, -300, true, true);
+        dialog.beginEdit(100, 100, 32, 32, 300, -300, true, true);
         // Only box 0 at the origin lies inside; the path leaves at once without a crash.
         QCOMPARE(pixelAt(img(), 128, 140), kBlue);
         QCOMPARE(pixelAt(img(), 159, 140), kBlue);
@@ -120,7 +120,7 @@ class AccelerationDialogTest : public QObject {
         QCOMPARE(dialog.previewSpeedX(), std::int16_t(40));
         QCOMPARE(dialog.previewSpeedY(), std::int16_t(16));
         // The next opening starts again from the record's speeds and at unit scale.
-        dialog.openEdit(0, 0, 32, 32, 7, 8, true, true);
+        dialog.beginEdit(0, 0, 32, 32, 7, 8, true, true);
         QCOMPARE(dialog.previewSpeedX(), std::int16_t(7));
         QCOMPARE(child<QLineEdit>("Edit3")->text(), QStringLiteral("7"));
         QVERIFY(child<QRadioButton>("RadioButton1")->isChecked());

@@ -37,7 +37,7 @@ void ChooserTest::listsTheMissingActionsWithNoSelection() {
     EventRecord record;
     record.hasSpeedY = true;
     record.hasCharacter = true;
-    d.openOn(record);
+    d.beginEdit(record);
     QStringList items;
     for (int i = 0; i < list(&d)->count(); ++i)
         items << list(&d)->item(i)->text();

@@ -33,7 +33,7 @@ class StartPointDialogTest : public QObject {
         return labels;
     }
     void open(const char* x = "10", const char* y = "20") {
-        dialog.openEdit(PositionText(x), PositionText(y), 32, 32);
+        dialog.beginEdit(PositionText(x), PositionText(y), 32, 32);
     }
     // Overview: point at a pixel of the wanted cell and click it.
     void enterFineMode(QPoint at) {

@@ -26,13 +26,13 @@ class SpeedDialogTest : public QObject {
 
   private slots:
     void init() {
-        dialog.openEdit(0, 0, 32, 32, true, true);
+        dialog.beginEdit(0, 0, 32, 32, true, true);
         dialog.show();
     }
     void cleanup() { dialog.reject(); }
 
     void drawsTheBoxAtRestAndMovedBySpeed() {
-        dialog.openEdit(5, -3, 32, 32, true, true);
+        dialog.beginEdit(5, -3, 32, 32, true, true);
         const QImage& img = dialog.picker().image();
         QCOMPARE(img.format(), QImage::Format_RGB32);
         QCOMPARE(img.size(), QSize(257, 257));
@@ -70,7 +70,7 @@ class SpeedDialogTest : public QObject {
     }
 
     void uncheckedAxisStaysZeroWhileDragging() {
-        dialog.openEdit(7, 9, 32, 32, true, true);
+        dialog.beginEdit(7, 9, 32, 32, true, true);
         child<QCheckBox>("CheckBox1")->click();
         QCOMPARE(text("Edit1"), QStringLiteral("0"));
         QVERIFY(!child<QLineEdit>("Edit1")->isEnabled());
@@ -136,7 +136,7 @@ class SpeedDialogTest : public QObject {
         ruler->setGridSection(500);
         QCOMPARE(ruler->gridSection(), 129);
         // Reopening resets the ruler to 32.
-        dialog.openEdit(0, 0, 32, 32, true, true);
+        dialog.beginEdit(0, 0, 32, 32, true, true);
         QCOMPARE(ruler->gridSection(), 32);
         QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("32"));
     }

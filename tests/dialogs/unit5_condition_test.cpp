@@ -181,7 +181,7 @@ void ConditionDialogTest::cascade() {
                  record.conditions[static_cast<std::size_t>(k)].comparison);
     }
     EventRecord target = record;
-    const bool written = d.finishEdit(true, target);
+    const bool written = d.writeBack(true, target);
     QCOMPARE(written, variablesAfter[0] != int(kNone));
     QVERIFY(written || target == record);
 }
@@ -223,7 +223,7 @@ void ConditionDialogTest::runCount() {
     d.beginEdit(record);
     child<QLineEdit>(d, "Edit5")->setText(text);
     QCOMPARE(int(d.working().runCount), stored);
-    QVERIFY(d.finishEdit(true, record));
+    QVERIFY(d.writeBack(true, record));
     QCOMPARE(int(record.runCount), stored);
 }
 
