@@ -34,8 +34,8 @@ std::string eventName(int record) {
     return "イベント" + std::to_string(record);
 }
 
-std::string actionName(int kind) {
-    return std::string(ActionItemText(static_cast<ActionKind>(kind)));
+std::string actionName(ActionKind kind) {
+    return std::string(ActionItemText(kind));
 }
 
 // The action that the chooser switched on: the one missing before and present after.
@@ -50,21 +50,20 @@ std::optional<ActionKind> addedAction(const EventRecord& before, const EventReco
 
 std::string eventLineName(const LineTag& tag, const AnimeScript& before, const AnimeScript& after) {
     const std::string event = eventName(tag.record);
-    const auto kind = static_cast<LineKind>(tag.kind);
-    switch (kind) {
+    switch (tag.kind) {
     case LineKind::Condition:
         return event + "の条件を変更";
     case LineKind::Program: {
         const auto slot = static_cast<std::size_t>(tag.record);
         if (const auto added = addedAction(before.records[slot], after.records[slot]))
-            return event + "に" + actionName(static_cast<int>(*added)) + "を追加";
+            return event + "に" + actionName(*added) + "を追加";
         // OK in the chooser's dialog that left the action off changed only its values.
         return event + "のプログラムを変更";
     }
     case LineKind::Header:
         return event + "を変更";
-    default:
-        return event + "の" + actionName(tag.kind) + "を編集";
+    default: // an action's line
+        return event + "の" + actionName(ActionKindOf(tag.kind).value()) + "を編集";
     }
 }
 
@@ -77,9 +76,11 @@ std::string StepName(const EditedItem& item, const AnimeScript& before, const An
     case EditCommand::DeleteItem:
         if (!item.tag)
             break;
-        if (static_cast<LineKind>(item.tag->kind) == LineKind::Header)
+        if (item.tag->kind == LineKind::Header)
             return eventName(item.tag->record) + "を削除";
-        return eventName(item.tag->record) + "の" + actionName(item.tag->kind) + "を削除";
+        if (const std::optional<ActionKind> action = ActionKindOf(item.tag->kind))
+            return eventName(item.tag->record) + "の" + actionName(*action) + "を削除";
+        break;
     case EditCommand::EditLine:
         if (item.tag)
             return eventLineName(*item.tag, before, after);

@@ -2,13 +2,11 @@
 // drops a script, the caption, the colours and the keys of the list box.
 #include "app/forms.h"
 #include "app/listing_font.h"
-#include "app/main_window_forms.h"
 #include "app/Unit1.h"
-#include "app/Unit14.h"
 #include "codec/cp932_codec.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
-#include "preview/preview_dialog.h"
+#include "tests/support/entry_operations_forms.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_entry_operations.h"
 
@@ -55,22 +53,9 @@ int firstLineOfKind(const Tmain& w, LineKind kind) {
 }
 
 // The main window's forms with the editing dialogs replaced by a recording double.
-struct RecordingForms : MainWindowForms {
+struct RecordingForms {
     test::RecordingEntryOperations dialogs;
-    std::unique_ptr<TAboutBox> about;
-    std::unique_ptr<Tpreviewdialog> preview;
-
-    EntryOperations& entryOperations() override { return dialogs; }
-    TAboutBox& AboutBox() override {
-        if (!about)
-            about = std::make_unique<TAboutBox>();
-        return *about;
-    }
-    Tpreviewdialog& previewdialog() override {
-        if (!preview)
-            preview = std::make_unique<Tpreviewdialog>();
-        return *preview;
-    }
+    test::EntryOperationsForms forms{dialogs};
 };
 
 // A new script with one event whose program moves the character: a short listing, so the
@@ -432,7 +417,7 @@ class MainWindowTest : public QObject {
     void hiddenSelectionActsOnNone() {
         QFETCH(bool, ctrlClick);
         RecordingForms forms;
-        Tmain w(&forms);
+        Tmain w(&forms.forms);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         addMoveEvent(w);
@@ -474,7 +459,7 @@ class MainWindowTest : public QObject {
         QFETCH(int, line);
         QFETCH(QString, opened);
         RecordingForms forms;
-        Tmain w(&forms);
+        Tmain w(&forms.forms);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         addMoveEvent(w);

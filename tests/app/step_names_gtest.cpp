@@ -19,7 +19,7 @@ AnimeScript twoEvents() {
 }
 
 LineTag tag(int record, LineKind kind) {
-    return {record, static_cast<int>(kind)};
+    return {record, kind};
 }
 
 struct Case {

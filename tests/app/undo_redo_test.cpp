@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
+#include "tests/support/entry_operations_forms.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_entry_operations.h"
 #include "tests/support/script_fixtures.h"
@@ -51,7 +52,7 @@ int lineOf(const Tmain& w, int record, LineKind kind) {
     const auto& tags = w.listing().lineTags;
     for (std::size_t t = 0; t < tags.size(); ++t) {
         const auto tag = ParseLineTag(tags[t]);
-        if (tag && tag->record == record && tag->kind == static_cast<int>(kind))
+        if (tag && tag->record == record && tag->kind == kind)
             return static_cast<int>(t) + kInitialSettingsLines;
     }
     return -1;
@@ -135,8 +136,7 @@ class UndoRedoTest : public QObject {
 
   private:
     // A window with the recording double that has opened the two-event script.
-    void openFixture(Tmain& w, ChoosingEntryOperations& dialogs) {
-        w.setEditDialogs(&dialogs);
+    void openFixture(Tmain& w) {
         fake->openFiles.push_back(scriptPath);
         w.Open1Click();
         QVERIFY(!w.script().modified);
@@ -184,9 +184,10 @@ void UndoRedoTest::commandIsOneNamedStep() {
     QFETCH(int, kind);
     QFETCH(bool, answer);
     QFETCH(QString, step);
-    Tmain w;
     ChoosingEntryOperations dialogs;
-    openFixture(w, dialogs);
+    test::EntryOperationsForms forms(dialogs);
+    Tmain w(&forms);
+    openFixture(w);
     dialogs.answer = answer;
     dialogs.axisAnswer.accepted = answer;
     QAction* undo = action(w, "undo1");
@@ -236,7 +237,7 @@ void UndoRedoTest::commandIsOneNamedStep() {
 // A new event whose action chooser is cancelled is one step with only its conditions.
 void UndoRedoTest::eventMadeThroughTheRealDialogs() {
     Forms forms;
-    Tmain& w = *forms.main;
+    Tmain& w = forms.main();
     w.New1Click();
     const QStringList fresh = listingOf(w);
     test::whenModalShownThen(
@@ -265,9 +266,10 @@ void UndoRedoTest::eventMadeThroughTheRealDialogs() {
 }
 
 void UndoRedoTest::undoAcrossASave() {
-    Tmain w;
     ChoosingEntryOperations dialogs;
-    openFixture(w, dialogs);
+    test::EntryOperationsForms forms(dialogs);
+    Tmain w(&forms);
+    openFixture(w);
     QAction* undo = action(w, "undo1");
     QAction* redo = action(w, "redo1");
     w.ListBox1()->setCurrentRow(6);
@@ -325,9 +327,10 @@ void UndoRedoTest::saveThatOpenAskedForIsTheSavedState() {
 // Undo and redo rebuild the listing as any command does: a selected line above the first
 // changed line stays selected, and the buttons follow the selection.
 void UndoRedoTest::selectionFollowsTheRebuild() {
-    Tmain w;
     ChoosingEntryOperations dialogs;
-    openFixture(w, dialogs);
+    test::EntryOperationsForms forms(dialogs);
+    Tmain w(&forms);
+    openFixture(w);
     w.ListBox1()->setCurrentRow(7);
     w.Button2()->click(); // anime speed 4: changes line 7 only
     const int header = lineOf(w, 1, LineKind::Header);
@@ -345,9 +348,10 @@ void UndoRedoTest::selectionFollowsTheRebuild() {
 }
 
 void UndoRedoTest::historyWindowGoesToTheChosenStep() {
-    Tmain w;
     ChoosingEntryOperations dialogs;
-    openFixture(w, dialogs);
+    test::EntryOperationsForms forms(dialogs);
+    Tmain w(&forms);
+    openFixture(w);
     w.show();
     QStringList states{listingOf(w).join('\n')};
     for (int line : {6, 1, 7}) {
@@ -389,14 +393,15 @@ void UndoRedoTest::historyWindowGoesToTheChosenStep() {
 }
 
 void UndoRedoTest::keyboardShortcuts() {
-    Tmain w;
+    ChoosingEntryOperations dialogs;
+    test::EntryOperationsForms forms(dialogs);
+    Tmain w(&forms);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(w.ListBox1(), Qt::Key_Z, Qt::ControlModifier); // no script yet: nothing
     QCOMPARE(w.ListBox1()->count(), 0);
 
-    ChoosingEntryOperations dialogs;
-    openFixture(w, dialogs);
+    openFixture(w);
     const QStringList opened = listingOf(w);
     w.ListBox1()->setFocus();
     w.ListBox1()->setCurrentRow(6);
