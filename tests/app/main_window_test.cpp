@@ -52,14 +52,24 @@ int firstLineOfKind(const Tmain& w, LineKind kind) {
     return -1;
 }
 
-// The main window's forms with the editing dialogs replaced by a recording double.
-struct RecordingForms {
+// A shown main window whose editing dialogs are a recording double, on a new script with
+// one event whose program moves the character: a short listing, so the list box has room
+// below its last line.
+void addMoveEvent(Tmain& w);
+
+struct MoveEventWindow {
     test::RecordingEntryOperations dialogs;
     test::EntryOperationsForms forms{dialogs};
+    Tmain w{&forms};
+
+    bool show() {
+        w.show();
+        const bool active = QTest::qWaitForWindowActive(&w);
+        addMoveEvent(w);
+        return active;
+    }
 };
 
-// A new script with one event whose program moves the character: a short listing, so the
-// list box has room below its last line.
 void addMoveEvent(Tmain& w) {
     w.New1Click();
     AnimeScript& s = w.script();
@@ -416,11 +426,9 @@ class MainWindowTest : public QObject {
     }
     void hiddenSelectionActsOnNone() {
         QFETCH(bool, ctrlClick);
-        RecordingForms forms;
-        Tmain w(&forms.forms);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        addMoveEvent(w);
+        MoveEventWindow window;
+        QVERIFY(window.show());
+        Tmain& w = window.w;
         const int move = firstLineOfKind(w, LineKind::Move);
         QWidget* viewport = w.ListBox1()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOfLine(w, move));
@@ -442,7 +450,7 @@ class MainWindowTest : public QObject {
         QVERIFY(w.script().records[1].hasMove);
         w.Button2Click();
         QTest::keyClick(w.ListBox1(), Qt::Key_Return);
-        QVERIFY(forms.dialogs.calls.empty());
+        QVERIFY(window.dialogs.calls.empty());
     }
 
     // Enter presses the button that has the focus.
@@ -458,22 +466,20 @@ class MainWindowTest : public QObject {
         QFETCH(int, button);
         QFETCH(int, line);
         QFETCH(QString, opened);
-        RecordingForms forms;
-        Tmain w(&forms.forms);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        addMoveEvent(w);
+        MoveEventWindow window;
+        QVERIFY(window.show());
+        Tmain& w = window.w;
         w.ListBox1()->setCurrentRow(line < 0 ? firstLineOfKind(w, LineKind::Move) : line);
         QPushButton* target = std::array{w.Button1(), w.Button2(), w.Button3()}[button - 1];
         target->setFocus();
         QCOMPARE(QApplication::focusWidget(), target);
         QTest::keyClick(target, Qt::Key_Return);
         if (opened.isEmpty()) {
-            QVERIFY(forms.dialogs.calls.empty());
+            QVERIFY(window.dialogs.calls.empty());
             QVERIFY(!w.script().records[1].hasMove);
         } else {
-            QVERIFY(!forms.dialogs.calls.empty());
-            QCOMPARE(QString::fromStdString(forms.dialogs.calls.front().operation), opened);
+            QVERIFY(!window.dialogs.calls.empty());
+            QCOMPARE(QString::fromStdString(window.dialogs.calls.front().operation), opened);
         }
     }
 
