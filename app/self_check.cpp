@@ -116,11 +116,11 @@ Check checkHelp() {
 
 } // namespace
 
-SelfCheckReport CheckInstallation(const QString& scriptPath) {
+SelfCheckReport CheckInstallation(Tmain& main, const QString& scriptPath) {
     MessageRecorder recorder;
     SelfCheckReport report;
     for (const Check& check :
-         {checkScript(*currentForms()->main, scriptPath, recorder), checkTemplate(), checkHelp()}) {
+         {checkScript(main, scriptPath, recorder), checkTemplate(), checkHelp()}) {
         report.ok = report.ok && check.ok;
         report.lines << check.line;
     }
@@ -134,7 +134,7 @@ int RunSelfCheck(const QStringList& files) {
     }
     QtPlatform desktop;
     Forms forms;
-    const SelfCheckReport report = CheckInstallation(files.front());
+    const SelfCheckReport report = CheckInstallation(forms.main(), files.front());
     for (const QString& line : report.lines)
         std::printf("%s\n", line.toUtf8().constData());
     return report.ok ? 0 : 1;

@@ -5,6 +5,8 @@
 
 namespace runivo {
 
+class Tmain;
+
 // `runivo-editor --self-check FILE.rnv`: checks an installed or unpacked copy of the editor
 // without a user. It opens the script in the real main window as the command line would,
 // reads the test page's template from where the test command looks for it and opens every
@@ -16,9 +18,9 @@ struct SelfCheckReport {
     QStringList lines; // one per check: "script: ...", "template: ...", "help: ..."
 };
 
-// Runs the checks with the forms of the program (which must exist) and the platform in
-// use; messages the commands show count as failures.
-SelfCheckReport CheckInstallation(const QString& scriptPath);
+// Runs the checks with the program's main window and the platform in use; messages the
+// commands show count as failures.
+SelfCheckReport CheckInstallation(Tmain& main, const QString& scriptPath);
 
 // The whole check as the program's start: its own forms and a desktop platform whose
 // message boxes are printed instead of waiting for a click. Returns the exit status:

@@ -52,16 +52,16 @@ class SelfCheckTest : public QObject {
     }
 
     void installedCopyPasses() {
-        const SelfCheckReport report = CheckInstallation(tmp->filePath("cat.rnv"));
+        const SelfCheckReport report = CheckInstallation(forms->main(), tmp->filePath("cat.rnv"));
         QVERIFY2(report.ok, qPrintable(report.lines.join('\n')));
         QCOMPARE(report.lines.size(), 3);
 
-        const int listed = forms->main->ListBox1()->count();
+        const int listed = forms->main().ListBox1()->count();
         QVERIFY(listed > 1);
         QCOMPARE(report.lines[0], QStringLiteral("script: %1 (%2 lines in the listing)")
                                       .arg(tmp->filePath("cat.rnv"))
                                       .arg(listed));
-        QCOMPARE(forms->main->script().fileName, tmp->filePath("cat.rnv").toStdString());
+        QCOMPARE(forms->main().script().fileName, tmp->filePath("cat.rnv").toStdString());
         QCOMPARE(report.lines[1], QStringLiteral("template: %1 (2 lines)")
                                       .arg(tmp->filePath("usr/share/runivo-editor/testsrc.txt")));
 
@@ -86,7 +86,7 @@ class SelfCheckTest : public QObject {
         QFETCH(int, line);
         QFETCH(QString, expected);
         QVERIFY(QFile::remove(tmp->filePath(remove)));
-        const SelfCheckReport report = CheckInstallation(tmp->filePath("cat.rnv"));
+        const SelfCheckReport report = CheckInstallation(forms->main(), tmp->filePath("cat.rnv"));
         QVERIFY(!report.ok);
         QVERIFY2(QRegularExpression(expected).match(report.lines.value(line)).hasMatch(),
                  qPrintable(report.lines.join('\n')));
@@ -96,7 +96,7 @@ class SelfCheckTest : public QObject {
 
     void helpMissingFromTheProgramFails() {
         Q_CLEANUP_RESOURCE(runivo_help);
-        const SelfCheckReport report = CheckInstallation(tmp->filePath("cat.rnv"));
+        const SelfCheckReport report = CheckInstallation(forms->main(), tmp->filePath("cat.rnv"));
         Q_INIT_RESOURCE(runivo_help);
         QVERIFY(!report.ok);
         QCOMPARE(report.lines.value(2), QStringLiteral("help: no topics found"));

@@ -310,9 +310,10 @@ void UndoRedoTest::undoAcrossASave() {
 // Open's question saves the script, then its dialog is cancelled: the script stays, and the
 // state it was saved in is the one that needs no question.
 void UndoRedoTest::saveThatOpenAskedForIsTheSavedState() {
-    Tmain w;
     ChoosingEntryOperations dialogs;
-    openFixture(w, dialogs);
+    test::EntryOperationsForms forms(dialogs);
+    Tmain w(&forms);
+    openFixture(w);
     w.ListBox1()->setCurrentRow(6);
     w.Button2()->click();
     fake->answers.push_back(SaveAnswer::Yes);
