@@ -14,6 +14,11 @@ QString fromCp932(std::string_view bytes) {
     return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+std::string Utf8FromCp932(std::string_view bytes) {
+    const QByteArray utf8 = fromCp932(bytes).toUtf8();
+    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
 std::string toCp932(const QString& text) {
     // ICU writes its own substitution bytes for unmappable characters; asking for NUL
     // instead lets us put "?" in their place. A NUL is never the second byte of a

@@ -11,6 +11,9 @@ namespace runivo {
 // without Qt (lead bytes, cutting on a character boundary) are in model/cp932.h.
 QString fromCp932(std::string_view bytes);
 
+// The same text in UTF-8, for pages that declare that character set.
+std::string Utf8FromCp932(std::string_view bytes);
+
 // A character that code page 932 cannot hold becomes "?".
 std::string toCp932(const QString& text);
 

@@ -1,11 +1,14 @@
 #include "generate_script.h"
 
+#include "expression_markup.h"
 #include "generator/author_credit.h"
 #include "number_text.h"
 #include "picture_name.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace runivo {
 
@@ -60,26 +63,82 @@ void writeNumber(LineWriter& out, std::string_view prefix, std::int16_t value) {
     out.end();
 }
 
-void writeHeader(LineWriter& out) {
+// An anime speed of 0 keeps the first picture of the current set: with Infinity frames
+// per picture, Math.floor(fc/as) stays 0 in every frame. Any other speed is its number.
+void writeAnimeSpeed(LineWriter& out, std::uint8_t animeSpeed) {
+    out << "    as = ";
+    if (animeSpeed == 0)
+        out << "Infinity";
+    else
+        out << unsigned{animeSpeed};
+    out << ';';
+    out.end();
+}
+
+// Puts the picture at (x, y): the old browser's pixel properties, or CSS pixels.
+void writePlacement(LineWriter& out, Dialect dialect) {
+    if (dialect == Dialect::Exact) {
+        out.line("  cImg.style.posLeft = x;");
+        out.line("  cImg.style.posTop = y;");
+    } else {
+        out.line("  cImg.style.left = x + \"px\";");
+        out.line("  cImg.style.top = y + \"px\";");
+    }
+}
+
+// The current program keeps all its state in one function scope, so that its names never
+// meet those of the page's own scripts.
+void writeHeader(LineWriter& out, Dialect dialect) {
     out.line("<script type=\"text/javascript\">");
-    out.line("<!--");
+    if (dialect == Dialect::Exact)
+        out.line("<!--");
     out.line("// This script was made by Runivo editor.");
     out << "// Runivo was made by " << AuthorCredit;
     out.end();
     out.line("// Don't remove these lines.");
     out.line("");
+    if (dialect == Dialect::Current) {
+        out.line("(function(){");
+        out.line("var w, h, x, y, vx, vy, ax, ay, as, pc, ps, fl, fc, evc, pic, tID, i, cImg;");
+        out.line("");
+    }
+}
+
+void writeTrailer(LineWriter& out, Dialect dialect) {
+    if (dialect == Dialect::Exact) {
+        out.line("// -->");
+    } else {
+        out.line("");
+        out.line("window.addEventListener(\"load\", boot);");
+        out.line("})();");
+    }
+    out.line("</script>");
 }
 
 void writeBoot(LineWriter& out, const AnimeScript& script,
-               const std::vector<std::string_view>& pictures) {
+               const std::vector<std::string_view>& pictures, Dialect dialect,
+               std::string_view pictureId) {
     const EventRecord& start = script.records[0];
     const unsigned events = script.eventCount;
     const auto n = static_cast<unsigned>(pictures.size());
     out.line("function boot(){");
-    out.line("  if(navigator.appName == \"Microsoft Internet Explorer\" && "
-             "navigator.appVersion.charAt(0) == 4){");
-    out.line("    w = document.body.clientWidth;");
-    out.line("    h = document.body.clientHeight;");
+    if (dialect == Dialect::Exact) {
+        out.line("  if(navigator.appName == \"Microsoft Internet Explorer\" && "
+                 "navigator.appVersion.charAt(0) == 4){");
+        out.line("    w = document.body.clientWidth;");
+        out.line("    h = document.body.clientHeight;");
+    } else {
+        // A page without its picture element plays nothing instead of failing every frame.
+        out << "  cImg = document.getElementById(\"" << pictureId << "\");";
+        out.end();
+        out.line("  if(cImg){");
+        // The viewport's size, as the old browser's body gave it: in a page with a doctype the
+        // root element has it, in one without the body.
+        out.line("    w = (document.compatMode == \"CSS1Compat\" ? document.documentElement : "
+                 "document.body).clientWidth;");
+        out.line("    h = (document.compatMode == \"CSS1Compat\" ? document.documentElement : "
+                 "document.body).clientHeight;");
+    }
     writePosition(out, "    x = ", start.posX.view());
     writePosition(out, "    y = ", start.posY.view());
     writeNumber(out, "    vx = ", start.speedX);
@@ -88,8 +147,7 @@ void writeBoot(LineWriter& out, const AnimeScript& script,
     writeNumber(out, "    ay = ", start.accelY);
     writeNumber(out, "    cImg.width = ", start.width);
     writeNumber(out, "    cImg.height = ", start.height);
-    out << "    as = " << unsigned{start.animeSpeed} << ';';
-    out.end();
+    writeAnimeSpeed(out, start.animeSpeed);
     out << "    pc = " << static_cast<unsigned>(start.images.size()) << ';';
     out.end();
     out.line("    ps = 0;");
@@ -113,26 +171,35 @@ void writeBoot(LineWriter& out, const AnimeScript& script,
         out << "\";";
         out.end();
     }
-    out << "    status = \"Runivo " << AuthorCredit << "\";";
-    out.end();
-    out.line("    tID = setInterval(\"pwait()\",1000);");
+    if (dialect == Dialect::Exact) {
+        out << "    status = \"Runivo " << AuthorCredit << "\";";
+        out.end();
+        out.line("    tID = setInterval(\"pwait()\",1000);");
+    } else {
+        // Functions rather than code strings: the timers' code lives in this scope.
+        out.line("    tID = setInterval(pwait,1000);");
+    }
     out.line("  }");
     out.line("}");
     out.line("");
 }
 
-void writeWait(LineWriter& out, const AnimeScript& script, unsigned n) {
+// The status bar belongs to the page: only the exact program writes it.
+void writeWait(LineWriter& out, const AnimeScript& script, unsigned n, Dialect dialect) {
+    const bool exact = dialect == Dialect::Exact;
     out.line("function pwait(){");
-    out.line("  status = \"Runivo: pictures load in progress...\";");
+    if (exact)
+        out.line("  status = \"Runivo: pictures load in progress...\";");
     out << "  for(i=0;i<" << n << ";i++) if(!pic[i].complete) return;";
     out.end();
-    out.line("  status = \"\";");
+    if (exact)
+        out.line("  status = \"\";");
     out.line("  clearInterval(tID);");
     out.line("  cImg.src = pic[0].src;");
-    out.line("  cImg.style.posLeft = x;");
-    out.line("  cImg.style.posTop = y;");
+    writePlacement(out, dialect);
     out.line("  cImg.style.display = \"\";");
-    out << "  tID = setInterval(\"doframe()\"," << unsigned{script.frameTiming} << ");";
+    out << (exact ? "  tID = setInterval(\"doframe()\"," : "  tID = setInterval(doframe,")
+        << unsigned{script.frameTiming} << ");";
     out.end();
     out.line("}");
     out.line("");
@@ -161,10 +228,8 @@ void writeEvent(LineWriter& out, const EventRecord& e, int k, unsigned startInde
         writeNumber(out, "    cImg.width = ", e.width);
         writeNumber(out, "    cImg.height = ", e.height);
     }
-    if (e.hasAnimeSpeed) {
-        out << "    as = " << unsigned{e.animeSpeed} << ';';
-        out.end();
-    }
+    if (e.hasAnimeSpeed)
+        writeAnimeSpeed(out, e.animeSpeed);
     if (e.hasCharacter) {
         out << "    pc = " << static_cast<unsigned>(e.images.size()) << ';';
         out.end();
@@ -201,7 +266,7 @@ void writeEvent(LineWriter& out, const EventRecord& e, int k, unsigned startInde
 }
 
 void writeFrame(LineWriter& out, const AnimeScript& script,
-                const std::array<unsigned, kRecordCount>& startIndexes) {
+                const std::array<unsigned, kRecordCount>& startIndexes, Dialect dialect) {
     out.line("function doframe(){");
     out.line("  fc++;");
     for (int k = 1; k <= script.eventCount; ++k)
@@ -212,16 +277,18 @@ void writeFrame(LineWriter& out, const AnimeScript& script,
     out.line("  x = x + vx;");
     out.line("  y = y + vy;");
     out.line("  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;");
-    out.line("  cImg.style.posLeft = x;");
-    out.line("  cImg.style.posTop = y;");
+    writePlacement(out, dialect);
     out.line("}");
 }
 
 } // namespace
 
-Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines) {
+Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines,
+                      Dialect dialect) {
     if (script.eventCount > kMaxEvents)
         return RefusalStatus(kTooManyEventsMessage);
+    if (std::string where = MarkupInExpressions(script); !where.empty())
+        return RefusalStatus(where + kMarkupInExpressionMessage);
     const std::size_t lastRecord = script.eventCount;
     for (std::size_t i = 0; i <= lastRecord; ++i) {
         const EventRecord& record = script.records[i];
@@ -244,16 +311,43 @@ Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines
         for (const std::string& name : script.records[i].images)
             pictures.emplace_back(name);
 
+    const std::string pictureId =
+        dialect == Dialect::Current ? PictureElementId(script) : std::string();
+
     // Nothing can fail from here on, so the lines go straight into the caller's list.
     lines.reserve(lines.size() + 64 + total + 20 * lastRecord);
     LineWriter out(lines);
-    writeHeader(out);
-    writeBoot(out, script, pictures);
-    writeWait(out, script, static_cast<unsigned>(total));
-    writeFrame(out, script, startIndexes);
-    out.line("// -->");
-    out.line("</script>");
+    writeHeader(out, dialect);
+    writeBoot(out, script, pictures, dialect, pictureId);
+    writeWait(out, script, static_cast<unsigned>(total), dialect);
+    writeFrame(out, script, startIndexes, dialect);
+    writeTrailer(out, dialect);
     return {};
+}
+
+std::string PictureElementId(const AnimeScript& script) {
+    // FNV-1a over the script's base name and its exact program: the same script gives the
+    // same id every time, two different ones (or one saved under two names) differ.
+    std::uint32_t hash = 2166136261u;
+    auto mix = [&hash](std::string_view bytes) {
+        for (const char c : bytes) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 16777619u;
+        }
+    };
+    const std::string_view name = script.fileName;
+    mix(name.substr(name.rfind('/') + 1));
+    std::vector<std::string> program;
+    if (GenerateScript(script, program, Dialect::Exact).ok())
+        for (const std::string& line : program) {
+            mix("\n");
+            mix(line);
+        }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string id = "runivo";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        id += kHex[(hash >> shift) & 0xF];
+    return id;
 }
 
 } // namespace runivo

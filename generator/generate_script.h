@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/dialect.h"
 #include "model/anime_script.h"
 #include "model/status.h"
 
@@ -15,6 +16,9 @@ namespace runivo {
 inline constexpr char kNoCharacterMessage[] = "キャラクタが未定です";
 inline constexpr char kTooManyEventsMessage[] = "イベントの数が多すぎます（10個まで）";
 inline constexpr char kTooManyPicturesMessage[] = "絵の数が多すぎます（全部で255個まで）";
+// Follows the place of the text: "イベント2の実行条件1の値" and the like.
+inline constexpr char kMarkupInExpressionMessage[] =
+    "には「</script」「<script」「<!--」を書けません";
 inline constexpr std::size_t kMaxPictures = 255;
 
 // The JavaScript expression of one event's conditions (code page 932 bytes); event k
@@ -27,6 +31,12 @@ void AppendConditionExpression(std::string& out, const EventRecord& record, int 
 
 // Appends the program's lines (code page 932 bytes) to `lines`; on a refusal (a Status of
 // kind Refusal) appends nothing.
-Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines);
+Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines,
+                      Dialect dialect = Dialect::Exact);
+
+// The id of the picture element that the current program of `script` looks up: "runivo"
+// and eight hexadecimal digits, the same for the same script, so that the programs of two
+// scripts on one page each move their own picture.
+std::string PictureElementId(const AnimeScript& script);
 
 } // namespace runivo

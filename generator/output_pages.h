@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/dialect.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +18,14 @@ using Lines = std::vector<std::string>;
 // folder).
 std::string OutputFolder(std::string_view fileName, std::string_view executablePath);
 
-// The clipboard text's lines: the program, the paste hint, the picture element.
-Lines ClipboardLines(const Lines& program);
-// newpage.htm: the eight opening lines, the program, "</html>".
-Lines NewPageLines(const Lines& program);
+// The clipboard text's lines: the program, the paste hint, the picture element. The current
+// program's element carries `pictureId`, the id the program looks up (PictureElementId).
+Lines ClipboardLines(const Lines& program, Dialect dialect = Dialect::Exact,
+                     std::string_view pictureId = {});
+// newpage.htm. Exact: the eight opening lines, the program, "</html>". Current: a page in
+// UTF-8 (the caller writes it so) whose body holds the picture element and the program.
+Lines NewPageLines(const Lines& program, Dialect dialect = Dialect::Exact,
+                   std::string_view pictureId = {});
 // testpage.htm: the template's lines, the program, "</html>".
 Lines TestPageLines(Lines templateLines, const Lines& program);
 

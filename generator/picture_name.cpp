@@ -39,6 +39,10 @@ void AppendPictureNameLiteral(std::string& out, std::string_view name) {
         case '\r':
             out += "\\r";
             break;
+        case '<':
+            // The same character to the program, but no longer "<" to the page around it.
+            out += "\\x3C";
+            break;
         default:
             out += c;
         }

@@ -16,7 +16,9 @@ struct FrameReport {
     double ax = 0;
     double ay = 0;
     double fl = 0;
-    QString picture; // cImg.src
+    QString picture; // the character's picture element's src
+    double left = 0; // where that element stands (style.posLeft, style.left in pixels)
+    double top = 0;
     double width = 0;
     double height = 0;
     bool visible = false; // cImg.style.display is not "none"

@@ -14,6 +14,9 @@ struct PageEnvironment {
     QString appVersion = QStringLiteral("4.0 (compatible; MSIE 4.01; Windows 98)");
     int clientWidth = 640;
     int clientHeight = 480;
+    // The body's onLoad code, run after the program's own load listeners; empty for a page
+    // whose program starts itself.
+    QString onLoad = QStringLiteral("boot()");
     // Whether the picture of the given src has loaded (Image.complete); empty: every one has.
     std::function<bool(const QString& src)> isLoaded;
     // With a seed, Math.random is the seeded generator of seeded_random.js, the one the

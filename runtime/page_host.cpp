@@ -8,6 +8,12 @@ PageHost::PageHost(std::function<bool(const QString&)> isLoaded,
                    const std::map<QString, HostFunction>& functions, const qint64& now)
     : m_isLoaded(std::move(isLoaded)), m_functions(functions), m_now(now) {}
 
+int PageHost::setFunctionInterval(const QString& name, const QJSValue& milliseconds) {
+    const int id = setInterval(QJSValue(QJSValue::NullValue), milliseconds);
+    m_timers.back().functionName = name;
+    return id;
+}
+
 int PageHost::setInterval(const QJSValue& code, const QJSValue& milliseconds) {
     PageTimer timer;
     timer.id = m_nextId++;

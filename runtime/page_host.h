@@ -16,6 +16,7 @@ struct PageTimer {
     int id = 0;
     QString code;            // a code string, evaluated as global code
     bool isFunction = false; // or a function the page keeps by the timer's id
+    QString functionName;    // that function's name
     qint64 interval = 1;
     qint64 due = 0;
 };
@@ -30,6 +31,8 @@ class PageHost : public QObject {
              const std::map<QString, HostFunction>& functions, const qint64& now);
 
     Q_INVOKABLE int setInterval(const QJSValue& code, const QJSValue& milliseconds);
+    // A timer whose function the page keeps; `name` is the function's name.
+    Q_INVOKABLE int setFunctionInterval(const QString& name, const QJSValue& milliseconds);
     Q_INVOKABLE void clearInterval(const QJSValue& id);
     Q_INVOKABLE bool isLoaded(const QString& src) const;
     Q_INVOKABLE QJSValue callHost(const QString& name, const QJSValue& arguments) const;

@@ -14,9 +14,44 @@ namespace {
 // The page's objects as the browser offers them to the program. Global code, not strict,
 // so that the program's undeclared assignments (w = ..., x = ...) make globals.
 constexpr char kPagePrelude[] = R"JS(
+var window = this;
 var navigator = { appName: __runivoPage.appName, appVersion: __runivoPage.appVersion };
-var document = { body: { clientWidth: __runivoPage.clientWidth, clientHeight: __runivoPage.clientHeight } };
-var cImg = { width: 1, height: 1, src: "", style: { posLeft: 0, posTop: 0, display: "none" } };
+// A picture element. Its style keeps the old browser's pixel numbers (posLeft, posTop) and
+// today's CSS texts (left, top) as two views of one place, as that browser did; a CSS text
+// that is no number of pixels is ignored, as browsers ignore it.
+function __runivoPicture() {
+  var left = 0, top = 0;
+  function pixels(text) {
+    var m = /^(-?(?:\d+\.?\d*|\.\d+)(?:e[+-]?\d+)?)px$/i.exec(String(text));
+    return m ? parseFloat(m[1]) : null;
+  }
+  var style = { display: "none" };
+  Object.defineProperty(style, "posLeft", { get: function () { return left; }, set: function (v) { left = v; } });
+  Object.defineProperty(style, "posTop", { get: function () { return top; }, set: function (v) { top = v; } });
+  Object.defineProperty(style, "left", { get: function () { return left + "px"; },
+    set: function (v) { var p = pixels(v); if (p !== null) left = p; } });
+  Object.defineProperty(style, "top", { get: function () { return top + "px"; },
+    set: function (v) { var p = pixels(v); if (p !== null) top = p; } });
+  return { width: 1, height: 1, src: "", style: style };
+}
+// The old page's picture is the global cImg; a page of today gives each picture an id. The
+// character the runtime reports is the first picture a program looks up by id, else cImg.
+var cImg = __runivoPicture();
+var __runivoShown = cImg;
+var __runivoById = {};
+var document = {
+  compatMode: "CSS1Compat",
+  body: { clientWidth: __runivoPage.clientWidth, clientHeight: __runivoPage.clientHeight },
+  documentElement: { clientWidth: __runivoPage.clientWidth, clientHeight: __runivoPage.clientHeight },
+  getElementById: function (id) {
+    if (!Object.prototype.hasOwnProperty.call(__runivoById, id)) {
+      __runivoById[id] = __runivoPicture();
+      if (__runivoShown === cImg)
+        __runivoShown = __runivoById[id];
+    }
+    return __runivoById[id];
+  }
+};
 var status = "";
 function Image() { this.src = ""; }
 Object.defineProperty(Image.prototype, "complete", {
@@ -26,12 +61,27 @@ var __runivoTimers = {};
 function setInterval(code, ms) {
   if (typeof code !== "function")
     return __runivoHost.setInterval(String(code), ms);
-  var id = __runivoHost.setInterval(null, ms);
+  var id = __runivoHost.setFunctionInterval(String(code.name || ""), ms);
   __runivoTimers[id] = code;
   return id;
 }
 function clearInterval(id) { __runivoHost.clearInterval(id); delete __runivoTimers[id]; }
+var __runivoLoad = [];
+function addEventListener(type, listener) {
+  if (type === "load")
+    __runivoLoad.push(listener);
+}
+function __runivoLoaded() {
+  for (var i = 0; i < __runivoLoad.length; i++)
+    __runivoLoad[i].call(window);
+}
 )JS";
+
+// The frame timer: the exact program's code string, or the current program's function.
+bool isFrameTimer(const PageTimer& timer) {
+    return timer.isFunction ? timer.functionName == QLatin1String(PageRuntime::kFrameFunction)
+                            : timer.code == QLatin1String(PageRuntime::kFrameCode);
+}
 
 QString withoutScheme(QString fileName) {
     if (fileName.startsWith(QLatin1String("file:")))
@@ -127,8 +177,11 @@ bool PageRuntime::boot() {
     if (m_error)
         return false;
     run(m_program, QStringLiteral("program"));
+    // The load event: the listeners the program added, then the body's onLoad attribute.
     if (!m_error)
-        run(QStringLiteral("boot()"), QStringLiteral("onLoad"));
+        run(QStringLiteral("__runivoLoaded()"), QStringLiteral("load"));
+    if (!m_error && !m_environment.onLoad.isEmpty())
+        run(m_environment.onLoad, QStringLiteral("onLoad"));
     return !m_error;
 }
 
@@ -165,7 +218,7 @@ bool PageRuntime::runTimer(std::size_t index) {
         run(QStringLiteral("__runivoTimers[%1]()").arg(timer.id), QStringLiteral("timer"));
     else
         run(timer.code, QStringLiteral("timer:") + timer.code);
-    return timer.code == QLatin1String(kFrameCode);
+    return isFrameTimer(timer);
 }
 
 std::optional<FrameReport> PageRuntime::stepFrame(qint64 maxWait) {
@@ -209,13 +262,14 @@ FrameReport PageRuntime::report() const {
     r.ax = global("ax").toNumber();
     r.ay = global("ay").toNumber();
     r.fl = global("fl").toNumber();
-    const QJSValue image = global("cImg");
+    const QJSValue image = global("__runivoShown");
     r.picture = image.property(QStringLiteral("src")).toString();
     r.width = image.property(QStringLiteral("width")).toNumber();
     r.height = image.property(QStringLiteral("height")).toNumber();
-    r.visible =
-        image.property(QStringLiteral("style")).property(QStringLiteral("display")).toString() !=
-        QLatin1String("none");
+    const QJSValue style = image.property(QStringLiteral("style"));
+    r.visible = style.property(QStringLiteral("display")).toString() != QLatin1String("none");
+    r.left = style.property(QStringLiteral("posLeft")).toNumber();
+    r.top = style.property(QStringLiteral("posTop")).toNumber();
     r.time = m_now;
     r.frameTimerRunning = frameTimerRunning();
     return r;
@@ -228,10 +282,7 @@ QString PageRuntime::status() const {
 bool PageRuntime::frameTimerRunning() const {
     if (!m_host)
         return false;
-    for (const PageTimer& t : m_host->timers())
-        if (t.code == QLatin1String(kFrameCode))
-            return true;
-    return false;
+    return std::any_of(m_host->timers().begin(), m_host->timers().end(), isFrameTimer);
 }
 
 bool PageRuntime::hasTimers() const {

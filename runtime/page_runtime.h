@@ -17,9 +17,11 @@ namespace runivo {
 
 // Runs a generated program in a small page of the browser it was written for: navigator,
 // document.body's client size, the cImg picture element, Image, setInterval and
-// clearInterval with code strings, and status. Time is virtual: each step runs the timer
-// that is due next and moves the clock to its time, so runs are deterministic and never
-// sleep. Needs a QCoreApplication.
+// clearInterval with code strings, and status; and, for the program made for today's
+// browsers, what that one uses: window.addEventListener("load"), document.getElementById,
+// document.documentElement, function timers and style.left/top in CSS pixels. Time is virtual: each
+// step runs the timer that is due next and moves the clock to its time, so runs are deterministic
+// and never sleep. Needs a QCoreApplication.
 //
 // A script error stops the run: the error is kept (error()) and nothing runs until the
 // next boot().
@@ -27,6 +29,8 @@ class PageRuntime {
   public:
     // The code of the timer whose runs count as frames.
     static constexpr char kFrameCode[] = "doframe()";
+    // The function the current program's frame timer runs.
+    static constexpr char kFrameFunction[] = "doframe";
     // How long stepFrame() waits for a frame by default (virtual milliseconds).
     static constexpr qint64 kDefaultFrameWait = 60'000;
 

@@ -1,6 +1,9 @@
-// runivo-tool html FILE.rnv [--out DIR]: writes newpage.htm as the editor's "new HTML file"
-// command does, next to the script file unless DIR is given, and prints its full name.
+// runivo-tool html FILE.rnv [--out DIR] [--dialect current]: writes newpage.htm as the
+// editor's "new HTML file" command (or its twin for today's browsers) does, next to the
+// script file unless DIR is given, and prints its full name.
+#include "codec/cp932_codec.h"
 #include "command.h"
+#include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
 #include "tool_io.h"
@@ -12,8 +15,12 @@ namespace runivo::tool {
 namespace {
 
 int runHtml(const Invocation& call) {
+    const std::optional<Dialect> dialect = DialectOption(call.value(kDialectOption));
+    if (!dialect)
+        return UsageError();
+    AnimeScript script;
     Lines program;
-    if (const int code = GenerateFromFile(call.file(), program); code != kExitOk)
+    if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
         return code;
     const std::optional<std::string> outDir = call.value("out");
     // The script's own name is never empty here, so the executable's folder is not needed.
@@ -21,7 +28,13 @@ int runHtml(const Invocation& call) {
     if (outDir && folder.back() != '/')
         folder += '/';
     const std::string target = folder + kNewPageName;
-    if (const Status status = WriteLines(target, NewPageLines(program)); !status.ok())
+    Lines page = NewPageLines(program, *dialect,
+                              *dialect == Dialect::Current ? PictureElementId(script) : "");
+    // The current page declares UTF-8; the exact one is read in the code page it was made in.
+    if (*dialect == Dialect::Current)
+        for (std::string& line : page)
+            line = Utf8FromCp932(line);
+    if (const Status status = WriteLines(target, page); !status.ok())
         return PrintStatus(status);
     std::fprintf(stdout, "%s\n", target.c_str());
     return FinishOutput();
@@ -31,7 +44,8 @@ const Registration registration{
     {"html",
      {"FILE.rnv"},
      "Writes newpage.htm as \"新規HTMLファイルに作成\" does and prints its full name.",
-     {{"out", "DIR", "the folder to write into instead of the script file's own"}},
+     {{"out", "DIR", "the folder to write into instead of the script file's own"},
+      {kDialectOption, "current", "current writes the page for today's browsers"}},
      runHtml}};
 
 } // namespace

@@ -1,6 +1,8 @@
-// runivo-tool script FILE.rnv [--encoding cp932]: prints the text that the editor's
-// "copy to the clipboard" command puts on the clipboard.
+// runivo-tool script FILE.rnv [--encoding cp932] [--dialect current]: prints the text that
+// the editor's "copy to the clipboard" command (or its twin for today's browsers) puts on
+// the clipboard.
 #include "command.h"
+#include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "tool_io.h"
 
@@ -14,10 +16,15 @@ int runScript(const Invocation& call) {
     const std::string encoding = call.value("encoding").value_or("utf-8");
     if (encoding != "cp932" && encoding != "utf-8" && encoding != "utf8")
         return UsageError();
+    const std::optional<Dialect> dialect = DialectOption(call.value(kDialectOption));
+    if (!dialect)
+        return UsageError();
+    AnimeScript script;
     Lines program;
-    if (const int code = GenerateFromFile(call.file(), program); code != kExitOk)
+    if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
         return code;
-    const std::string text = TextOfList(ClipboardLines(program));
+    const std::string text = TextOfList(ClipboardLines(
+        program, *dialect, *dialect == Dialect::Current ? PictureElementId(script) : ""));
     if (encoding == "cp932")
         std::fwrite(text.data(), 1, text.size(), stdout);
     else
@@ -29,7 +36,8 @@ const Registration registration{
     {"script",
      {"FILE.rnv"},
      "Prints the text that \"クリップボードに作成\" puts on the clipboard.",
-     {{"encoding", "cp932", "cp932 prints the program's own bytes; utf-8 (the default) converts"}},
+     {{"encoding", "cp932", "cp932 prints the program's own bytes; utf-8 (the default) converts"},
+      {kDialectOption, "current", "current writes the program for today's browsers"}},
      runScript}};
 
 } // namespace

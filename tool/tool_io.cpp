@@ -20,13 +20,21 @@ bool ReadScript(const std::string& path, AnimeScript& script) {
     return true;
 }
 
-int GenerateFromFile(const std::string& path, std::vector<std::string>& program) {
-    AnimeScript script;
+int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& script,
+                     std::vector<std::string>& program) {
     if (!ReadScript(path, script))
         return kExitFailure;
-    if (const Status status = GenerateScript(script, program); !status.ok())
+    if (const Status status = GenerateScript(script, program, dialect); !status.ok())
         return PrintStatus(status);
     return kExitOk;
+}
+
+std::optional<Dialect> DialectOption(const std::optional<std::string>& value) {
+    if (!value || *value == "exact")
+        return Dialect::Exact;
+    if (*value == "current")
+        return Dialect::Current;
+    return std::nullopt;
 }
 
 int PrintStatus(const Status& status) {

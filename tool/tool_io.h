@@ -1,8 +1,10 @@
 #pragma once
 
+#include "generator/dialect.h"
 #include "model/anime_script.h"
 #include "model/status.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +15,15 @@ namespace runivo::tool {
 // returns false.
 bool ReadScript(const std::string& path, AnimeScript& script);
 
-// Reads a script file and generates its program. kExitOk, or kExitFailure with the file's
-// or the generator's message already on stderr.
-int GenerateFromFile(const std::string& path, std::vector<std::string>& program);
+// Reads a script file into `script` and generates its program in `dialect`. kExitOk, or
+// kExitFailure with the file's or the generator's message already on stderr.
+int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& script,
+                     std::vector<std::string>& program);
+
+// The --dialect option: "exact" (also when it is not given) or "current"; nothing for any
+// other value.
+inline constexpr char kDialectOption[] = "dialect";
+std::optional<Dialect> DialectOption(const std::optional<std::string>& value);
 
 // Prints a failure as the editor would word it (the message and "。") on stderr and returns
 // kExitFailure.

@@ -250,6 +250,10 @@ TEST(GenerateScript, PictureNamesCannotBreakTheirStringLiteral) {
         // A lead byte without its second byte must not swallow the escape or the quote.
         {"a\x81\"", "a?\\\""},
         {"a\x81", "a?"},
+        // "<" cannot close, open or comment out the script element around the literal.
+        {"</script><script>alert(1)</script>.gif",
+         "\\x3C/script>\\x3Cscript>alert(1)\\x3C/script>.gif"},
+        {"<!--.gif", "\\x3C!--.gif"},
     };
     for (const Case& c : cases) {
         AnimeScript script = NewScript({});

@@ -40,13 +40,26 @@ class ToolCommands : public ::testing::Test {
         return path;
     }
 
-    static Lines program(const std::string& path) {
+    static AnimeScript read(const std::string& path) {
         AnimeScript script;
         ResetScript(script);
         EXPECT_TRUE(ReadScriptFile(path, script).ok());
+        return script;
+    }
+
+    static Lines program(const std::string& path, Dialect dialect = Dialect::Exact) {
         Lines lines;
-        EXPECT_TRUE(GenerateScript(script, lines).ok());
+        EXPECT_TRUE(GenerateScript(read(path), lines, dialect).ok());
         return lines;
+    }
+
+    // A script whose event 1 has the given condition value.
+    std::string writeCondition(const char* value, const char* name) const {
+        AnimeScript script = testing::NewScript();
+        testing::AddEvent(script).conditions[0].value = value;
+        const std::string path = m_dir + "/" + name;
+        EXPECT_TRUE(WriteScriptFile(path, script).ok());
+        return path;
     }
 
     std::string m_dir;
@@ -93,6 +106,30 @@ TEST_F(ToolCommands, HtmlWritesNewPageNextToTheScriptOrIntoDir) {
     EXPECT_EQ(FileContents(m_dir + "/out/newpage.htm"), expected);
 }
 
+TEST_F(ToolCommands, CurrentDialectForScriptAndHtml) {
+    const std::string path = writeFixture();
+    const std::string id = PictureElementId(read(path));
+    const Lines current = program(path, Dialect::Current);
+    ASSERT_NE(current, program(path));
+
+    const ToolRun raw = tool("script " + path + " --dialect current --encoding cp932");
+    EXPECT_EQ(raw.exitCode, 0) << raw.err;
+    EXPECT_EQ(raw.out, TextOfList(ClipboardLines(current, Dialect::Current, id)));
+    const ToolRun exact = tool("script " + path + " --dialect exact --encoding cp932");
+    EXPECT_EQ(exact.out, TextOfList(ClipboardLines(program(path))));
+
+    // The page is UTF-8, as its meta element says, Japanese picture names included.
+    const ToolRun html = tool("html --dialect current " + path);
+    EXPECT_EQ(html.exitCode, 0) << html.err;
+    EXPECT_EQ(html.out, m_dir + "/newpage.htm\n");
+    const std::string page = contents(m_dir + "/newpage.htm");
+    EXPECT_EQ(
+        page,
+        fromCp932(TextOfList(NewPageLines(current, Dialect::Current, id))).toUtf8().toStdString());
+    EXPECT_NE(page.find("<meta charset=\"UTF-8\">\r\n"), std::string::npos);
+    EXPECT_NE(page.find("pic[0].src = \"猫.gif\";\r\n"), std::string::npos);
+}
+
 TEST_F(ToolCommands, FailuresGoToStderr) {
     AnimeScript empty;
     ResetScript(empty);
@@ -115,6 +152,12 @@ TEST_F(ToolCommands, FailuresGoToStderr) {
         {"script " + path + " --encoding latin1", 2, ""},
         {"script " + path + " " + path, 2, ""},
         {"html " + path + " --out", 2, ""},
+        {"script " + path + " --dialect", 2, ""},
+        {"html " + path + " --dialect ie4", 2, ""},
+        {"script " + writeCondition("</script>", "closing.rnv") + " --dialect current", 1,
+         "イベント1の実行条件1の値には「</script」「<script」「<!--」を書けません。\n"},
+        {"html " + writeCondition("1<!--", "comment.rnv"), 1,
+         "イベント1の実行条件1の値には「</script」「<script」「<!--」を書けません。\n"},
     };
     for (const Case& c : cases) {
         const ToolRun run = tool(c.args);
