@@ -283,8 +283,7 @@ void writeFrame(LineWriter& out, const AnimeScript& script,
 
 } // namespace
 
-Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines,
-                      Dialect dialect) {
+Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines, Dialect dialect) {
     if (script.eventCount > kMaxEvents)
         return RefusalStatus(kTooManyEventsMessage);
     if (std::string where = MarkupInExpressions(script); !where.empty())

@@ -1,6 +1,7 @@
 // The program for today's browsers in the editor's runtime: the same frames as the exact
 // program, state kept to itself, and an anime speed of 0 in both programs.
 #include "generator/generate_script.h"
+#include "page_run.h"
 #include "qt_application.h"
 #include "runtime/page_runtime.h"
 #include "script_fixtures.h"
@@ -12,7 +13,9 @@ namespace runivo {
 namespace {
 
 using testing::AddEvent;
+using testing::AddEventAtFrame;
 using testing::NewScript;
+using testing::RunFrames;
 
 class CurrentDialectRuntime : public ::testing::Test {
   protected:
@@ -26,22 +29,7 @@ class CurrentDialectRuntime : public ::testing::Test {
         PageEnvironment environment;
         if (dialect == Dialect::Current)
             environment.onLoad.clear();
-        auto runtime = std::make_unique<PageRuntime>(environment);
-        runtime->loadProgram(lines);
-        EXPECT_TRUE(runtime->boot())
-            << (runtime->error() ? runtime->error()->message.toStdString() : "");
-        return runtime;
-    }
-
-    static std::vector<FrameReport> frames(PageRuntime& runtime, int count) {
-        std::vector<FrameReport> reports;
-        while (static_cast<int>(reports.size()) < count) {
-            const auto frame = runtime.stepFrame();
-            if (!frame)
-                break;
-            reports.push_back(*frame);
-        }
-        return reports;
+        return testing::BootProgram(lines, environment);
     }
 };
 
@@ -105,10 +93,7 @@ AnimeScript busyScript() {
     jump.hasAnimeSpeed = true;
     jump.animeSpeed = 1;
 
-    EventRecord& stop = AddEvent(script);
-    stop.conditions[0].variable = ConditionVariable::FrameCount;
-    stop.conditions[0].comparison = Comparison::Equal;
-    stop.conditions[0].value = "45";
+    EventRecord& stop = AddEventAtFrame(script, "45");
     stop.hasEnd = true;
     stop.endErase = true;
     return script;
@@ -118,8 +103,8 @@ TEST_F(CurrentDialectRuntime, PlaysTheSameFramesAsTheExactProgram) {
     const AnimeScript script = busyScript();
     const auto exact = boot(script, Dialect::Exact);
     const auto current = boot(script, Dialect::Current);
-    const auto exactFrames = frames(*exact, 60);
-    const auto currentFrames = frames(*current, 60);
+    const auto exactFrames = RunFrames(*exact, 60);
+    const auto currentFrames = RunFrames(*current, 60);
     ASSERT_EQ(exactFrames.size(), 45u) << "the end action stops the exact program at frame 45";
     const auto want = shown(exactFrames);
     const auto got = shown(currentFrames);
@@ -152,7 +137,7 @@ TEST_F(CurrentDialectRuntime, KeepsItsStateToItself) {
     PageRuntime runtime(environment);
     runtime.loadProgram(lines);
     ASSERT_TRUE(runtime.boot());
-    const auto reports = frames(runtime, 3);
+    const auto reports = RunFrames(runtime, 3);
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(reports.back().left, 6);
     EXPECT_EQ(runtime.evaluate("x").toString(), "page");
@@ -173,22 +158,13 @@ TEST_F(CurrentDialectRuntime, AnimeSpeedZeroHoldsTheFirstPictureOfTheSet) {
     AnimeScript script = NewScript({"a.gif", "b.gif", "c.gif"});
     script.records[0].animeSpeed = 2;
     script.records[0].speedX = 1;
-    EventRecord& hold = AddEvent(script);
-    hold.conditions[0].variable = ConditionVariable::FrameCount;
-    hold.conditions[0].comparison = Comparison::Equal;
-    hold.conditions[0].value = "3";
+    EventRecord& hold = AddEventAtFrame(script, "3");
     hold.hasAnimeSpeed = true;
     hold.animeSpeed = 0;
-    EventRecord& other = AddEvent(script);
-    other.conditions[0].variable = ConditionVariable::FrameCount;
-    other.conditions[0].comparison = Comparison::Equal;
-    other.conditions[0].value = "5";
+    EventRecord& other = AddEventAtFrame(script, "5");
     other.hasCharacter = true;
     other.images = {"d.gif", "e.gif"};
-    EventRecord& resume = AddEvent(script);
-    resume.conditions[0].variable = ConditionVariable::FrameCount;
-    resume.conditions[0].comparison = Comparison::Equal;
-    resume.conditions[0].value = "7";
+    EventRecord& resume = AddEventAtFrame(script, "7");
     resume.hasAnimeSpeed = true;
     resume.animeSpeed = 2;
 
@@ -202,7 +178,7 @@ TEST_F(CurrentDialectRuntime, AnimeSpeedZeroHoldsTheFirstPictureOfTheSet) {
     startsAtZero.records[0].animeSpeed = 0;
     for (const Dialect dialect : {Dialect::Exact, Dialect::Current}) {
         const auto runtime = boot(script, dialect);
-        const auto reports = frames(*runtime, 9);
+        const auto reports = RunFrames(*runtime, 9);
         ASSERT_EQ(reports.size(), 9u) << static_cast<int>(dialect);
         for (std::size_t f = 0; f < reports.size(); ++f) {
             EXPECT_EQ(reports[f].picture, pictures[f]) << "frame " << f + 1;
@@ -211,7 +187,7 @@ TEST_F(CurrentDialectRuntime, AnimeSpeedZeroHoldsTheFirstPictureOfTheSet) {
         EXPECT_FALSE(runtime->error().has_value());
 
         const auto still = boot(startsAtZero, dialect);
-        for (const FrameReport& r : frames(*still, 4))
+        for (const FrameReport& r : RunFrames(*still, 4))
             EXPECT_EQ(r.picture, "a.gif");
         EXPECT_FALSE(still->error().has_value());
     }

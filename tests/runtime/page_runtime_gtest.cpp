@@ -1,6 +1,7 @@
 #include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
+#include "page_run.h"
 #include "qt_application.h"
 #include "runtime/page_runtime.h"
 #include "script_fixtures.h"
@@ -24,25 +25,13 @@ class PageRuntimeTest : public ::testing::Test {
         return lines;
     }
 
-    // Boots the script's program; the runtime then stands at the first frame's door.
     static std::unique_ptr<PageRuntime> boot(const AnimeScript& script,
                                              PageEnvironment environment = {}) {
-        auto runtime = std::make_unique<PageRuntime>(std::move(environment));
-        runtime->loadProgram(program(script));
-        EXPECT_TRUE(runtime->boot())
-            << (runtime->error() ? runtime->error()->message.toStdString() : "");
-        return runtime;
+        return testing::BootProgram(program(script), std::move(environment));
     }
 
     static std::vector<FrameReport> frames(PageRuntime& runtime, int count) {
-        std::vector<FrameReport> reports;
-        while (static_cast<int>(reports.size()) < count) {
-            const auto frame = runtime.stepFrame();
-            if (!frame)
-                break;
-            reports.push_back(*frame);
-        }
-        return reports;
+        return testing::RunFrames(runtime, count);
     }
 };
 

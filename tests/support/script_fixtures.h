@@ -25,4 +25,13 @@ inline EventRecord& AddEvent(AnimeScript& script) {
     return e;
 }
 
+// Appends an event that runs in frame `frame` only (fc == frame) and returns it.
+inline EventRecord& AddEventAtFrame(AnimeScript& script, const char* frame) {
+    EventRecord& e = AddEvent(script);
+    e.conditions[0].variable = ConditionVariable::FrameCount;
+    e.conditions[0].comparison = Comparison::Equal;
+    e.conditions[0].value = frame;
+    return e;
+}
+
 } // namespace runivo::testing
