@@ -204,8 +204,8 @@ TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
     EXPECT_TRUE(help.err.empty());
     for (const char* line :
          {"runivo-tool new FILE.rnv\n", "runivo-tool listing [--tags] FILE.rnv\n",
-          "runivo-tool script [--encoding cp932] FILE.rnv\n",
-          "runivo-tool html [--out DIR] FILE.rnv\n"})
+          "runivo-tool script [--encoding cp932] [--dialect current] FILE.rnv\n",
+          "runivo-tool html [--out DIR] [--dialect current] FILE.rnv\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
     const ToolRun version = run({"--version"});
