@@ -29,6 +29,11 @@ int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& scri
     return kExitOk;
 }
 
+int GenerateFromFile(const std::string& path, std::vector<std::string>& program) {
+    AnimeScript script;
+    return GenerateFromFile(path, Dialect::Exact, script, program);
+}
+
 std::optional<Dialect> DialectOption(const std::optional<std::string>& value) {
     if (!value || *value == "exact")
         return Dialect::Exact;

@@ -19,6 +19,8 @@ bool ReadScript(const std::string& path, AnimeScript& script);
 // kExitFailure with the file's or the generator's message already on stderr.
 int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& script,
                      std::vector<std::string>& program);
+// The same for the exact program, when the document is not needed.
+int GenerateFromFile(const std::string& path, std::vector<std::string>& program);
 
 // The --dialect option: "exact" (also when it is not given) or "current"; nothing for any
 // other value.
