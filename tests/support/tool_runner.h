@@ -1,8 +1,8 @@
 #pragma once
 
+#include "folder_test.h"
+
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -13,14 +13,6 @@ struct ToolRun {
     std::string out;
     std::string err;
 };
-
-// The whole file's bytes; empty when it cannot be read.
-inline std::string FileContents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Runs the built runivo-tool through the shell with `args` (quoted by the caller), its
 // standard error going to `errFile`.
@@ -37,7 +29,7 @@ inline ToolRun RunTool(const std::string& args, const std::string& errFile) {
         run.out.append(chunk, n);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = FileContents(errFile);
+    run.err = ReadBytes(errFile);
     return run;
 }
 

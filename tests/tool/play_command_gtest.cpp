@@ -3,7 +3,6 @@
 #include "script_fixtures.h"
 #include "tool_runner.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace runivo {
@@ -12,23 +11,14 @@ namespace {
 using testing::RunTool;
 using testing::ToolRun;
 
-class PlayCommand : public ::testing::Test {
+class PlayCommand : public testing::FolderTest {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/runivo-tool-play-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
     std::string write(const AnimeScript& script) const {
-        const std::string path = m_dir + "/script.rnv";
-        EXPECT_TRUE(WriteScriptFile(path, script).ok());
-        return path;
+        const std::string file = path("script.rnv");
+        EXPECT_TRUE(WriteScriptFile(file, script).ok());
+        return file;
     }
-    ToolRun play(const std::string& args) const { return RunTool("play " + args, m_dir + "/err"); }
-
-    std::string m_dir;
+    ToolRun play(const std::string& args) const { return RunTool("play " + args, path("err")); }
 };
 
 // Two pictures, one a Japanese name; event 1 fires once at frame 2 (flag set, x speed
@@ -75,10 +65,10 @@ TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {
     flip.runCount = 0;
     flip.conditions[0] = {ConditionVariable::Random, ShortText<10>{"5000"}, Comparison::AtMost};
     flip.hasFlag = true;
-    const std::string path = write(script);
-    const ToolRun first = play(path + " --seed 11 --frames 40");
-    const ToolRun again = play(path + " --frames 40 --seed 11");
-    const ToolRun other = play(path + " --seed 12 --frames 40");
+    const std::string file = write(script);
+    const ToolRun first = play(file + " --seed 11 --frames 40");
+    const ToolRun again = play(file + " --frames 40 --seed 11");
+    const ToolRun other = play(file + " --seed 12 --frames 40");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 40);
     EXPECT_EQ(first.out, again.out);
@@ -86,22 +76,22 @@ TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {
 }
 
 TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
-    const std::string path = write(TwoEventScript());
+    const std::string file = write(TwoEventScript());
     const struct {
         std::string args;
         int exitCode;
     } cases[] = {
         {"", 2},
-        {path + " --frames", 2},
-        {path + " --frames -1", 2},
-        {path + " --frames ten", 2},
-        {path + " --seed 4294967296", 2},
-        {path + " --size 640", 2},
-        {path + " --size 0x480", 2},
-        {path + " --size 640x480x2", 2},
-        {path + " --speed 3", 2},
-        {path + " " + path, 2},
-        {m_dir + "/missing.rnv", 1},
+        {file + " --frames", 2},
+        {file + " --frames -1", 2},
+        {file + " --frames ten", 2},
+        {file + " --seed 4294967296", 2},
+        {file + " --size 640", 2},
+        {file + " --size 0x480", 2},
+        {file + " --size 640x480x2", 2},
+        {file + " --speed 3", 2},
+        {file + " " + file, 2},
+        {path("missing.rnv"), 1},
     };
     for (const auto& c : cases) {
         const ToolRun run = play(c.args);

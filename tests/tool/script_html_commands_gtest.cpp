@@ -12,7 +12,7 @@
 namespace runivo {
 namespace {
 
-using testing::FileContents;
+using testing::ReadBytes;
 using testing::ToolRun;
 
 class ToolCommands : public ::testing::Test {
@@ -97,13 +97,13 @@ TEST_F(ToolCommands, HtmlWritesNewPageNextToTheScriptOrIntoDir) {
     const ToolRun beside = tool("html " + path);
     EXPECT_EQ(beside.exitCode, 0) << beside.err;
     EXPECT_EQ(beside.out, m_dir + "/newpage.htm\n");
-    EXPECT_EQ(FileContents(m_dir + "/newpage.htm"), expected);
+    EXPECT_EQ(ReadBytes(m_dir + "/newpage.htm"), expected);
 
     std::filesystem::create_directory(m_dir + "/out");
     const ToolRun into = tool("html " + path + " --out " + m_dir + "/out");
     EXPECT_EQ(into.exitCode, 0) << into.err;
     EXPECT_EQ(into.out, m_dir + "/out/newpage.htm\n");
-    EXPECT_EQ(FileContents(m_dir + "/out/newpage.htm"), expected);
+    EXPECT_EQ(ReadBytes(m_dir + "/out/newpage.htm"), expected);
 }
 
 TEST_F(ToolCommands, CurrentDialectForScriptAndHtml) {

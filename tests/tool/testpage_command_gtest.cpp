@@ -6,32 +6,28 @@
 #include "tool_runner.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace runivo {
 namespace {
 
-using testing::FileContents;
+using testing::ReadBytes;
 
-class TestPageCommand : public ::testing::Test {
+class TestPageCommand : public testing::FolderTest {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/runivo-tool-testpage-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_script = testing::NewScript();
-        ASSERT_TRUE(WriteScriptFile(m_dir + "/cat.rnv", m_script).ok());
-        std::ofstream(m_dir + "/three.txt", std::ios::binary) << "<html>\r\n<body>\r\n</body>\r\n";
+        FolderTest::SetUp();
+        ASSERT_TRUE(WriteScriptFile(path("cat.rnv"), m_script).ok());
+        testing::WriteBytes(path("three.txt"), "<html>\r\n<body>\r\n</body>\r\n");
     }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     testing::ToolRun tool(const std::string& args) const {
-        return testing::RunTool("testpage " + args, m_dir + "/err");
+        return testing::RunTool("testpage " + args, path("err"));
     }
 
-    std::string m_dir;
-    AnimeScript m_script;
+    std::string dir() const { return m_dir.string(); }
+
+    AnimeScript m_script = testing::NewScript();
 };
 
 TEST_F(TestPageCommand, WritesTheTemplateThenTheProgramNextToTheScriptOrIntoOut) {
@@ -39,25 +35,25 @@ TEST_F(TestPageCommand, WritesTheTemplateThenTheProgramNextToTheScriptOrIntoOut)
     ASSERT_TRUE(GenerateScript(m_script, program).ok());
     const std::string expected =
         "<html>\r\n<body>\r\n</body>\r\n" + TextOfList(program) + "</html>\r\n";
-    std::filesystem::create_directory(m_dir + "/out");
-    for (const std::string& out : {std::string(), m_dir + "/out"}) {
-        const std::string args = m_dir + "/cat.rnv --template " + m_dir + "/three.txt" +
+    std::filesystem::create_directory(dir() + "/out");
+    for (const std::string& out : {std::string(), dir() + "/out"}) {
+        const std::string args = dir() + "/cat.rnv --template " + dir() + "/three.txt" +
                                  (out.empty() ? "" : " --out " + out);
         const testing::ToolRun run = tool(args);
-        const std::string page = (out.empty() ? m_dir : out) + "/" + kTestPageName;
+        const std::string page = (out.empty() ? dir() : out) + "/" + kTestPageName;
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, page + "\n");
-        EXPECT_EQ(FileContents(page), expected) << args;
+        EXPECT_EQ(ReadBytes(page), expected) << args;
     }
 }
 
 TEST_F(TestPageCommand, MissingTemplateIsAnErrorAndWritesNothing) {
-    const std::string missing = m_dir + "/missing.txt";
-    const testing::ToolRun run = tool(m_dir + "/cat.rnv --template " + missing);
+    const std::string missing = dir() + "/missing.txt";
+    const testing::ToolRun run = tool(dir() + "/cat.rnv --template " + missing);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "ファイル " + missing + " は開けません。\n");
-    EXPECT_FALSE(std::filesystem::exists(m_dir + "/" + kTestPageName));
-    EXPECT_EQ(tool(m_dir + "/cat.rnv").exitCode, 2); // the template is needed
+    EXPECT_FALSE(std::filesystem::exists(dir() + "/" + kTestPageName));
+    EXPECT_EQ(tool(dir() + "/cat.rnv").exitCode, 2); // the template is needed
 }
 
 } // namespace
