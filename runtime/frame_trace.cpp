@@ -32,7 +32,10 @@ FrameTrace PlayProgram(const std::vector<std::string>& lines, const TraceSetting
             const auto report = runtime.stepFrame();
             if (!report)
                 break;
-            trace.frames.push_back({*report, countersOf(runtime)});
+            const QJSValue style = runtime.evaluate(QStringLiteral("cImg.style"));
+            trace.frames.push_back({*report, countersOf(runtime),
+                                    style.property(QStringLiteral("posLeft")).toNumber(),
+                                    style.property(QStringLiteral("posTop")).toNumber()});
         }
     }
     trace.error = runtime.error();

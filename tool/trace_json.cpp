@@ -42,9 +42,9 @@ std::string TraceLineJson(const TraceFrame& frame) {
     std::string out = "{\"fc\":";
     appendNumber(out, r.fc);
     out += ",\"x\":";
-    appendNumber(out, r.x);
+    appendNumber(out, frame.left);
     out += ",\"y\":";
-    appendNumber(out, r.y);
+    appendNumber(out, frame.top);
     out += ",\"picture\":";
     appendString(out, r.picture.toStdString());
     out += ",\"shown\":";

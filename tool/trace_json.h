@@ -7,7 +7,8 @@
 namespace runivo::tool {
 
 // One frame of a trace as a line of JSON (UTF-8, no line end), its fields in this order:
-// fc, x, y, picture (the shown picture's src), shown, fl, evc (the run counters). Numbers
+// fc, x and y (where the picture is shown), picture (the shown picture's src), shown, fl,
+// evc (the run counters). Numbers
 // are written in their shortest exact form; a value that is no number (a variable not yet
 // set) is null.
 std::string TraceLineJson(const TraceFrame& frame);

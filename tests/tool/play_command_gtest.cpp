@@ -22,7 +22,8 @@ class PlayCommand : public testing::FolderTest {
 };
 
 // Two pictures, one a Japanese name; event 1 fires once at frame 2 (flag set, x speed
-// reversed), event 2 ends the animation without hiding it at frame 4.
+// reversed), event 2 moves the character to (0, 0) and ends the animation without hiding
+// it at frame 4: the frame is left before the picture is moved, so it stays where it was.
 AnimeScript TwoEventScript() {
     AnimeScript script = testing::NewScript({"a.gif", "\x94\x4c.gif"}); // a.gif, 猫.gif
     EventRecord& start = script.records[0];
@@ -39,6 +40,7 @@ AnimeScript TwoEventScript() {
     turn.flagValue = -2;
     EventRecord& end = testing::AddEvent(script);
     end.conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"4"}, Comparison::AtLeast};
+    end.hasMove = true;
     end.hasEnd = true;
     end.endErase = false;
     return script;
@@ -47,7 +49,8 @@ AnimeScript TwoEventScript() {
 TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
     const ToolRun run = play(write(TwoEventScript()) + " --size 200x100");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    // x starts at 200 - 48, y at floor(100 / 2); the end frame leaves the motion step out.
+    // x starts at 200 - 48, y at floor(100 / 2); the end frame leaves the motion step out
+    // and shows the picture where it stood, though the program's x and y are 0 by then.
     EXPECT_EQ(run.out,
               "{\"fc\":1,\"x\":157,\"y\":49,\"picture\":\"猫.gif\",\"shown\":true,\"fl\":0,"
               "\"evc\":[0,0]}\n"
