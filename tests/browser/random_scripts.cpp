@@ -11,15 +11,14 @@ namespace {
 // standard library's distributions, which differ between implementations.
 class Draw {
   public:
+    // The start is hashed from both numbers, so that neither two sets nor two scripts of a
+    // set walk the same sequence a few steps apart.
     Draw(std::uint32_t seed, int index)
-        : m_state(seed * 0x9e3779b9u + static_cast<std::uint32_t>(index) * 0x85ebca6bu + 1u) {}
+        : m_state(mix(mix(seed) ^ (static_cast<std::uint32_t>(index) + 0x632be5abu))) {}
 
     std::uint32_t next() {
         m_state += 0x9e3779b9u;
-        std::uint32_t z = m_state;
-        z = (z ^ (z >> 16)) * 0x85ebca6bu;
-        z = (z ^ (z >> 13)) * 0xc2b2ae35u;
-        return z ^ (z >> 16);
+        return mix(m_state);
     }
     // A whole number from lo to hi, both included.
     int between(int lo, int hi) {
@@ -31,6 +30,12 @@ class Draw {
     }
 
   private:
+    static std::uint32_t mix(std::uint32_t z) {
+        z = (z ^ (z >> 16)) * 0x85ebca6bu;
+        z = (z ^ (z >> 13)) * 0xc2b2ae35u;
+        return z ^ (z >> 16);
+    }
+
     std::uint32_t m_state;
 };
 
