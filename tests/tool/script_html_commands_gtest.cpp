@@ -122,7 +122,7 @@ TEST_F(ToolCommands, CurrentDialectForScriptAndHtml) {
     const ToolRun html = tool("html --dialect current " + path);
     EXPECT_EQ(html.exitCode, 0) << html.err;
     EXPECT_EQ(html.out, m_dir + "/newpage.htm\n");
-    const std::string page = FileContents(m_dir + "/newpage.htm");
+    const std::string page = ReadBytes(m_dir + "/newpage.htm");
     EXPECT_EQ(
         page,
         fromCp932(TextOfList(NewPageLines(current, Dialect::Current, id))).toUtf8().toStdString());
