@@ -1,28 +1,38 @@
-// Start-up of the editor (every form created, the main window shown and painted) against a
-// bare Qt window holding one list box, measured side by side in the same QApplication.
-// The loops measure warm start-ups (fonts and styles already loaded); the fresh-process
-// cases measure the first, cold start-up after QApplication, and the peak resident memory
-// (VmHWM from /proc/self/status) of a child process that does only that, so neither
-// figure includes the other's allocations.
+// Start-up of the editor against a bare Qt window that shows the same Japanese texts in
+// the same fonts: the menu titles, the three button captions and an empty list box in the
+// listing's face, at the main window's size. Both are measured side by side in one run,
+// alternating within each benchmark, and each benchmark reports the editor's figure over
+// the bare window's as a ratio.
+//
+// - BM_StartupSideBySide: warm start-ups in this process (fonts and styles already
+//   loaded): creating the window, showing it and letting it paint; every_form_ratio is the
+//   same for an editor that creates all its forms before showing the main window.
+// - BM_FreshProcessSideBySide: a fresh child process per start-up, from its start to its
+//   window shown and painted, timed by this process around the child's whole run (so the
+//   child's QApplication and its exit are included), and the peak resident memory
+//   (VmHWM from /proc/self/status) that the child reports once its window is shown.
 #include "app/forms.h"
+#include "app/listing_font.h"
 #include "app/startup.h"
 #include "app/Unit1.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 void showAndSettle(QWidget& window) {
     window.show();
@@ -36,41 +46,61 @@ void startEditor() {
     showAndSettle(forms.main());
 }
 
-enum class Bare { Empty, Caption, Listing };
+// The start-up the program had before its dialogs were made on first use: every form
+// created before the main window is shown.
+void startEditorWithEveryForm() {
+    runivo::Forms forms;
+    benchmark::DoNotOptimize(forms.all());
+    showAndSettle(forms.main());
+}
 
-// The baseline: one list box in a plain window. Empty, it shows no text at all; with a
-// caption, one Japanese button caption in the desktop's font, the least a window with a
-// Japanese interface pays for fonts; with the listing, the nine lines of a new script in
-// the listing's face.
-void startBareWindow(Bare kind) {
+// The editor's main window at start-up as plain widgets: its title, its menu titles, its
+// three disabled buttons and its empty list box in the listing's face.
+void startBareWindow() {
     QWidget window;
-    auto* layout = new QHBoxLayout(&window);
+    window.setWindowTitle(QStringLiteral("Runivo"));
+    auto* outer = new QVBoxLayout(&window);
+    auto* menus = new QMenuBar(&window);
+    for (const char* title : {"ファイル", "編集", "環境設定", "スクリプト作成"})
+        menus->addMenu(QString::fromUtf8(title));
+    outer->setMenuBar(menus);
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
     auto* list = new QListWidget(&window);
-    layout->addWidget(list);
-    if (kind == Bare::Caption)
-        layout->addWidget(new QPushButton(QStringLiteral("編集"), &window));
-    if (kind == Bare::Listing) {
-        list->setFont(QFont(QStringLiteral("Noto Sans Mono CJK JP"), -1));
-        list->addItems({"初期設定", "    キャラクタ         : 未定",
-                        "    サイズ             : 32, 32", "    開始位置           : (0, 0)",
-                        "    初期速度           : 0, 0", "    初期加速度         : 0, 0",
-                        "    フレームタイミング : 100", "    アニメスピード     : 1", ""});
+    runivo::applyListingFont(*list);
+    row->addWidget(list);
+    auto* buttons = new QVBoxLayout;
+    row->addLayout(buttons);
+    for (const char* caption : {"イベント作成", "編集", "削除"}) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), &window);
+        button->setEnabled(false);
+        buttons->addWidget(button);
     }
+    buttons->addStretch();
     window.resize(550, 503);
     showAndSettle(window);
 }
 
-void start(QApplication& app, const char* which) {
-    if (std::strcmp(which, "editor") == 0) {
-        runivo::PrepareApplication(app); // the translations are part of a real start-up
-        startEditor();
-    } else if (std::strcmp(which, "bare-caption") == 0)
-        startBareWindow(Bare::Caption);
-    else if (std::strcmp(which, "bare-listing") == 0)
-        startBareWindow(Bare::Listing);
-    else
-        startBareWindow(Bare::Empty);
+double millisecondsOf(void (*start)()) {
+    const auto begin = Clock::now();
+    start();
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
+
+void BM_StartupSideBySide(benchmark::State& state) {
+    double editorMs = 0, bareMs = 0, everyFormMs = 0;
+    for (auto _ : state) {
+        editorMs += millisecondsOf(startEditor);
+        bareMs += millisecondsOf(startBareWindow);
+        everyFormMs += millisecondsOf(startEditorWithEveryForm);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["editor_ms"] = editorMs / n;
+    state.counters["bare_ms"] = bareMs / n;
+    state.counters["time_ratio"] = editorMs / bareMs;
+    state.counters["every_form_ratio"] = everyFormMs / bareMs;
+}
+BENCHMARK(BM_StartupSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 long peakKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -82,50 +112,44 @@ long peakKiB() {
     return -1;
 }
 
-void BM_EditorStartup(benchmark::State& state) {
-    for (auto _ : state)
-        startEditor();
-}
-BENCHMARK(BM_EditorStartup)->Unit(benchmark::kMillisecond);
+struct ChildRun {
+    double ms = 0;
+    double kib = 0;
+};
 
-void BM_BareWindowStartup(benchmark::State& state) {
-    for (auto _ : state)
-        startBareWindow(Bare::Empty);
+// Runs this program again with "--child=<which>", which starts that window once and prints
+// its peak resident memory.
+ChildRun runChild(const char* which) {
+    QProcess child;
+    const auto begin = Clock::now();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child=") + QString::fromLatin1(which)});
+    child.waitForFinished(60000);
+    ChildRun run;
+    run.ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+    run.kib = child.readAllStandardOutput().trimmed().toDouble();
+    return run;
 }
-BENCHMARK(BM_BareWindowStartup)->Unit(benchmark::kMillisecond);
 
-void BM_BareListingWindowStartup(benchmark::State& state) {
-    for (auto _ : state)
-        startBareWindow(Bare::Listing);
-}
-BENCHMARK(BM_BareListingWindowStartup)->Unit(benchmark::kMillisecond);
-
-// Runs this program again with "--child=<which>": a fresh process that starts the window
-// once and reports the time of that first, cold start-up and its peak resident memory.
-void BM_FreshProcess(benchmark::State& state, const char* which) {
-    double firstMs = 0, kib = 0;
+void BM_FreshProcessSideBySide(benchmark::State& state) {
+    ChildRun editor, bare;
     for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child=") + QString::fromLatin1(which)});
-        child.waitForFinished(60000);
-        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        firstMs += figures.value(0).toDouble();
-        kib += figures.value(1).toDouble();
+        const ChildRun e = runChild("editor");
+        const ChildRun b = runChild("bare");
+        editor.ms += e.ms;
+        editor.kib += e.kib;
+        bare.ms += b.ms;
+        bare.kib += b.kib;
     }
-    // Means over the child processes.
-    state.counters["first_start_ms"] =
-        benchmark::Counter(firstMs, benchmark::Counter::kAvgIterations);
-    state.counters["VmHWM_KiB"] = benchmark::Counter(kib, benchmark::Counter::kAvgIterations);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["editor_ms"] = editor.ms / n;
+    state.counters["bare_ms"] = bare.ms / n;
+    state.counters["time_ratio"] = editor.ms / bare.ms;
+    state.counters["editor_VmHWM_KiB"] = editor.kib / n;
+    state.counters["bare_VmHWM_KiB"] = bare.kib / n;
+    state.counters["memory_ratio"] = editor.kib / bare.kib;
 }
-BENCHMARK_CAPTURE(BM_FreshProcess, editor, "editor")->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FreshProcess, bare, "bare")->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FreshProcess, bare_caption, "bare-caption")
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FreshProcess, bare_listing, "bare-listing")
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FreshProcessSideBySide)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -138,11 +162,17 @@ int main(int argc, char** argv) {
             child = argv[i] + 8;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // The translations and the icon are part of a real start-up; the bare window goes
+    // without, as a plain Qt program would.
+    const bool editor = !child || std::strcmp(child, "editor") == 0;
+    if (editor)
+        runivo::PrepareApplication(app);
     if (child) {
-        QElapsedTimer clock;
-        clock.start();
-        start(app, child);
-        std::printf("%.3f %ld\n", double(clock.nsecsElapsed()) / 1e6, peakKiB());
+        if (editor)
+            startEditor();
+        else
+            startBareWindow();
+        std::printf("%ld\n", peakKiB());
         return 0;
     }
     benchmark::Initialize(&argc, argv);
