@@ -5,6 +5,7 @@
 #include "app/Unit1.h"
 #include "codec/cp932_codec.h"
 #include "platform/fake_platform.h"
+#include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 
 #include <QAction>
@@ -30,12 +31,7 @@ QStringList listingOf(Tmain& w) {
     return lines;
 }
 
-template <typename T> T* child(QWidget* w, const char* name) {
-    T* found = w->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no control %s in %s", name, qPrintable(w->objectName()));
-    return found;
-}
+using test::child;
 
 void clickOk(QWidget* dialog) {
     child<QPushButton>(dialog, "OKBtn")->click();

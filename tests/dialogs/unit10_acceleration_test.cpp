@@ -3,6 +3,7 @@
 #include "dialogs/Unit10.h"
 #include "grid_test_support.h"
 #include "platform/fake_platform.h"
+#include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 
 #include <QLabel>
@@ -20,8 +21,7 @@ class AccelerationDialogTest : public QObject {
     FakePlatform fake;
     Txyacceleratedialog dialog;
 
-    template <typename T> T* child(const char* name) { return dialog.findChild<T*>(name); }
-    GridImage* image() { return child<GridImage>("Image1"); }
+    GridImage* image() { return child<GridImage>(dialog, "Image1"); }
     const QImage& img() { return dialog.picker().image(); }
 
     // Columns on row 140 (inside every box's height, off the grid lines) that are blue.
@@ -59,9 +59,9 @@ class AccelerationDialogTest : public QObject {
 
     void halfScaleDrawsSeventeenHalfSizeBoxes() {
         dialog.beginEdit(1, 0, 32, 32, 0, 0, true, true);
-        child<QRadioButton>("RadioButton2")->click();
+        child<QRadioButton>(dialog, "RadioButton2")->click();
         QCOMPARE(dialog.picker().scale(), 2);
-        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("64"));
+        QCOMPARE(child<QLabel>(dialog, "Label2")->text(), QStringLiteral("64"));
         QList<int> expected;
         for (int n = 0; n <= 16; ++n) {
             const int left = 128 + (n * (n + 1) / 2) / 2;
@@ -74,23 +74,23 @@ class AccelerationDialogTest : public QObject {
         QCOMPARE(pixelAt(img(), 129, 144), kWhite);
         // The pointer readout is in page pixels, a press sets the plain pixel offset.
         hoverTo(image(), {138, 128});
-        QCOMPARE(child<QLabel>("Label5")->text(), QStringLiteral("(20,0)"));
+        QCOMPARE(child<QLabel>(dialog, "Label5")->text(), QStringLiteral("(20,0)"));
         press(image(), {138, 128});
         QCOMPARE(dialog.picker().valueX(), 10);
         release(image(), {138, 128});
     }
 
     void narrowRulerThenScaleChangeGivesTwoTimesScale() {
-        child<GridRuler>("Header1")->setGridSection(1);
+        child<GridRuler>(dialog, "Header1")->setGridSection(1);
         // By keyboard: arrows move the selection within the group.
-        child<QRadioButton>("RadioButton2")->click();
+        child<QRadioButton>(dialog, "RadioButton2")->click();
         QApplication::setActiveWindow(&dialog);
-        child<QRadioButton>("RadioButton2")->setFocus();
-        QTest::keyClick(child<QRadioButton>("RadioButton2"), Qt::Key_Down);
-        QVERIFY(child<QRadioButton>("RadioButton3")->isChecked());
+        child<QRadioButton>(dialog, "RadioButton2")->setFocus();
+        QTest::keyClick(child<QRadioButton>(dialog, "RadioButton2"), Qt::Key_Down);
+        QVERIFY(child<QRadioButton>(dialog, "RadioButton3")->isChecked());
         QCOMPARE(dialog.picker().scale(), 4);
         QCOMPARE(dialog.picker().gridWidth(), 8);
-        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("8"));
+        QCOMPARE(child<QLabel>(dialog, "Label2")->text(), QStringLiteral("8"));
         QCOMPARE(pixelAt(img(), 130, 21), kSilver); // pixel spacing still 2
         QCOMPARE(pixelAt(img(), 131, 21), kWhite);
     }
@@ -122,17 +122,18 @@ class AccelerationDialogTest : public QObject {
         // The next opening starts again from the record's speeds and at unit scale.
         dialog.beginEdit(0, 0, 32, 32, 7, 8, true, true);
         QCOMPARE(dialog.previewSpeedX(), std::int16_t(7));
-        QCOMPARE(child<QLineEdit>("Edit3")->text(), QStringLiteral("7"));
-        QVERIFY(child<QRadioButton>("RadioButton1")->isChecked());
+        QCOMPARE(child<QLineEdit>(dialog, "Edit3")->text(), QStringLiteral("7"));
+        QVERIFY(child<QRadioButton>(dialog, "RadioButton1")->isChecked());
         QCOMPARE(dialog.picker().scale(), 1);
     }
 
     void keyboardReachesEveryFieldInReadingOrder() {
-        QCOMPARE(tabOrder(child<QWidget>("CheckBox1")),
+        QCOMPARE(tabOrder(child<QWidget>(dialog, "CheckBox1")),
                  (QStringList{"CheckBox1", "Edit1", "CheckBox2", "Edit2", "RadioButton1", "Edit3",
                               "Edit4", "OKBtn", "CancelBtn", "HelpBtn"}));
         QCOMPARE(image()->accessibleName(), QStringLiteral("加速度グリッド"));
-        QCOMPARE(child<QWidget>("Header1")->accessibleName(), QStringLiteral("グリッド幅の目盛り"));
+        QCOMPARE(child<QWidget>(dialog, "Header1")->accessibleName(),
+                 QStringLiteral("グリッド幅の目盛り"));
     }
 
     void cancelWritesNothing() {
@@ -146,7 +147,7 @@ class AccelerationDialogTest : public QObject {
         QCOMPARE(ax, std::int16_t(2));
         QCOMPARE(ay, std::int16_t(3));
         QCOMPARE(fake.helpContexts.size(), 0u);
-        child<QPushButton>("HelpBtn")->click();
+        child<QPushButton>(dialog, "HelpBtn")->click();
         QCOMPARE(fake.helpContexts, std::vector<int>{6});
     }
 };

@@ -3,6 +3,7 @@
 #include "dialogs/Unit2.h"
 #include "grid_test_support.h"
 #include "platform/fake_platform.h"
+#include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 
 #include <QLabel>
@@ -19,12 +20,11 @@ class StartPointDialogTest : public QObject {
     FakePlatform fake;
     Tstartpointdialog dialog;
 
-    template <typename T> T* child(const char* name) { return dialog.findChild<T*>(name); }
-    GridImage* image() { return child<GridImage>("Image1"); }
+    GridImage* image() { return child<GridImage>(dialog, "Image1"); }
     QString text(const char* name) {
-        if (auto* edit = child<QLineEdit>(name))
+        if (auto* edit = child<QLineEdit>(dialog, name))
             return edit->text();
-        return child<QLabel>(name)->text();
+        return child<QLabel>(dialog, name)->text();
     }
     QStringList edgeLabels() {
         QStringList labels;
@@ -216,9 +216,9 @@ class StartPointDialogTest : public QObject {
     }
 
     void keyboardReachesTheFieldsInReadingOrder() {
-        QCOMPARE(tabOrder(child<QWidget>("Edit1")),
+        QCOMPARE(tabOrder(child<QWidget>(dialog, "Edit1")),
                  (QStringList{"Edit1", "Edit2", "OKBtn", "CancelBtn", "HelpBtn"}));
-        QCOMPARE(child<QLabel>("Label1")->buddy(), child<QLineEdit>("Edit1"));
+        QCOMPARE(child<QLabel>(dialog, "Label1")->buddy(), child<QLineEdit>(dialog, "Edit1"));
         QCOMPARE(image()->accessibleName(), QStringLiteral("位置グリッド"));
         QCOMPARE(image()->cursor().shape(), Qt::CrossCursor);
     }

@@ -3,6 +3,7 @@
 #include "dialogs/Unit3.h"
 #include "grid_test_support.h"
 #include "platform/fake_platform.h"
+#include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 
 #include <QCheckBox>
@@ -20,9 +21,8 @@ class SpeedDialogTest : public QObject {
     FakePlatform fake;
     Txyspeeddialog dialog;
 
-    template <typename T> T* child(const char* name) { return dialog.findChild<T*>(name); }
-    GridImage* image() { return child<GridImage>("Image1"); }
-    QString text(const char* edit) { return child<QLineEdit>(edit)->text(); }
+    GridImage* image() { return child<GridImage>(dialog, "Image1"); }
+    QString text(const char* edit) { return child<QLineEdit>(dialog, edit)->text(); }
 
   private slots:
     void init() {
@@ -62,30 +62,30 @@ class SpeedDialogTest : public QObject {
         dragTo(image(), {300, -20});
         QCOMPARE(dialog.picker().valueX(), 172);
         QCOMPARE(dialog.picker().valueY(), -148);
-        QCOMPARE(child<QLabel>("Label5")->text(), QStringLiteral("(172,-148)"));
+        QCOMPARE(child<QLabel>(dialog, "Label5")->text(), QStringLiteral("(172,-148)"));
         release(image(), {300, -20});
         hoverTo(image(), {256, 256});
         QCOMPARE(dialog.picker().valueX(), 172);
-        QCOMPARE(child<QLabel>("Label5")->text(), QStringLiteral("(128,128)"));
+        QCOMPARE(child<QLabel>(dialog, "Label5")->text(), QStringLiteral("(128,128)"));
     }
 
     void uncheckedAxisStaysZeroWhileDragging() {
         dialog.beginEdit(7, 9, 32, 32, true, true);
-        child<QCheckBox>("CheckBox1")->click();
+        child<QCheckBox>(dialog, "CheckBox1")->click();
         QCOMPARE(text("Edit1"), QStringLiteral("0"));
-        QVERIFY(!child<QLineEdit>("Edit1")->isEnabled());
+        QVERIFY(!child<QLineEdit>(dialog, "Edit1")->isEnabled());
         press(image(), {200, 100});
         dragTo(image(), {210, 90});
         QCOMPARE(dialog.picker().valueX(), 0);
         QCOMPARE(dialog.picker().valueY(), -38);
         release(image(), {210, 90});
-        child<QCheckBox>("CheckBox1")->click();
-        QVERIFY(child<QLineEdit>("Edit1")->isEnabled());
+        child<QCheckBox>(dialog, "CheckBox1")->click();
+        QVERIFY(child<QLineEdit>(dialog, "Edit1")->isEnabled());
         QCOMPARE(dialog.picker().valueX(), 0);
     }
 
     void textThatIsNotAnIntegerReadsZeroAndStays() {
-        auto* edit = child<QLineEdit>("Edit1");
+        auto* edit = child<QLineEdit>(dialog, "Edit1");
         QTest::keyClicks(edit, "12");
         QCOMPARE(dialog.picker().valueX(), 12);
         edit->setText("12abc");
@@ -102,9 +102,9 @@ class SpeedDialogTest : public QObject {
     }
     void narrowRulerGivesTheSmallestGrid() {
         QFETCH(int, width);
-        child<GridRuler>("Header1")->setGridSection(width);
+        child<GridRuler>(dialog, "Header1")->setGridSection(width);
         QCOMPARE(dialog.picker().gridWidth(), 2);
-        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("2"));
+        QCOMPARE(child<QLabel>(dialog, "Label2")->text(), QStringLiteral("2"));
         const QImage& img = dialog.picker().image();
         QCOMPARE(pixelAt(img, 130, 21), kSilver);
         QCOMPARE(pixelAt(img, 0, 21), kSilver);
@@ -113,13 +113,13 @@ class SpeedDialogTest : public QObject {
     }
 
     void rulerDividerDragSetsTheGridAndIsBounded() {
-        auto* ruler = child<GridRuler>("Header1");
+        auto* ruler = child<GridRuler>(dialog, "Header1");
         QWidget* viewport = ruler->viewport();
         QTest::mousePress(viewport, Qt::LeftButton, {}, {31, 8});
         QTest::mouseMove(viewport, {11, 8});
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, {11, 8});
         QCOMPARE(ruler->gridSection(), 12);
-        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("12"));
+        QCOMPARE(child<QLabel>(dialog, "Label2")->text(), QStringLiteral("12"));
         // Dragged past its end, the first section fills the whole 129-pixel ruler, and the
         // divider can still be taken back from the ruler's last pixel.
         QTest::mousePress(viewport, Qt::LeftButton, {}, {12, 8});
@@ -127,7 +127,7 @@ class SpeedDialogTest : public QObject {
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, {300, 8});
         QCOMPARE(ruler->gridSection(), 129);
         QCOMPARE(dialog.picker().gridWidth(), 129);
-        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("129"));
+        QCOMPARE(child<QLabel>(dialog, "Label2")->text(), QStringLiteral("129"));
         QCOMPARE(pixelAt(dialog.picker().image(), 0, 21), kWhite); // only the axes remain
         QTest::mousePress(viewport, Qt::LeftButton, {}, {128, 8});
         QTest::mouseMove(viewport, {60, 8});
@@ -138,7 +138,7 @@ class SpeedDialogTest : public QObject {
         // Reopening resets the ruler to 32.
         dialog.beginEdit(0, 0, 32, 32, true, true);
         QCOMPARE(ruler->gridSection(), 32);
-        QCOMPARE(child<QLabel>("Label2")->text(), QStringLiteral("32"));
+        QCOMPARE(child<QLabel>(dialog, "Label2")->text(), QStringLiteral("32"));
     }
 
     void entryOperationWritesBackOnlyOnOk_data() {
@@ -200,7 +200,7 @@ class SpeedDialogTest : public QObject {
     }
 
     void helpShowsTopicFiveAndStaysOpen() {
-        child<QPushButton>("HelpBtn")->click();
+        child<QPushButton>(dialog, "HelpBtn")->click();
         QCOMPARE(fake.helpContexts, std::vector<int>{5});
         QVERIFY(dialog.isVisible());
     }

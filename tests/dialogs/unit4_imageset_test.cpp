@@ -1,6 +1,7 @@
 #include "codec/cp932_codec.h"
 #include "dialogs/Unit4.h"
 #include "platform/fake_platform.h"
+#include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 
 #include <QListWidget>
@@ -11,12 +12,7 @@ using namespace runivo;
 
 namespace {
 
-template <class T> T* child(QWidget& dialog, const char* name) {
-    T* w = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using test::child;
 
 void press(QWidget& dialog, const char* button) {
     QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);

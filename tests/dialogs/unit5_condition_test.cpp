@@ -1,6 +1,7 @@
 #include "codec/cp932_codec.h"
 #include "dialogs/Unit5.h"
 #include "platform/fake_platform.h"
+#include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 
 #include <QComboBox>
@@ -26,12 +27,7 @@ EventRecord withRowsInUse(int count) {
     return r;
 }
 
-template <class T> T* child(QWidget& dialog, const char* name) {
-    T* w = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
+using test::child;
 
 QComboBox* variableList(QWidget& d, int row) {
     return child<QComboBox>(d,

@@ -5,6 +5,7 @@
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
 #include "preview/script_error_text.h"
+#include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 
 #include <QCheckBox>
@@ -44,12 +45,7 @@ EventRecord& AddEvent(AnimeScript& script, std::uint8_t variable, const char* va
     return e;
 }
 
-template <class T> T* child(QWidget& w, const char* name) {
-    T* found = w.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
+using test::child;
 
 void click(QWidget& d, const char* button, int times = 1) {
     for (int i = 0; i < times; ++i)
