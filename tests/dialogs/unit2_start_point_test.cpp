@@ -22,7 +22,7 @@ class StartPointDialogTest : public QObject {
 
     GridImage* image() { return child<GridImage>(dialog, "Image1"); }
     QString text(const char* name) {
-        if (auto* edit = child<QLineEdit>(dialog, name))
+        if (auto* edit = dialog.findChild<QLineEdit*>(name)) // a field, or else a label
             return edit->text();
         return child<QLabel>(dialog, name)->text();
     }
