@@ -69,13 +69,21 @@ QPushButton* Tmain::Button3() const {
 
 void Tmain::connectHandlers() {
     const std::pair<QAction*, void (Tmain::*)()> menu[] = {
-        {ui->New1, &Tmain::New1Click},           {ui->Open1, &Tmain::Open1Click},
-        {ui->save1, &Tmain::save1Click},         {ui->namedsave1, &Tmain::namedsave1Click},
-        {ui->help1, &Tmain::help1Click},         {ui->about1, &Tmain::about1Click},
-        {ui->Exit1, &Tmain::Exit1Click},         {ui->bgcol1, &Tmain::bgcol1Click},
-        {ui->txtcol1, &Tmain::txtcol1Click},     {ui->test1, &Tmain::test1Click},
-        {ui->makehtml1, &Tmain::makehtml1Click}, {ui->Makescript1, &Tmain::Makescript1Click},
+        {ui->New1, &Tmain::New1Click},
+        {ui->Open1, &Tmain::Open1Click},
+        {ui->save1, &Tmain::save1Click},
+        {ui->namedsave1, &Tmain::namedsave1Click},
+        {ui->help1, &Tmain::help1Click},
+        {ui->about1, &Tmain::about1Click},
+        {ui->Exit1, &Tmain::Exit1Click},
+        {ui->bgcol1, &Tmain::bgcol1Click},
+        {ui->txtcol1, &Tmain::txtcol1Click},
+        {ui->test1, &Tmain::test1Click},
+        {ui->makehtml1, &Tmain::makehtml1Click},
+        {ui->Makescript1, &Tmain::Makescript1Click},
         {ui->preview1, &Tmain::preview1Click},
+        {ui->currenthtml1, &Tmain::currenthtml1Click},
+        {ui->currentscript1, &Tmain::currentscript1Click},
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
@@ -122,7 +130,7 @@ void Tmain::StartNewScript() {
     ui->Button2->setEnabled(true);
     ui->Button3->setEnabled(false);
     for (QAction* action : {ui->save1, ui->namedsave1, ui->test1, ui->Makescript1, ui->makehtml1,
-                            ui->preview1, ui->history1})
+                            ui->currenthtml1, ui->currentscript1, ui->preview1, ui->history1})
         action->setEnabled(true);
     RebuildListing();
     m_script.modified = false;
@@ -220,6 +228,14 @@ void Tmain::makehtml1Click() {
 
 void Tmain::Makescript1Click() {
     CopyScriptToClipboard(m_script);
+}
+
+void Tmain::currenthtml1Click() {
+    WriteNewHtmlPage(m_script, Dialect::Current);
+}
+
+void Tmain::currentscript1Click() {
+    CopyScriptToClipboard(m_script, Dialect::Current);
 }
 
 void Tmain::preview1Click() {

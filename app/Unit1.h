@@ -62,6 +62,9 @@ class Tmain : public QMainWindow {
     void test1Click();
     void makehtml1Click();
     void Makescript1Click();
+    // The same two outputs in the program for today's browsers.
+    void currenthtml1Click();
+    void currentscript1Click();
     void preview1Click();
     void ListBox1Click();
 

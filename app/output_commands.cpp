@@ -17,9 +17,9 @@ namespace runivo {
 namespace {
 
 // The program's lines, or nothing after the generator's refusal has been shown.
-std::optional<Lines> generateProgram(const AnimeScript& script) {
+std::optional<Lines> generateProgram(const AnimeScript& script, Dialect dialect = Dialect::Exact) {
     Lines program;
-    if (const Status status = GenerateScript(script, program); !status.ok()) {
+    if (const Status status = GenerateScript(script, program, dialect); !status.ok()) {
         ShowStatus(status);
         return std::nullopt;
     }
@@ -29,6 +29,11 @@ std::optional<Lines> generateProgram(const AnimeScript& script) {
 std::string outputFolder(const AnimeScript& script) {
     return OutputFolder(script.fileName,
                         QFile::encodeName(platform().executablePath()).toStdString());
+}
+
+// The id of the picture element the current program looks up; the exact one has none.
+std::string pictureIdFor(const AnimeScript& script, Dialect dialect) {
+    return dialect == Dialect::Current ? PictureElementId(script) : std::string();
 }
 
 bool showIfFailed(const Status& status) {
@@ -50,22 +55,28 @@ QString TemplatePath(const QString& executablePath) {
     return QString::fromLatin1(kTemplateName);
 }
 
-void CopyScriptToClipboard(const AnimeScript& script) {
-    const auto program = generateProgram(script);
+void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
+    const auto program = generateProgram(script, dialect);
     if (!program)
         return;
-    platform().setClipboardText(fromCp932(TextOfList(ClipboardLines(*program))));
+    platform().setClipboardText(
+        fromCp932(TextOfList(ClipboardLines(*program, dialect, pictureIdFor(script, dialect)))));
     platform().showPlain(QStringLiteral("クリップボードにスクリプトをコピーしました。") +
                          QLatin1Char('\r') +
                          QStringLiteral("bodyタグの外側にペーストして下さい。"));
 }
 
-void WriteNewHtmlPage(const AnimeScript& script) {
-    const auto program = generateProgram(script);
+void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
+    const auto program = generateProgram(script, dialect);
     if (!program)
         return;
     const std::string path = outputFolder(script) + kNewPageName;
-    if (showIfFailed(WriteLines(path, NewPageLines(*program))))
+    Lines page = NewPageLines(*program, dialect, pictureIdFor(script, dialect));
+    // The current page declares UTF-8; the exact one is read in the code page it was made in.
+    if (dialect == Dialect::Current)
+        for (std::string& line : page)
+            line = Utf8FromCp932(line);
+    if (showIfFailed(WriteLines(path, page)))
         return;
     platform().showPlain(QStringLiteral("スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
                          QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/dialect.h"
 #include "model/anime_script.h"
 
 #include <QString>
@@ -8,8 +9,9 @@ namespace runivo {
 
 // The three ways of delivering the generated program. Each stops at the generator's
 // refusal or at the first file error, after showing its message; none changes the script.
-void CopyScriptToClipboard(const AnimeScript& script);
-void WriteNewHtmlPage(const AnimeScript& script);
+// The clipboard and the new page come in both programs, with the same checks and messages.
+void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect = Dialect::Exact);
+void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect = Dialect::Exact);
 void WriteAndOpenTestPage(const AnimeScript& script);
 
 // Where the test page's template is read from: the working folder's testsrc.txt, else the

@@ -131,9 +131,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->count(), 9);
         QCOMPARE(w.ListBox1()->item(0)->text(), QStringLiteral("初期設定"));
         QVERIFY(w.Button1()->isEnabled() && w.Button2()->isEnabled() && !w.Button3()->isEnabled());
-        const QStringList editing{"Exit1",    "Makescript1", "New1",     "Open1",     "about1",
-                                  "bgcol1",   "help1",       "history1", "makehtml1", "namedsave1",
-                                  "preview1", "save1",       "test1",    "txtcol1"};
+        const QStringList editing{"Exit1",     "Makescript1", "New1",         "Open1",
+                                  "about1",    "bgcol1",      "help1",        "history1",
+                                  "makehtml1", "namedsave1",  "preview1",     "save1",
+                                  "test1",     "txtcol1",     "currenthtml1", "currentscript1"};
         QStringList expected = editing;
         expected.sort();
         QCOMPARE(enabledActions(w), expected);

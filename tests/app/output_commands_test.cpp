@@ -2,6 +2,7 @@
 // the test page built from the template, with their files, texts and messages.
 #include "app/Unit1.h"
 #include "codec/cp932_codec.h"
+#include "generator/generate_script.h"
 #include "platform/fake_platform.h"
 
 #include <QAction>
@@ -74,6 +75,47 @@ class OutputCommandsTest : public QObject {
                  QStringList{"クリップボードにスクリプトをコピーしました。\rbodyタグの外側に"
                              "ペーストして下さい。"});
         QVERIFY(!window->script().modified);
+    }
+
+    // The program for today's browsers: its own picture element with an id, a closed hint
+    // comment, the same message as the exact command.
+    void currentClipboardHoldsProgramHintAndPicture() {
+        window->findChild<QAction*>("currentscript1")->trigger();
+        QVERIFY(fake->clipboard);
+        const QString text = *fake->clipboard;
+        QVERIFY(text.startsWith(kScriptStart + "\r\n"));
+        QVERIFY(text.contains("\r\n(function(){\r\n"));
+        const QString id = QString::fromStdString(PictureElementId(window->script()));
+        QVERIFY(text.contains("document.getElementById(\"" + id + "\")"));
+        QVERIFY(
+            text.endsWith("})();\r\n</script>\r\n<!-- 次の行をbodyの内側に移して下さい（この行は"
+                          "削除してかまいません）。スクリプトはそのままで、ページが読み込まれると"
+                          "動き出します。 -->\r\n<img id=\"" +
+                          id +
+                          "\" alt=\"\" width=1 height=1 "
+                          "style=\"position:absolute;display:none;\">\r\n"));
+        QVERIFY(text.contains(QStringLiteral("猫.gif")));
+        QCOMPARE(fake->plains(),
+                 QStringList{"クリップボードにスクリプトをコピーしました。\rbodyタグの外側に"
+                             "ペーストして下さい。"});
+    }
+
+    // The current page is written in UTF-8, as its meta element declares.
+    void currentNewPageIsUtf8() {
+        window->script().fileName = QFile::encodeName(tmp->filePath("猫.rnv")).toStdString();
+        window->findChild<QAction*>("currenthtml1")->trigger();
+        const QString page = tmp->filePath("newpage.htm");
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY2(
+            bytes.startsWith("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"UTF-8\">"),
+            bytes.left(200).constData());
+        QVERIFY(bytes.contains(QStringLiteral("pic[0].src = \"猫.gif\";\r\n").toUtf8()));
+        QVERIFY(bytes.endsWith("</script>\r\n</body>\r\n</html>\r\n"));
+        QCOMPARE(
+            fake->plains(),
+            QStringList{"スクリプトを組み込んだ新規HTMLファイルを作成しました。\r(" + page + ")"});
     }
 
     // Untitled scripts write beside the program; saved ones beside the script file.
@@ -162,20 +204,34 @@ class OutputCommandsTest : public QObject {
     }
 
     // A script without pictures: only the generator's message, nothing written or copied.
+    // Markup in an expression is refused the same way, naming where it stands.
     void refusalChangesNothing_data() {
         QTest::addColumn<QString>("command");
-        QTest::newRow("clipboard") << "Makescript1";
-        QTest::newRow("new page") << "makehtml1";
-        QTest::newRow("test page") << "test1";
+        QTest::addColumn<bool>("markup");
+        for (const char* command :
+             {"Makescript1", "makehtml1", "test1", "currentscript1", "currenthtml1"}) {
+            QTest::addRow("%s, no character", command) << command << false;
+            QTest::addRow("%s, markup", command) << command << true;
+        }
     }
 
     void refusalChangesNothing() {
         QFETCH(QString, command);
+        QFETCH(bool, markup);
         writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n");
-        window->script().records[0].images.clear();
+        QString message = "キャラクタが未定です。";
+        if (markup) {
+            AnimeScript& script = window->script();
+            script.eventCount = 2;
+            script.records[2].conditions[0].variable = ConditionVariable::FrameCount;
+            script.records[2].conditions[0].value = "1</SCRIPT";
+            message = "イベント2の実行条件1の値には「</script」「<script」「<!--」を書けません。";
+        } else {
+            window->script().records[0].images.clear();
+        }
         fake->clipboard = QStringLiteral("old");
         window->findChild<QAction*>(command)->trigger();
-        QCOMPARE(fake->plains(), QStringList{"キャラクタが未定です。"});
+        QCOMPARE(fake->plains(), QStringList{message});
         QCOMPARE(fake->shown.size(), std::size_t(1));
         QCOMPARE(*fake->clipboard, QStringLiteral("old"));
         QCOMPARE(QDir(tmp->filePath("bin")).entryList(QDir::Files), QStringList());

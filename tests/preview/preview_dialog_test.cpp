@@ -101,6 +101,7 @@ class PreviewDialogTest : public QObject {
     void fitToWindowFollowsTheCanvas();
     void playFollowsRealTime();
     void showPreviewRunsModally();
+    void refusalShowsMessageAndNoDialog_data();
     void refusalShowsMessageAndNoDialog();
     void onlyThePreviewCopyHasProbes();
 };
@@ -553,9 +554,25 @@ void PreviewDialogTest::opensCentredAndKeepsTheUsersSize() {
     QCOMPARE(secondSize, userSize);
 }
 
+void PreviewDialogTest::refusalShowsMessageAndNoDialog_data() {
+    QTest::addColumn<bool>("markup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no character") << false << QString::fromUtf8(kNoCharacterMessage) + "。";
+    QTest::newRow("markup in a start position")
+        << true
+        << QStringLiteral(
+               "初期設定の開始位置のx座標には「</script」「<script」「<!--」を書けません。");
+}
+
 void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
+    QFETCH(bool, markup);
+    QFETCH(QString, message);
     FakePlatform fake;
     AnimeScript script = NewScript({});
+    if (markup) {
+        script = NewScript({"a.png"});
+        script.records[0].posX = "<!--";
+    }
     Tpreviewdialog d;
     bool opened = false;
     test::whenModalShown(
@@ -568,7 +585,7 @@ void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
     QTest::qWait(400);
     QVERIFY(!opened);
     QVERIFY(!d.isVisible());
-    QCOMPARE(fake.plains(), QStringList{QString::fromUtf8(kNoCharacterMessage) + "。"});
+    QCOMPARE(fake.plains(), QStringList{message});
 }
 
 void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
