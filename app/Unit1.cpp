@@ -3,8 +3,10 @@
 #include "app/edit_commands.h"
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
+#include "app/listing_focus_frame.h"
 #include "app/listing_font.h"
 #include "app/main_window_forms.h"
+#include "app/menu_bar_keys.h"
 #include "app/output_commands.h"
 #include "app/script_drop.h"
 #include "app/Unit14.h"
@@ -35,6 +37,8 @@ Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
     m_view = std::make_unique<ListBoxView>(*ui->ListBox1);
     m_colours = std::make_unique<ListColours>(*ui->ListBox1);
     applyListingFont(*ui->ListBox1);
+    new ListingFocusFrame(*ui->ListBox1);   // owned by the list's viewport
+    new MenuBarKeys(*this, *ui->MainMenu1); // owned by the window
     m_editMenu = std::make_unique<EditMenu>(
         EditMenu::Actions{ui->undo1, ui->redo1, ui->history1}, *this,
         [this](const AnimeScript& snapshot) { CopyDocument(snapshot, m_script); },

@@ -31,6 +31,21 @@ class SpeedDialogTest : public QObject {
     }
     void cleanup() { dialog.reject(); }
 
+    // OK has the focus when the dialog opens; Tab then goes round the fields first, in
+    // reading order, and only then the buttons.
+    void tabGoesRoundTheFieldsBeforeTheButtons() {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>("OKBtn"));
+        QStringList visited;
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"CancelBtn", "HelpBtn", "CheckBox1", "Edit1", "CheckBox2",
+                                       "Edit2", "OKBtn"}));
+    }
+
     void drawsTheBoxAtRestAndMovedBySpeed() {
         dialog.beginEdit(5, -3, 32, 32, true, true);
         const QImage& img = dialog.picker().image();

@@ -1,0 +1,189 @@
+// The main window from the keyboard alone: the menu bar opened with F10 or Alt, walked with
+// the arrows, an item run with Enter and left with Escape; the listing's focus shown while
+// no line is selected.
+//
+// The same tests run twice: on the offscreen platform with keys sent through Qt, and on a
+// real X server under a window manager (RUNIVO_REAL_KEYS=1, see run_under_window_manager.sh)
+// with the keys typed through the X server by xdotool, as a user's keyboard would.
+#include "app/Unit1.h"
+#include "platform/fake_platform.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace runivo;
+
+namespace {
+
+bool realKeys() {
+    return qEnvironmentVariableIntValue("RUNIVO_REAL_KEYS") == 1;
+}
+
+struct Key {
+    Qt::Key qt;
+    const char* x11; // the keysym name xdotool takes
+};
+
+constexpr Key kF10{Qt::Key_F10, "F10"};
+constexpr Key kDown{Qt::Key_Down, "Down"};
+constexpr Key kRight{Qt::Key_Right, "Right"};
+constexpr Key kReturn{Qt::Key_Return, "Return"};
+constexpr Key kEscape{Qt::Key_Escape, "Escape"};
+
+// Where a key typed now goes: the open menu, or else the focus widget of the active window.
+QWidget* keyTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+void type(const Key& key) {
+    if (realKeys()) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("key"), QString::fromLatin1(key.x11)}),
+                 0);
+        QTest::qWait(150); // the X server and the window manager deliver it in their time
+        return;
+    }
+    QTest::keyClick(keyTarget(), key.qt);
+}
+
+// Alt pressed and released with nothing else between.
+void typeAltAlone() {
+    if (realKeys()) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("key"), QStringLiteral("alt")}),
+                 0);
+        QTest::qWait(150);
+        return;
+    }
+    QWidget* target = keyTarget();
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+}
+
+// Alt held as a modifier for another key.
+void typeAltWith(Qt::Key key, const char* x11) {
+    if (realKeys()) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("key"), QStringLiteral("alt+") + x11}),
+                 0);
+        QTest::qWait(150);
+        return;
+    }
+    QWidget* target = keyTarget();
+    QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(target, key, Qt::AltModifier);
+    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+}
+
+QMenu* menu(Tmain& w, const char* name) {
+    return w.findChild<QMenu*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        fake = std::make_unique<FakePlatform>();
+        window = std::make_unique<Tmain>();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->ListBox1()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window->ListBox1());
+    }
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        window.reset();
+        fake.reset();
+    }
+
+    // F10 and Alt alone open the first menu with its first item current; the arrows move
+    // on to the next item that can run, Enter runs it.
+    void openKeyOpensTheFirstMenuAndEnterRunsTheItem_data() {
+        QTest::addColumn<bool>("alt");
+        QTest::newRow("F10") << false;
+        QTest::newRow("Alt alone") << true;
+    }
+    void openKeyOpensTheFirstMenuAndEnterRunsTheItem() {
+        QFETCH(bool, alt);
+        QMenu* file = menu(*window, "File1");
+        if (alt)
+            typeAltAlone();
+        else
+            type(kF10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), file);
+        QCOMPARE(file->activeAction()->objectName(), QStringLiteral("New1"));
+        // No document yet: the save commands cannot run and are passed over.
+        type(kDown);
+        QCOMPARE(file->activeAction()->objectName(), QStringLiteral("Open1"));
+        type(kDown);
+        QCOMPARE(file->activeAction()->objectName(), QStringLiteral("help1"));
+        type(kReturn);
+        QTRY_COMPARE(fake->helpContexts, std::vector<int>{2});
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Right moves to the next menu; Escape closes the menu, a second Escape leaves the
+    // menu bar and the keys go to the listing again. The captions carry no mnemonics.
+    void arrowsMoveBetweenMenusAndEscapeLeaves() {
+        type(kF10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu(*window, "File1"));
+        type(kRight);
+        QTRY_COMPARE(QApplication::activePopupWidget(), window->menuBar()->actions()[1]->menu());
+        type(kEscape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        type(kEscape);
+        QTRY_VERIFY(!window->menuBar()->activeAction());
+        QTRY_COMPARE(QApplication::focusWidget(), window->ListBox1());
+        for (QAction* action : window->menuBar()->actions())
+            QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->text()));
+    }
+
+    // Alt held for another key is a modifier, not the menu key.
+    void altWithAnotherKeyOpensNothing() {
+        typeAltWith(Qt::Key_X, "x");
+        QTest::qWait(100);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!window->menuBar()->activeAction());
+    }
+
+    // With no line selected the list draws no focus mark of its own; the listing frame
+    // shows the focus instead, and goes when the focus leaves.
+    void listingShowsTheFocusWithoutASelection() {
+        QAction* newScript = window->findChild<QAction*>(QStringLiteral("New1"));
+        newScript->trigger();
+        QListWidget* list = window->ListBox1();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), -1);
+        const QImage focused = list->viewport()->grab().toImage();
+        window->Button1()->setFocus();
+        QTRY_VERIFY(!list->hasFocus());
+        const QImage unfocused = list->viewport()->grab().toImage();
+        QVERIFY(focused != unfocused);
+        // The mark is drawn at the edge, in the list's text colour.
+        const QColor text = list->palette().color(QPalette::Text);
+        int marked = 0;
+        for (int x = 0; x < focused.width(); ++x)
+            marked += focused.pixelColor(x, 1) == text && unfocused.pixelColor(x, 1) != text;
+        QVERIFY2(marked > focused.width() / 4, qPrintable(QString::number(marked)));
+    }
+
+  private:
+    std::unique_ptr<FakePlatform> fake;
+    std::unique_ptr<Tmain> window;
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
