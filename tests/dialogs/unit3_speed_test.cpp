@@ -36,7 +36,7 @@ class SpeedDialogTest : public QObject {
     void tabGoesRoundTheFieldsBeforeTheButtons() {
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(QApplication::focusWidget(), child<QPushButton>("OKBtn"));
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(dialog, "OKBtn"));
         QStringList visited;
         for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
