@@ -4,106 +4,18 @@
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
+#include "headless_chromium.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <unistd.h>
 
 namespace {
 
-const char kChromium[] = "/usr/bin/chromium";
-constexpr int kChromiumTimeoutMs = 60000;
-
-// A 2 x 2 red GIF.
-const unsigned char kPicture[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x02, 0x00, 0x02,
-                                  0x00, 0x80, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0xff,
-                                  0xff, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x02,
-                                  0x00, 0x00, 0x02, 0x02, 0x84, 0x51, 0x00, 0x3b};
-
-// What the dumped DOM says about the picture element.
-struct Picture {
-    bool hidden = true;
-    std::optional<int> left;
-    std::optional<int> top;
-    QString src;
-};
-
-std::optional<int> pixels(const QString& style, const char* property) {
-    const QRegularExpression pattern(
-        QStringLiteral("(?:^|;)\\s*%1:\\s*(-?\\d+)px").arg(QLatin1String(property)));
-    const auto match = pattern.match(style);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1).toInt();
-}
-
-std::optional<Picture> findPicture(const QString& dom) {
-    const auto element =
-        QRegularExpression(QStringLiteral("<img[^>]*name=\"cImg\"[^>]*>")).match(dom);
-    if (!element.hasMatch())
-        return std::nullopt;
-    const QString tag = element.captured(0);
-    auto attribute = [&tag](const char* name) {
-        const auto match =
-            QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(QLatin1String(name)))
-                .match(tag);
-        return match.hasMatch() ? match.captured(1) : QString();
-    };
-    Picture picture;
-    const QString style = attribute("style");
-    picture.hidden = style.contains(QRegularExpression(QStringLiteral("display:\\s*none")));
-    picture.left = pixels(style, "left");
-    picture.top = pixels(style, "top");
-    picture.src = attribute("src").replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return picture;
-}
-
-// Runs Chromium on the page and returns the DOM after five seconds of the page's own time
-// (timers included), or an error text. Chromium is killed, with every process it started,
-// when it takes longer than a minute.
-std::optional<QString> dumpDom(const QString& page, const QString& profile, QString& error) {
-    QStringList arguments{QStringLiteral("--headless"),
-                          QStringLiteral("--disable-gpu"),
-                          QStringLiteral("--disable-quic"),
-                          QStringLiteral("--no-first-run"),
-                          QStringLiteral("--disable-background-networking"),
-                          QStringLiteral("--disable-component-update"),
-                          QStringLiteral("--disable-sync"),
-                          QStringLiteral("--disable-dev-shm-usage"),
-                          QStringLiteral("--user-data-dir=") + profile,
-                          QStringLiteral("--virtual-time-budget=5000"),
-                          QStringLiteral("--dump-dom"),
-                          QUrl::fromLocalFile(page).toString()};
-    if (geteuid() == 0) // Chromium refuses to run as root inside its sandbox
-        arguments.prepend(QStringLiteral("--no-sandbox"));
-    QProcess chromium;
-    chromium.setChildProcessModifier([] { setsid(); });
-    chromium.start(QString::fromLatin1(kChromium), arguments);
-    if (!chromium.waitForStarted()) {
-        error = QStringLiteral("Chromium did not start");
-        return std::nullopt;
-    }
-    const bool finished = chromium.waitForFinished(kChromiumTimeoutMs);
-    if (!finished) {
-        ::kill(-static_cast<pid_t>(chromium.processId()), SIGKILL);
-        chromium.waitForFinished(5000);
-        error = QStringLiteral("Chromium did not finish within a minute");
-        return std::nullopt;
-    }
-    const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
-    if (dom.isEmpty())
-        error = QStringLiteral("Chromium printed no DOM: ") +
-                QString::fromLocal8Bit(chromium.readAllStandardError()).right(2000);
-    return dom;
-}
+using runivo::testing::DomPicture;
 
 runivo::AnimeScript movingScript(const std::string& pictureName) {
     runivo::AnimeScript script;
@@ -121,30 +33,32 @@ runivo::AnimeScript movingScript(const std::string& pictureName) {
 class PageMotionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!QFileInfo(QString::fromLatin1(kChromium)).isExecutable())
-            GTEST_SKIP() << "no Chromium at " << kChromium << "; the page cannot be played";
+        if (!runivo::testing::ChromiumInstalled())
+            GTEST_SKIP() << "no Chromium at " << runivo::testing::kChromium
+                         << "; the page cannot be played";
         ASSERT_TRUE(m_folder.isValid());
     }
 
     // Writes the picture under its file system name and the page built from `pageOf`,
     // plays it and returns what became of the picture element.
-    std::optional<Picture> play(const QString& pictureFile, const runivo::Lines& page) {
+    std::optional<DomPicture> play(const QString& pictureFile, const runivo::Lines& page) {
+        using runivo::testing::kRedGif;
         QFile picture(m_folder.filePath(pictureFile));
         if (!picture.open(QIODevice::WriteOnly) ||
-            picture.write(reinterpret_cast<const char*>(kPicture), sizeof kPicture) !=
-                sizeof kPicture)
+            picture.write(reinterpret_cast<const char*>(kRedGif), sizeof kRedGif) != sizeof kRedGif)
             return std::nullopt;
         picture.close();
         const QString pagePath = m_folder.filePath(QString::fromLatin1(runivo::kTestPageName));
         if (!runivo::WriteLines(QFile::encodeName(pagePath).toStdString(), page).ok())
             return std::nullopt;
         QString error;
-        const auto dom = dumpDom(pagePath, m_folder.filePath(QStringLiteral("profile")), error);
-        if (!dom || dom->isEmpty()) {
+        const auto dom =
+            runivo::testing::DumpDom(pagePath, m_folder.filePath(QStringLiteral("profile")), error);
+        if (!dom) {
             ADD_FAILURE() << error.toStdString();
             return std::nullopt;
         }
-        auto found = findPicture(*dom);
+        auto found = runivo::testing::FindPicture(*dom, QStringLiteral("name=\"cImg\""));
         if (!found)
             ADD_FAILURE() << "no picture element in:\n" << dom->left(4000).toStdString();
         return found;

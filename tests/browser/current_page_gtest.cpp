@@ -1,0 +1,131 @@
+// The program for today's browsers in headless Chromium, with no compatibility script: its
+// own page plays, and two programs pasted into one page move two pictures independently.
+#include "codec/cp932_codec.h"
+#include "generator/generate_script.h"
+#include "generator/output_pages.h"
+#include "headless_chromium.h"
+#include "script_fixtures.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace runivo {
+namespace {
+
+using testing::DomPicture;
+
+class CurrentPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!testing::ChromiumInstalled())
+            GTEST_SKIP() << "no Chromium at " << testing::kChromium;
+        ASSERT_TRUE(m_folder.isValid());
+    }
+
+    void writePicture(const QString& name) {
+        QFile picture(m_folder.filePath(name));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(reinterpret_cast<const char*>(testing::kRedGif), sizeof testing::kRedGif);
+    }
+
+    // Writes the page (code page 932 lines) in UTF-8, as the editor writes the current page,
+    // and returns the DOM Chromium ends with.
+    QString play(const Lines& page) {
+        QFile file(m_folder.filePath(QStringLiteral("page.htm")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(Utf8FromCp932(TextOfList(page))));
+        file.close();
+        QString error;
+        const auto dom =
+            testing::DumpDom(file.fileName(), m_folder.filePath(QStringLiteral("profile")), error);
+        EXPECT_TRUE(dom) << error.toStdString();
+        return dom.value_or(QString());
+    }
+
+    static Lines program(const AnimeScript& script) {
+        Lines lines;
+        EXPECT_TRUE(GenerateScript(script, lines, Dialect::Current).ok());
+        return lines;
+    }
+
+    static std::optional<DomPicture> picture(const QString& dom, const AnimeScript& script) {
+        return testing::FindPicture(
+            dom, QStringLiteral("id=\"%1\"").arg(QString::fromStdString(PictureElementId(script))));
+    }
+
+    QTemporaryDir m_folder;
+};
+
+AnimeScript movingScript(const char* picture, const char* x, const char* y, std::int16_t vx,
+                         std::int16_t vy) {
+    AnimeScript script = testing::NewScript({picture});
+    script.records[0].posX = x;
+    script.records[0].posY = y;
+    script.records[0].speedX = vx;
+    script.records[0].speedY = vy;
+    script.frameTiming = 50;
+    return script;
+}
+
+// The new page: UTF-8 with its charset, so the Japanese name is the file on disk.
+TEST_F(CurrentPageTest, OwnPageMovesThePicture) {
+    const AnimeScript script = movingScript("\x82\xcb\x82\xb1.gif", "10", "20", 5, 0); // ねこ.gif
+    writePicture(QStringLiteral("ねこ.gif"));
+    const QString dom =
+        play(NewPageLines(program(script), Dialect::Current, PictureElementId(script)));
+    const auto shown = picture(dom, script);
+    ASSERT_TRUE(shown) << dom.left(3000).toStdString();
+    EXPECT_FALSE(shown->hidden);
+    ASSERT_TRUE(shown->left && shown->top);
+    EXPECT_GT(*shown->left, 10);
+    EXPECT_EQ((*shown->left - 10) % 5, 0) << *shown->left;
+    EXPECT_EQ(*shown->top, 20);
+    EXPECT_EQ(shown->src.toStdString(),
+              QUrl::fromLocalFile(m_folder.filePath(QStringLiteral("ねこ.gif")))
+                  .toString(QUrl::FullyEncoded)
+                  .toStdString());
+}
+
+// Both clipboard texts pasted as they are into one body: each program finds its own
+// picture and moves it its own way, and neither sees the other's variables.
+TEST_F(CurrentPageTest, TwoProgramsOnOnePageMoveTheirOwnPictures) {
+    const AnimeScript right = movingScript("a.gif", "10", "20", 5, 0);
+    const AnimeScript down = movingScript("b.gif", "300", "200", 0, 3);
+    ASSERT_NE(PictureElementId(right), PictureElementId(down));
+    writePicture(QStringLiteral("a.gif"));
+    writePicture(QStringLiteral("b.gif"));
+    Lines page{"<!DOCTYPE html>",    "<html>",  "<head>", "<meta charset=\"UTF-8\">",
+               "<title>two</title>", "</head>", "<body>"};
+    for (const AnimeScript* script : {&right, &down}) {
+        const Lines clipboard =
+            ClipboardLines(program(*script), Dialect::Current, PictureElementId(*script));
+        page.insert(page.end(), clipboard.begin(), clipboard.end());
+    }
+    page.insert(page.end(), {"</body>", "</html>"});
+    const QString dom = play(page);
+
+    const auto first = picture(dom, right);
+    const auto second = picture(dom, down);
+    ASSERT_TRUE(first && second) << dom.left(3000).toStdString();
+    EXPECT_FALSE(first->hidden);
+    EXPECT_FALSE(second->hidden);
+    ASSERT_TRUE(first->left && first->top && second->left && second->top);
+    EXPECT_GT(*first->left, 10);
+    EXPECT_EQ((*first->left - 10) % 5, 0) << *first->left;
+    EXPECT_EQ(*first->top, 20);
+    EXPECT_EQ(*second->left, 300);
+    EXPECT_TRUE(first->src.endsWith(QStringLiteral("/a.gif")));
+    EXPECT_TRUE(second->src.endsWith(QStringLiteral("/b.gif")));
+    EXPECT_EQ((*second->top - 200) % 3, 0) << *second->top;
+    // Both started with the page and run every 50 ms: the same count of frames, give or take
+    // the one that the end of the page's time may cut.
+    const int framesRight = (*first->left - 10) / 5;
+    const int framesDown = (*second->top - 200) / 3;
+    EXPECT_GT(framesDown, 0);
+    EXPECT_LE(std::abs(framesRight - framesDown), 1) << framesRight << " " << framesDown;
+}
+
+} // namespace
+} // namespace runivo
