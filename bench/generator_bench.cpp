@@ -43,18 +43,21 @@ AnimeScript LargestScript() {
         });
 }
 
+// Arg 0: the exact program (the baseline); 1: the program for today's browsers, which also
+// works out its picture's id from the exact program.
 void BM_GenerateLargestScript(benchmark::State& state) {
     const AnimeScript script = LargestScript();
+    const Dialect dialect = state.range(0) == 0 ? Dialect::Exact : Dialect::Current;
     std::size_t lines = 0;
     for (auto _ : state) {
         std::vector<std::string> program; // the output commands pass a new list each time
-        GenerateScript(script, program);
+        GenerateScript(script, program, dialect);
         lines = program.size();
         benchmark::DoNotOptimize(program.data());
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK(BM_GenerateLargestScript);
+BENCHMARK(BM_GenerateLargestScript)->Arg(0)->Arg(1);
 
 void BM_ConditionExpressionLongest(benchmark::State& state) {
     const AnimeScript script = LargestScript();
