@@ -172,6 +172,31 @@ class HelpViewerTest : public QObject {
         help->close();
     }
 
+    // Asked again from another window that the open help covers, the help moves beside
+    // that window; one it does not cover leaves it where it is.
+    void movesOffTheNextWindowItWouldCover() {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget first;
+        first.resize(150, 200);
+        first.move(area.topLeft() + QPoint(10, 40));
+        QVERIFY(shownActive(first));
+        QWidget* help = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect beside = help->frameGeometry();
+
+        QWidget covered;
+        covered.resize(150, 200);
+        covered.move(beside.center() - QPoint(75, 100));
+        QVERIFY(covered.frameGeometry().intersects(beside));
+        QVERIFY(shownActive(covered, 3));
+        QTRY_VERIFY(!help->frameGeometry().intersects(covered.frameGeometry()));
+
+        const QRect moved = help->frameGeometry();
+        QVERIFY(shownActive(first, 4));
+        QCOMPARE(help->frameGeometry(), moved);
+        help->close();
+    }
+
     // Escape closes the help, and the window it was asked from has the focus again.
     void escapeClosesAndTheFocusGoesBack() {
         QWidget origin;
