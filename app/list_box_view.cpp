@@ -29,7 +29,7 @@ void ListBoxView::removeAt(int index) {
 }
 
 void ListBoxView::append(std::string_view line) {
-    m_box.addItem(fromCp932(line));
+    m_box.addItem(FromCp932(line));
     m_items.emplace_back(line);
 }
 

@@ -60,7 +60,7 @@ void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
     if (!program)
         return;
     platform().setClipboardText(
-        fromCp932(TextOfList(ClipboardLines(*program, dialect, pictureIdFor(script, dialect)))));
+        FromCp932(TextOfList(ClipboardLines(*program, dialect, pictureIdFor(script, dialect)))));
     platform().showPlain(QStringLiteral("クリップボードにスクリプトをコピーしました。") +
                          QLatin1Char('\r') +
                          QStringLiteral("bodyタグの外側にペーストして下さい。"));

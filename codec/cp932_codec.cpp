@@ -9,17 +9,17 @@ namespace {
 constexpr auto kCodecName = "windows-31j";
 }
 
-QString fromCp932(std::string_view bytes) {
+QString FromCp932(std::string_view bytes) {
     QStringDecoder decoder(kCodecName);
     return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string Utf8FromCp932(std::string_view bytes) {
-    const QByteArray utf8 = fromCp932(bytes).toUtf8();
+    const QByteArray utf8 = FromCp932(bytes).toUtf8();
     return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-std::string toCp932(const QString& text) {
+std::string ToCp932(const QString& text) {
     // ICU writes its own substitution bytes for unmappable characters; asking for NUL
     // instead lets us put "?" in their place. A NUL is never the second byte of a
     // double-byte character, so the replacement cannot split one.
@@ -29,7 +29,7 @@ std::string toCp932(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-bool fitsCp932(const QString& text) {
+bool FitsCp932(const QString& text) {
     QStringEncoder encoder(kCodecName);
     const QByteArray bytes = encoder.encode(text);
     Q_UNUSED(bytes);

@@ -17,7 +17,7 @@ const QColor kPathBlue(0, 0, 255);
 const QColor kAccelRed(255, 0, 0);
 
 std::int16_t fieldValue(const QLineEdit* edit) {
-    return narrowTo16(NumericFieldFilter(toCp932(edit->text())));
+    return narrowTo16(NumericFieldFilter(ToCp932(edit->text())));
 }
 } // namespace
 

@@ -72,7 +72,7 @@ void Tflagsetdialog::modeSelected(std::uint8_t mode) {
 }
 
 void Tflagsetdialog::readValue() {
-    m_value = narrowTo16(NumericFieldFilter(toCp932(ui->Edit1->text())));
+    m_value = narrowTo16(NumericFieldFilter(ToCp932(ui->Edit1->text())));
 }
 
 void Tflagsetdialog::RadioButton1Click() {

@@ -47,8 +47,8 @@ void Tstartpointdialog::beginEdit(const PositionText& x, const PositionText& y,
     m_previousBox.reset();
     m_boxWidth = boxWidth;
     m_boxHeight = boxHeight;
-    ui->Edit1->setText(fromCp932(x.view()));
-    ui->Edit2->setText(fromCp932(y.view()));
+    ui->Edit1->setText(FromCp932(x.view()));
+    ui->Edit2->setText(FromCp932(y.view()));
     resetEdgeLabels();
     ui->Label11->setText(QStringLiteral("1"));
     drawImage();
@@ -57,8 +57,8 @@ void Tstartpointdialog::beginEdit(const PositionText& x, const PositionText& y,
 bool Tstartpointdialog::writeBack(bool accepted, PositionText& x, PositionText& y) const {
     if (accepted) {
         // PositionText keeps the first 10 bytes, backing off to a whole character.
-        x = toCp932(ui->Edit1->text());
-        y = toCp932(ui->Edit2->text());
+        x = ToCp932(ui->Edit1->text());
+        y = ToCp932(ui->Edit2->text());
     }
     return accepted;
 }

@@ -51,7 +51,7 @@ void Timagesetdialog::beginEdit(const ImageList& images) {
 }
 
 void Timagesetdialog::insertName(int index, const std::string& name) {
-    ui->ListBox1->insertItem(index, fromCp932(name));
+    ui->ListBox1->insertItem(index, FromCp932(name));
     // The bytes are kept beside the text shown, so that a name survives unchanged.
     QListWidgetItem* item = ui->ListBox1->item(index);
     item->setData(Qt::UserRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
@@ -77,7 +77,7 @@ std::optional<std::string> Timagesetdialog::pickName() {
         ShowStatus(*refusal);
         return std::nullopt;
     }
-    return ImageNameOfPath(toCp932(*path));
+    return ImageNameOfPath(ToCp932(*path));
 }
 
 void Timagesetdialog::Button1Click() {

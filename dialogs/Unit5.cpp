@@ -103,7 +103,7 @@ void Teventdialog::showRecord(const EventRecord& record) {
         const Condition& c = record.conditions[k];
         showCode(m_rows[k].variable, c.variable);
         showCode(m_rows[k].comparison, c.comparison);
-        m_rows[k].value->setText(fromCp932(c.value.view()));
+        m_rows[k].value->setText(FromCp932(c.value.view()));
     }
     for (int k = 1; k < 4; ++k)
         setRowEnabled(k, record.conditions[static_cast<std::size_t>(k - 1)].inUse());
@@ -165,11 +165,11 @@ void Teventdialog::comparisonChosen(int row) {
 
 void Teventdialog::valueChanged(int row) {
     const auto k = static_cast<std::size_t>(row);
-    m_working.conditions[k].value = toCp932(m_rows[k].value->text());
+    m_working.conditions[k].value = ToCp932(m_rows[k].value->text());
 }
 
 void Teventdialog::readRunCount() {
-    m_working.runCount = narrowToU8(NumericFieldFilter(toCp932(ui->Edit5->text())));
+    m_working.runCount = narrowToU8(NumericFieldFilter(ToCp932(ui->Edit5->text())));
 }
 
 void Teventdialog::ComboBox1Change() {

@@ -41,7 +41,7 @@ void Tframetimingdialog::beginEdit(std::uint16_t frameTiming) {
 
 void Tframetimingdialog::Edit1Change() {
     const QString text = ui->Edit1->text();
-    if (const auto value = StrictInteger(toCp932(text)))
+    if (const auto value = StrictInteger(ToCp932(text)))
         m_frameTiming = narrowToU16(*value);
     else
         ShowStatus(ErrorStatus("'" + text.toStdString() + "' は整数ではありません"));

@@ -66,7 +66,7 @@ void Tanimespeeddialog::setPreviewInterval(std::uint16_t interval) {
 }
 
 void Tanimespeeddialog::Edit1Change() {
-    m_framesPerImage = narrowTo16(NumericFieldFilter(toCp932(ui->Edit1->text())));
+    m_framesPerImage = narrowTo16(NumericFieldFilter(ToCp932(ui->Edit1->text())));
     const auto frames = static_cast<std::uint16_t>(m_framesPerImage);
     setPreviewInterval(
         narrowToU16(static_cast<std::int32_t>(static_cast<std::uint32_t>(m_frameTiming) * frames)));

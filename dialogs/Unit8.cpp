@@ -11,7 +11,7 @@ namespace {
 constexpr int kHelpContext = 22;
 
 std::int16_t readSize(const QLineEdit* field) {
-    return narrowTo16(NumericFieldFilter(toCp932(field->text())));
+    return narrowTo16(NumericFieldFilter(ToCp932(field->text())));
 }
 } // namespace
 

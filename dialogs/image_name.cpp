@@ -10,10 +10,10 @@ constexpr std::string_view kSeparators = "\\:/";
 }
 
 std::string ImageNameOfPath(std::string_view cp932Path) {
-    std::string name(cp932Path.substr(cp932::afterLastSeparator(cp932Path, kSeparators)));
+    std::string name(cp932Path.substr(cp932::AfterLastSeparator(cp932Path, kSeparators)));
     for (std::size_t i = 0; i < name.size(); ++i) {
         const auto b = static_cast<unsigned char>(name[i]);
-        if (cp932::isLeadByte(b) && i + 1 < name.size())
+        if (cp932::IsLeadByte(b) && i + 1 < name.size())
             ++i; // the second byte may look like a letter; it is part of the character
         else if (b >= 'A' && b <= 'Z')
             name[i] = static_cast<char>(b - 'A' + 'a');
@@ -42,12 +42,12 @@ std::optional<Status> ImageNameRefusal(const QString& path) {
     // The name stands in brackets inside the sentence, so the closing "。" is never taken
     // for part of it.
     const QString shown = FileNamePartOf(path);
-    if (!fitsCp932(shown))
+    if (!FitsCp932(shown))
         return RefusalStatus(
             QString::fromUtf8("ファイル名「%1」はShift_JISで表せない文字を含んでいます")
                 .arg(shown)
                 .toStdString());
-    if (ImageNameOfPath(toCp932(path)).size() > kMaxImageNameBytes)
+    if (ImageNameOfPath(ToCp932(path)).size() > kMaxImageNameBytes)
         return RefusalStatus(
             QString::fromUtf8("ファイル名「%2」は長すぎます。半角%1文字（%1バイト）までです")
                 .arg(kMaxImageNameBytes)

@@ -61,7 +61,7 @@ QLineEdit* VectorGridPicker::edit(Axis axis) const {
 }
 
 void VectorGridPicker::editChanged(Axis axis) {
-    const std::int16_t value = narrowTo16(NumericFieldFilter(toCp932(edit(axis)->text())));
+    const std::int16_t value = narrowTo16(NumericFieldFilter(ToCp932(edit(axis)->text())));
     (axis == Axis::X ? m_valueX : m_valueY) = value;
     redraw();
 }

@@ -7,7 +7,7 @@ namespace runivo {
 
 namespace {
 
-std::string_view variableName(std::uint8_t code) {
+std::string_view VariableName(std::uint8_t code) {
     switch (code) {
     case ConditionVariable::CharacterX:
         return "x";
@@ -28,7 +28,7 @@ std::string_view variableName(std::uint8_t code) {
     }
 }
 
-std::string_view operatorText(std::uint8_t code) {
+std::string_view OperatorText(std::uint8_t code) {
     switch (code) {
     case Comparison::AtLeast:
         return ">=";
@@ -53,8 +53,8 @@ void AppendConditionExpression(std::string& out, const EventRecord& record, int 
             break;
         if (r > 0)
             out += record.combinator.view();
-        out += variableName(row.variable);
-        out += operatorText(row.comparison);
+        out += VariableName(row.variable);
+        out += OperatorText(row.comparison);
         AppendValueText(out, row.value.view());
     }
     if (record.runCount != 0) {

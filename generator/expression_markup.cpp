@@ -8,7 +8,7 @@ namespace runivo {
 
 namespace {
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) ==
@@ -16,7 +16,7 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-std::string eventName(int k) {
+std::string EventName(int k) {
     return "イベント" + std::to_string(k);
 }
 
@@ -29,7 +29,7 @@ bool HoldsMarkup(std::string_view expression) {
     for (std::size_t at = expression.find('<'); at != std::string_view::npos;
          at = expression.find('<', at + 1))
         for (std::string_view marker : kMarkup)
-            if (startsWithNoCase(expression.substr(at), marker))
+            if (StartsWithNoCase(expression.substr(at), marker))
                 return true;
     return false;
 }
@@ -44,11 +44,11 @@ std::string MarkupInExpressions(const AnimeScript& script) {
         const EventRecord& e = script.records[static_cast<std::size_t>(k)];
         for (std::size_t r = 0; r < e.conditions.size() && e.conditions[r].inUse(); ++r)
             if (HoldsMarkup(e.conditions[r].value.view()))
-                return eventName(k) + "の実行条件" + std::to_string(r + 1) + "の値";
+                return EventName(k) + "の実行条件" + std::to_string(r + 1) + "の値";
         if (e.hasMove && HoldsMarkup(e.posX.view()))
-            return eventName(k) + "の場所移動のx座標";
+            return EventName(k) + "の場所移動のx座標";
         if (e.hasMove && HoldsMarkup(e.posY.view()))
-            return eventName(k) + "の場所移動のy座標";
+            return EventName(k) + "の場所移動のy座標";
     }
     return {};
 }

@@ -51,21 +51,21 @@ class LineWriter {
     std::string m_line;
 };
 
-void writePosition(LineWriter& out, const char* prefix, std::string_view text) {
+void WritePosition(LineWriter& out, const char* prefix, std::string_view text) {
     out << prefix;
     AppendValueText(out.buffer(), text);
     out << ';';
     out.end();
 }
 
-void writeNumber(LineWriter& out, std::string_view prefix, std::int16_t value) {
+void WriteNumber(LineWriter& out, std::string_view prefix, std::int16_t value) {
     out << prefix << value << ';';
     out.end();
 }
 
 // An anime speed of 0 keeps the first picture of the current set: with Infinity frames
 // per picture, Math.floor(fc/as) stays 0 in every frame. Any other speed is its number.
-void writeAnimeSpeed(LineWriter& out, std::uint8_t animeSpeed) {
+void WriteAnimeSpeed(LineWriter& out, std::uint8_t animeSpeed) {
     out << "    as = ";
     if (animeSpeed == 0)
         out << "Infinity";
@@ -76,7 +76,7 @@ void writeAnimeSpeed(LineWriter& out, std::uint8_t animeSpeed) {
 }
 
 // Puts the picture at (x, y): the old browser's pixel properties, or CSS pixels.
-void writePlacement(LineWriter& out, Dialect dialect) {
+void WritePlacement(LineWriter& out, Dialect dialect) {
     if (dialect == Dialect::Exact) {
         out.line("  cImg.style.posLeft = x;");
         out.line("  cImg.style.posTop = y;");
@@ -88,7 +88,7 @@ void writePlacement(LineWriter& out, Dialect dialect) {
 
 // The current program keeps all its state in one function scope, so that its names never
 // meet those of the page's own scripts.
-void writeHeader(LineWriter& out, Dialect dialect) {
+void WriteHeader(LineWriter& out, Dialect dialect) {
     out.line("<script type=\"text/javascript\">");
     if (dialect == Dialect::Exact)
         out.line("<!--");
@@ -104,7 +104,7 @@ void writeHeader(LineWriter& out, Dialect dialect) {
     }
 }
 
-void writeTrailer(LineWriter& out, Dialect dialect) {
+void WriteTrailer(LineWriter& out, Dialect dialect) {
     if (dialect == Dialect::Exact) {
         out.line("// -->");
     } else {
@@ -115,7 +115,7 @@ void writeTrailer(LineWriter& out, Dialect dialect) {
     out.line("</script>");
 }
 
-void writeBoot(LineWriter& out, const AnimeScript& script,
+void WriteBoot(LineWriter& out, const AnimeScript& script,
                const std::vector<std::string_view>& pictures, Dialect dialect,
                std::string_view pictureId) {
     const EventRecord& start = script.records[0];
@@ -139,15 +139,15 @@ void writeBoot(LineWriter& out, const AnimeScript& script,
         out.line("    h = (document.compatMode == \"CSS1Compat\" ? document.documentElement : "
                  "document.body).clientHeight;");
     }
-    writePosition(out, "    x = ", start.posX.view());
-    writePosition(out, "    y = ", start.posY.view());
-    writeNumber(out, "    vx = ", start.speedX);
-    writeNumber(out, "    vy = ", start.speedY);
-    writeNumber(out, "    ax = ", start.accelX);
-    writeNumber(out, "    ay = ", start.accelY);
-    writeNumber(out, "    cImg.width = ", start.width);
-    writeNumber(out, "    cImg.height = ", start.height);
-    writeAnimeSpeed(out, start.animeSpeed);
+    WritePosition(out, "    x = ", start.posX.view());
+    WritePosition(out, "    y = ", start.posY.view());
+    WriteNumber(out, "    vx = ", start.speedX);
+    WriteNumber(out, "    vy = ", start.speedY);
+    WriteNumber(out, "    ax = ", start.accelX);
+    WriteNumber(out, "    ay = ", start.accelY);
+    WriteNumber(out, "    cImg.width = ", start.width);
+    WriteNumber(out, "    cImg.height = ", start.height);
+    WriteAnimeSpeed(out, start.animeSpeed);
     out << "    pc = " << static_cast<unsigned>(start.images.size()) << ';';
     out.end();
     out.line("    ps = 0;");
@@ -185,7 +185,7 @@ void writeBoot(LineWriter& out, const AnimeScript& script,
 }
 
 // The status bar belongs to the page: only the exact program writes it.
-void writeWait(LineWriter& out, const AnimeScript& script, unsigned n, Dialect dialect) {
+void WriteWait(LineWriter& out, const AnimeScript& script, unsigned n, Dialect dialect) {
     const bool exact = dialect == Dialect::Exact;
     out.line("function pwait(){");
     if (exact)
@@ -196,7 +196,7 @@ void writeWait(LineWriter& out, const AnimeScript& script, unsigned n, Dialect d
         out.line("  status = \"\";");
     out.line("  clearInterval(tID);");
     out.line("  cImg.src = pic[0].src;");
-    writePlacement(out, dialect);
+    WritePlacement(out, dialect);
     out.line("  cImg.style.display = \"\";");
     out << (exact ? "  tID = setInterval(\"doframe()\"," : "  tID = setInterval(doframe,")
         << unsigned{script.frameTiming} << ");";
@@ -205,7 +205,7 @@ void writeWait(LineWriter& out, const AnimeScript& script, unsigned n, Dialect d
     out.line("");
 }
 
-void writeEvent(LineWriter& out, const EventRecord& e, int k, unsigned startIndex) {
+void WriteEvent(LineWriter& out, const EventRecord& e, int k, unsigned startIndex) {
     if (k >= 2)
         out.line("  else");
     out << "  if(";
@@ -213,23 +213,23 @@ void writeEvent(LineWriter& out, const EventRecord& e, int k, unsigned startInde
     out << "){";
     out.end();
     if (e.hasMove) {
-        writePosition(out, "    x = ", e.posX.view());
-        writePosition(out, "    y = ", e.posY.view());
+        WritePosition(out, "    x = ", e.posX.view());
+        WritePosition(out, "    y = ", e.posY.view());
     }
     if (e.hasSpeedX)
-        writeNumber(out, "    vx = ", e.speedX);
+        WriteNumber(out, "    vx = ", e.speedX);
     if (e.hasSpeedY)
-        writeNumber(out, "    vy = ", e.speedY);
+        WriteNumber(out, "    vy = ", e.speedY);
     if (e.hasAccelX)
-        writeNumber(out, "    ax = ", e.accelX);
+        WriteNumber(out, "    ax = ", e.accelX);
     if (e.hasAccelY)
-        writeNumber(out, "    ay = ", e.accelY);
+        WriteNumber(out, "    ay = ", e.accelY);
     if (e.hasSize) {
-        writeNumber(out, "    cImg.width = ", e.width);
-        writeNumber(out, "    cImg.height = ", e.height);
+        WriteNumber(out, "    cImg.width = ", e.width);
+        WriteNumber(out, "    cImg.height = ", e.height);
     }
     if (e.hasAnimeSpeed)
-        writeAnimeSpeed(out, e.animeSpeed);
+        WriteAnimeSpeed(out, e.animeSpeed);
     if (e.hasCharacter) {
         out << "    pc = " << static_cast<unsigned>(e.images.size()) << ';';
         out.end();
@@ -265,19 +265,19 @@ void writeEvent(LineWriter& out, const EventRecord& e, int k, unsigned startInde
     out.line("  }");
 }
 
-void writeFrame(LineWriter& out, const AnimeScript& script,
+void WriteFrame(LineWriter& out, const AnimeScript& script,
                 const std::array<unsigned, kRecordCount>& startIndexes, Dialect dialect) {
     out.line("function doframe(){");
     out.line("  fc++;");
     for (int k = 1; k <= script.eventCount; ++k)
-        writeEvent(out, script.records[static_cast<std::size_t>(k)], k,
+        WriteEvent(out, script.records[static_cast<std::size_t>(k)], k,
                    startIndexes[static_cast<std::size_t>(k)]);
     out.line("  vx = vx + ax;");
     out.line("  vy = vy + ay;");
     out.line("  x = x + vx;");
     out.line("  y = y + vy;");
     out.line("  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;");
-    writePlacement(out, dialect);
+    WritePlacement(out, dialect);
     out.line("}");
 }
 
@@ -316,11 +316,11 @@ Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines
     // Nothing can fail from here on, so the lines go straight into the caller's list.
     lines.reserve(lines.size() + 64 + total + 20 * lastRecord);
     LineWriter out(lines);
-    writeHeader(out, dialect);
-    writeBoot(out, script, pictures, dialect, pictureId);
-    writeWait(out, script, static_cast<unsigned>(total), dialect);
-    writeFrame(out, script, startIndexes, dialect);
-    writeTrailer(out, dialect);
+    WriteHeader(out, dialect);
+    WriteBoot(out, script, pictures, dialect, pictureId);
+    WriteWait(out, script, static_cast<unsigned>(total), dialect);
+    WriteFrame(out, script, startIndexes, dialect);
+    WriteTrailer(out, dialect);
     return {};
 }
 

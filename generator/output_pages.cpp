@@ -24,7 +24,7 @@ constexpr char kCurrentPasteHint[] =
     "\335\215\236\202\334\202\352\202\351\202\306\223\256\202\253\217o\202\265\202\334\202\267"
     "\201B -->";
 
-std::string pictureElement(Dialect dialect, std::string_view pictureId) {
+std::string PictureElement(Dialect dialect, std::string_view pictureId) {
     if (dialect == Dialect::Exact)
         return kPictureElement;
     return "<img id=\"" + std::string(pictureId) +
@@ -45,7 +45,7 @@ Lines ClipboardLines(const Lines& program, Dialect dialect, std::string_view pic
     lines.reserve(program.size() + 2);
     lines.insert(lines.end(), program.begin(), program.end());
     lines.emplace_back(dialect == Dialect::Exact ? kPasteHint : kCurrentPasteHint);
-    lines.emplace_back(pictureElement(dialect, pictureId));
+    lines.emplace_back(PictureElement(dialect, pictureId));
     return lines;
 }
 
@@ -62,7 +62,7 @@ Lines NewPageLines(const Lines& program, Dialect dialect, std::string_view pictu
     // A page of today: a doctype, its character set, and the program inside the body after
     // the picture, where it starts itself once the page has loaded.
     Lines lines{"<!DOCTYPE html>", "<html>",  "<head>", "<meta charset=\"UTF-8\">",
-                "<title></title>", "</head>", "<body>", pictureElement(dialect, pictureId)};
+                "<title></title>", "</head>", "<body>", PictureElement(dialect, pictureId)};
     lines.reserve(lines.size() + program.size() + 2);
     lines.insert(lines.end(), program.begin(), program.end());
     lines.emplace_back("</body>");

@@ -6,7 +6,7 @@ namespace runivo {
 
 namespace {
 
-constexpr bool isTrailByte(unsigned char b) {
+constexpr bool IsTrailByte(unsigned char b) {
     return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
@@ -15,8 +15,8 @@ constexpr bool isTrailByte(unsigned char b) {
 void AppendPictureNameLiteral(std::string& out, std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (cp932::isLeadByte(static_cast<unsigned char>(c))) {
-            if (i + 1 < name.size() && isTrailByte(static_cast<unsigned char>(name[i + 1]))) {
+        if (cp932::IsLeadByte(static_cast<unsigned char>(c))) {
+            if (i + 1 < name.size() && IsTrailByte(static_cast<unsigned char>(name[i + 1]))) {
                 out += c;
                 out += name[++i];
             } else {

@@ -8,10 +8,10 @@ namespace {
 
 constexpr char kWriteError[] = "ストリーム書き込みエラー";
 
-Status cannotCreate(const std::string& path) {
+Status CannotCreate(const std::string& path) {
     return ErrorStatus("ファイル " + path + " を作成できません");
 }
-Status cannotOpen(const std::string& shownName) {
+Status CannotOpen(const std::string& shownName) {
     return ErrorStatus("ファイル " + shownName + " は開けません");
 }
 
@@ -21,13 +21,13 @@ Status WriteLines(const std::string& path, const Lines& lines) {
     WriteStep failedStep{};
     if (WriteFileSafely(path, TextOfList(lines), failedStep).ok())
         return {};
-    return failedStep == WriteStep::Create ? cannotCreate(path) : ErrorStatus(kWriteError);
+    return failedStep == WriteStep::Create ? CannotCreate(path) : ErrorStatus(kWriteError);
 }
 
 Status ReadLines(const std::string& path, const std::string& shownName, Lines& lines) {
     std::string text;
     if (!ReadFileSafely(path, text).ok())
-        return cannotOpen(shownName);
+        return CannotOpen(shownName);
     Lines read;
     std::size_t begin = 0;
     while (begin < text.size()) {

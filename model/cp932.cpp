@@ -2,11 +2,11 @@
 
 namespace runivo::cp932 {
 
-std::size_t wholeCharPrefixLength(std::string_view text, std::size_t limit) {
+std::size_t WholeCharPrefixLength(std::string_view text, std::size_t limit) {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t width =
-            isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+            IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
         if (i + width > limit)
             break;
         i += width;
@@ -14,16 +14,12 @@ std::size_t wholeCharPrefixLength(std::string_view text, std::size_t limit) {
     return i;
 }
 
-std::string cutToWholeChars(std::string_view text, std::size_t limit) {
-    return std::string(text.substr(0, wholeCharPrefixLength(text, limit)));
-}
-
-std::size_t afterLastSeparator(std::string_view text, std::string_view separators) {
+std::size_t AfterLastSeparator(std::string_view text, std::string_view separators) {
     std::size_t result = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
-        if (isLeadByte(b) && i + 1 < text.size()) {
+        if (IsLeadByte(b) && i + 1 < text.size()) {
             i += 2;
             continue;
         }

@@ -11,18 +11,16 @@
 namespace runivo::cp932 {
 
 // First byte of a double-byte character in code page 932.
-constexpr bool isLeadByte(unsigned char b) {
+constexpr bool IsLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 // Length of the longest prefix of `text` that is at most `limit` bytes and ends on a
 // character boundary, so that a cut never leaves a lone lead byte behind.
-std::size_t wholeCharPrefixLength(std::string_view text, std::size_t limit);
-
-std::string cutToWholeChars(std::string_view text, std::size_t limit);
+std::size_t WholeCharPrefixLength(std::string_view text, std::size_t limit);
 
 // Index just past the last byte equal to one of `separators` that is a character of its
 // own (never the second byte of a double-byte character); 0 when there is none.
-std::size_t afterLastSeparator(std::string_view text, std::string_view separators);
+std::size_t AfterLastSeparator(std::string_view text, std::string_view separators);
 
 } // namespace runivo::cp932

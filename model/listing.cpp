@@ -86,14 +86,14 @@ constexpr std::size_t kLabelField = 19;
 constexpr std::string_view kSettingIndent = "    ";
 constexpr std::string_view kActionIndent = "        ";
 
-void appendNumber(std::string& out, long value) {
+void AppendNumber(std::string& out, long value) {
     char digits[24];
     const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
     out.append(digits, result.ptr);
 }
 
 // indent, label padded to its field, ": " — so that every colon lines up.
-void appendLabel(std::string& out, std::string_view indent, std::string_view label) {
+void AppendLabel(std::string& out, std::string_view indent, std::string_view label) {
     out.append(indent);
     out.append(label);
     if (label.size() < kLabelField)
@@ -101,13 +101,13 @@ void appendLabel(std::string& out, std::string_view indent, std::string_view lab
     out.append(": ");
 }
 
-void appendPair(std::string& out, long a, long b) {
-    appendNumber(out, a);
+void AppendPair(std::string& out, long a, long b) {
+    AppendNumber(out, a);
     out.append(", ");
-    appendNumber(out, b);
+    AppendNumber(out, b);
 }
 
-void appendPosition(std::string& out, const EventRecord& r) {
+void AppendPosition(std::string& out, const EventRecord& r) {
     out.push_back('(');
     out.append(r.posX.view());
     out.append(", ");
@@ -115,7 +115,7 @@ void appendPosition(std::string& out, const EventRecord& r) {
     out.push_back(')');
 }
 
-void appendImageList(std::string& out, const ImageList& images) {
+void AppendImageList(std::string& out, const ImageList& images) {
     if (images.empty()) {
         out.append(kUndecided);
         return;
@@ -148,15 +148,15 @@ class ListingWriter {
 
     std::string& taggedLine(int record, LineKind kind) {
         std::string& tag = slot(m_listing.lineTags, m_tags);
-        appendNumber(tag, record);
+        AppendNumber(tag, record);
         tag.push_back(',');
-        appendNumber(tag, static_cast<int>(kind));
+        AppendNumber(tag, static_cast<int>(kind));
         return line();
     }
 
     void finishLine() {
         if (m_open != nullptr && m_open->size() > kMaxLineBytes)
-            m_open->resize(cp932::wholeCharPrefixLength(*m_open, kMaxLineBytes));
+            m_open->resize(cp932::WholeCharPrefixLength(*m_open, kMaxLineBytes));
         m_open = nullptr;
     }
 
@@ -175,7 +175,7 @@ class ListingWriter {
     std::string* m_open = nullptr;
 };
 
-void appendConditionLine(std::string& out, const Condition& c) {
+void AppendConditionLine(std::string& out, const Condition& c) {
     out.append(kActionIndent);
     if (c.variable < std::size(kVariableLabels))
         out.append(kVariableLabels[c.variable]);
@@ -184,76 +184,76 @@ void appendConditionLine(std::string& out, const Condition& c) {
         out.append(kComparisonSuffixes[c.comparison]);
 }
 
-int conditionLineCount(const EventRecord& record) {
+int ConditionLineCount(const EventRecord& record) {
     int count = 0;
     while (count < static_cast<int>(record.conditions.size()) && record.conditions[count].inUse())
         ++count;
     return count;
 }
 
-void writeInitialSettings(const AnimeScript& script, ListingWriter& out) {
+void WriteInitialSettings(const AnimeScript& script, ListingWriter& out) {
     const EventRecord& r = script.records[0];
     out.line().append(kInitialSettings);
     {
         std::string& text = out.line();
-        appendLabel(text, kSettingIndent, kCharacterLabel);
-        appendImageList(text, r.images);
+        AppendLabel(text, kSettingIndent, kCharacterLabel);
+        AppendImageList(text, r.images);
     }
     {
         std::string& text = out.line();
-        appendLabel(text, kSettingIndent, kSizeLabel);
-        appendPair(text, r.width, r.height);
+        AppendLabel(text, kSettingIndent, kSizeLabel);
+        AppendPair(text, r.width, r.height);
     }
     {
         std::string& text = out.line();
-        appendLabel(text, kSettingIndent, kStartLabel);
-        appendPosition(text, r);
+        AppendLabel(text, kSettingIndent, kStartLabel);
+        AppendPosition(text, r);
     }
     {
         std::string& text = out.line();
-        appendLabel(text, kSettingIndent, kInitialSpeedLabel);
-        appendPair(text, r.speedX, r.speedY);
+        AppendLabel(text, kSettingIndent, kInitialSpeedLabel);
+        AppendPair(text, r.speedX, r.speedY);
     }
     {
         std::string& text = out.line();
-        appendLabel(text, kSettingIndent, kInitialAccelLabel);
-        appendPair(text, r.accelX, r.accelY);
+        AppendLabel(text, kSettingIndent, kInitialAccelLabel);
+        AppendPair(text, r.accelX, r.accelY);
     }
     {
         std::string& text = out.line();
-        appendLabel(text, kSettingIndent, kFrameTimingLabel);
-        appendNumber(text, script.frameTiming);
+        AppendLabel(text, kSettingIndent, kFrameTimingLabel);
+        AppendNumber(text, script.frameTiming);
     }
     {
         std::string& text = out.line();
-        appendLabel(text, kSettingIndent, kAnimeSpeedLabel);
-        appendNumber(text, r.animeSpeed);
+        AppendLabel(text, kSettingIndent, kAnimeSpeedLabel);
+        AppendNumber(text, r.animeSpeed);
     }
     out.line();
 }
 
-void writeActions(int i, const EventRecord& r, ListingWriter& out) {
+void WriteActions(int i, const EventRecord& r, ListingWriter& out) {
     auto action = [&](LineKind kind, std::string_view label) -> std::string& {
         std::string& text = out.taggedLine(i, kind);
-        appendLabel(text, kActionIndent, label);
+        AppendLabel(text, kActionIndent, label);
         return text;
     };
     if (r.hasMove)
-        appendPosition(action(LineKind::Move, kMoveLabel), r);
+        AppendPosition(action(LineKind::Move, kMoveLabel), r);
     if (r.hasSpeedX)
-        appendNumber(action(LineKind::Speed, kSpeedXLabel), r.speedX);
+        AppendNumber(action(LineKind::Speed, kSpeedXLabel), r.speedX);
     if (r.hasSpeedY)
-        appendNumber(action(LineKind::Speed, kSpeedYLabel), r.speedY);
+        AppendNumber(action(LineKind::Speed, kSpeedYLabel), r.speedY);
     if (r.hasAccelX)
-        appendNumber(action(LineKind::Acceleration, kAccelXLabel), r.accelX);
+        AppendNumber(action(LineKind::Acceleration, kAccelXLabel), r.accelX);
     if (r.hasAccelY)
-        appendNumber(action(LineKind::Acceleration, kAccelYLabel), r.accelY);
+        AppendNumber(action(LineKind::Acceleration, kAccelYLabel), r.accelY);
     if (r.hasAnimeSpeed)
-        appendNumber(action(LineKind::AnimeSpeed, kAnimeSpeedChangeLabel), r.animeSpeed);
+        AppendNumber(action(LineKind::AnimeSpeed, kAnimeSpeedChangeLabel), r.animeSpeed);
     if (r.hasCharacter)
-        appendImageList(action(LineKind::Character, kCharacterChangeLabel), r.images);
+        AppendImageList(action(LineKind::Character, kCharacterChangeLabel), r.images);
     if (r.hasSize)
-        appendPair(action(LineKind::Size, kSizeChangeLabel), r.width, r.height);
+        AppendPair(action(LineKind::Size, kSizeChangeLabel), r.width, r.height);
     if (r.hasFlag) {
         std::string& text = action(LineKind::Flag, kFlagChangeLabel);
         if (r.flagOperation == FlagOperation::Increment)
@@ -261,40 +261,40 @@ void writeActions(int i, const EventRecord& r, ListingWriter& out) {
         else if (r.flagOperation == FlagOperation::Decrement)
             text.append(kFlagDecrement);
         else
-            appendNumber(text, r.flagValue);
+            AppendNumber(text, r.flagValue);
     }
     if (r.hasEnd)
         out.taggedLine(i, LineKind::End).append(r.endErase ? kEndErase : kEndKeep);
 }
 
-void writeEvent(int i, const EventRecord& r, ListingWriter& out) {
+void WriteEvent(int i, const EventRecord& r, ListingWriter& out) {
     {
         std::string& text = out.taggedLine(i, LineKind::Header);
         text.append(kEventHeadOpen);
-        appendNumber(text, i);
+        AppendNumber(text, i);
         text.push_back(']');
     }
     if (r.runCount != 0) {
         std::string& text = out.taggedLine(i, LineKind::Condition);
         text.append(kSettingIndent);
-        appendNumber(text, r.runCount);
+        AppendNumber(text, r.runCount);
         text.append(kRunTimes);
     } else {
         out.taggedLine(i, LineKind::Condition).append(kRunAlways);
     }
     out.taggedLine(i, LineKind::Condition).append(kConditions);
-    const int conditions = conditionLineCount(r);
+    const int conditions = ConditionLineCount(r);
     for (int c = 0; c < conditions; ++c)
-        appendConditionLine(out.taggedLine(i, LineKind::Condition), r.conditions[c]);
+        AppendConditionLine(out.taggedLine(i, LineKind::Condition), r.conditions[c]);
     if (conditions >= 2)
         out.taggedLine(i, LineKind::Condition)
             .append(r.combinator == std::string_view("&&") ? kAllConditions : kAnyCondition);
     out.taggedLine(i, LineKind::Program).append(kProgram);
-    writeActions(i, r, out);
+    WriteActions(i, r, out);
     out.taggedLine(i, LineKind::Program);
 }
 
-std::optional<int> parseInt(std::string_view text) {
+std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
@@ -309,27 +309,27 @@ std::optional<int> parseInt(std::string_view text) {
 } // namespace
 
 std::vector<std::string> ConditionText(const EventRecord& record) {
-    std::vector<std::string> lines(static_cast<std::size_t>(conditionLineCount(record)));
+    std::vector<std::string> lines(static_cast<std::size_t>(ConditionLineCount(record)));
     for (std::size_t c = 0; c < lines.size(); ++c)
-        appendConditionLine(lines[c], record.conditions[c]);
+        AppendConditionLine(lines[c], record.conditions[c]);
     return lines;
 }
 
 std::string ImageListText(const ImageList& images) {
     std::string text;
-    appendImageList(text, images);
+    AppendImageList(text, images);
     if (text.size() > kMaxLineBytes)
-        text.resize(cp932::wholeCharPrefixLength(text, kMaxLineBytes));
+        text.resize(cp932::WholeCharPrefixLength(text, kMaxLineBytes));
     return text;
 }
 
 void BuildListing(const AnimeScript& script, ScriptListing& listing) {
     ListingWriter out(listing);
-    writeInitialSettings(script, out);
+    WriteInitialSettings(script, out);
     // Only slots 1..10 can be events; a larger count never reaches past the records.
     const int events = std::min<int>(script.eventCount, kMaxEvents);
     for (int i = 1; i <= events; ++i)
-        writeEvent(i, script.records[i], out);
+        WriteEvent(i, script.records[i], out);
     out.finishLine();
 }
 
@@ -363,8 +363,8 @@ std::optional<LineTag> ParseLineTag(std::string_view text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos)
         return std::nullopt;
-    const auto record = parseInt(text.substr(0, comma));
-    const auto kind = parseInt(text.substr(comma + 1, 2));
+    const auto record = ParseInt(text.substr(0, comma));
+    const auto kind = ParseInt(text.substr(comma + 1, 2));
     if (!record || !kind || *kind < static_cast<int>(LineKind::Condition) ||
         *kind > static_cast<int>(LineKind::Header))
         return std::nullopt;

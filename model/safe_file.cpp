@@ -41,7 +41,7 @@ class FileDescriptor {
     int m_fd;
 };
 
-Status lastError() {
+Status LastError() {
     return StatusFromErrno(errno);
 }
 
@@ -51,21 +51,21 @@ struct StepStatus {
     WriteStep step = WriteStep::Create;
 };
 
-StepStatus createError(Status status) {
+StepStatus CreateError(Status status) {
     return {std::move(status), WriteStep::Create};
 }
-StepStatus writeError(Status status) {
+StepStatus WriteError(Status status) {
     return {std::move(status), WriteStep::Write};
 }
 
-Status writeFully(int fd, std::string_view bytes) {
+Status WriteFully(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return lastError();
+            return LastError();
         }
         if (n == 0)
             return StatusFromErrno(ENOSPC);
@@ -74,21 +74,21 @@ Status writeFully(int fd, std::string_view bytes) {
     return {};
 }
 
-std::string folderOf(const std::string& path) {
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string nameOf(const std::string& path) {
+std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Where the bytes really go: a symbolic link is followed, so that saving replaces the file
 // it points to rather than the link. A link to nothing is replaced as it always was.
-std::string resolvedTarget(const std::string& path) {
+std::string ResolvedTarget(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
         if (char* resolved = ::realpath(path.c_str(), nullptr)) {
@@ -103,7 +103,7 @@ std::string resolvedTarget(const std::string& path) {
 // The hidden name used while a new file is put in place: short, so that a target name at
 // the length limit still leaves room for it, and fixed for each target, so that one left
 // behind by a killed save is cleared by the next save of the same file.
-std::string hiddenNameFor(const std::string& name) {
+std::string HiddenNameFor(const std::string& name) {
     std::uint64_t hash = 14695981039346656037ull; // FNV-1a
     for (const char c : name) {
         hash ^= static_cast<unsigned char>(c);
@@ -124,7 +124,7 @@ struct Existing {
 
 // The new file takes over the permission bits and, where the user may, the owner of the
 // file it replaces.
-Status takeOverAttributes(int fd, const Existing& existing) {
+Status TakeOverAttributes(int fd, const Existing& existing) {
     if (!existing.present)
         return {};
     if (existing.info.st_uid != ::geteuid() || existing.info.st_gid != ::getegid()) {
@@ -132,11 +132,11 @@ Status takeOverAttributes(int fd, const Existing& existing) {
         [[maybe_unused]] const int owned = ::fchown(fd, existing.info.st_uid, existing.info.st_gid);
     }
     if (::fchmod(fd, existing.info.st_mode & 07777) != 0)
-        return lastError();
+        return LastError();
     return {};
 }
 
-void syncFolder(int folder) {
+void SyncFolder(int folder) {
     // Makes the new name durable; the file is complete whether or not this works.
     FileDescriptor handle(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.valid())
@@ -144,38 +144,38 @@ void syncFolder(int folder) {
 }
 
 // Writes over the existing file itself: the only way when its folder takes no new file.
-StepStatus writeInPlace(int folder, const std::string& name, std::string_view bytes) {
+StepStatus WriteInPlace(int folder, const std::string& name, std::string_view bytes) {
     FileDescriptor file(
         ::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.valid())
-        return createError(lastError());
+        return CreateError(LastError());
     struct stat info {};
     if (::fstat(file.get(), &info) != 0)
-        return createError(lastError());
+        return CreateError(LastError());
     if (!S_ISREG(info.st_mode))
-        return createError(StatusFromErrno(EACCES));
-    Status status = writeFully(file.get(), bytes);
+        return CreateError(StatusFromErrno(EACCES));
+    Status status = WriteFully(file.get(), bytes);
     if (status.ok() && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
-        status = lastError();
+        status = LastError();
     if (status.ok() && ::fsync(file.get()) != 0)
-        status = lastError();
+        status = LastError();
     if (status.ok() && file.close() != 0)
-        status = lastError();
-    return writeError(std::move(status));
+        status = LastError();
+    return WriteError(std::move(status));
 }
 
 // Fills a new file and makes it durable; the caller names it.
-StepStatus fill(FileDescriptor& file, std::string_view bytes, const Existing& existing) {
-    Status status = writeFully(file.get(), bytes);
+StepStatus Fill(FileDescriptor& file, std::string_view bytes, const Existing& existing) {
+    Status status = WriteFully(file.get(), bytes);
     if (status.ok())
-        status = takeOverAttributes(file.get(), existing);
+        status = TakeOverAttributes(file.get(), existing);
     if (status.ok() && ::fsync(file.get()) != 0)
-        status = lastError();
-    return writeError(std::move(status));
+        status = LastError();
+    return WriteError(std::move(status));
 }
 
 // Gives the unnamed file `fd` the name `name` in `folder`.
-int linkUnnamed(int fd, int folder, const std::string& name) {
+int LinkUnnamed(int fd, int folder, const std::string& name) {
     if (::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0)
         return 0;
     // Without the privilege to link by descriptor, link through /proc.
@@ -183,88 +183,88 @@ int linkUnnamed(int fd, int folder, const std::string& name) {
     return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
-StepStatus replaceSafely(int folder, const std::string& name, std::string_view bytes,
+StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view bytes,
                          const Existing& existing) {
-    const std::string hidden = hiddenNameFor(name);
+    const std::string hidden = HiddenNameFor(name);
     ::unlinkat(folder, hidden.c_str(), 0); // left by a save that was killed, if any
 
     FileDescriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     const bool unnamed = file.valid();
     if (!unnamed) {
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return createError(lastError());
+            return CreateError(LastError());
         // No unnamed files here: the hidden name holds the file while it is written.
         file.reset(::openat(folder, hidden.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
         if (!file.valid())
-            return createError(lastError());
+            return CreateError(LastError());
     }
     const auto discard = [&] {
         if (!unnamed)
             ::unlinkat(folder, hidden.c_str(), 0);
     };
-    if (StepStatus filled = fill(file, bytes, existing); !filled.status.ok()) {
+    if (StepStatus filled = Fill(file, bytes, existing); !filled.status.ok()) {
         discard();
         return filled;
     }
     if (unnamed) {
         // A new file needs no rename: the complete file gets its name in one step.
-        if (!existing.present && linkUnnamed(file.get(), folder, name) == 0) {
+        if (!existing.present && LinkUnnamed(file.get(), folder, name) == 0) {
             if (file.close() != 0)
-                return writeError(lastError());
+                return WriteError(LastError());
             return {};
         }
         // Linux cannot link a file over an existing name, so the complete file takes the
         // hidden name for the moment between these two calls; a kill in that moment leaves
         // it for the next save of this target to clear.
-        if (linkUnnamed(file.get(), folder, hidden) != 0)
-            return createError(lastError());
+        if (LinkUnnamed(file.get(), folder, hidden) != 0)
+            return CreateError(LastError());
     }
     if (::renameat(folder, hidden.c_str(), folder, name.c_str()) != 0) {
-        const Status status = lastError();
+        const Status status = LastError();
         ::unlinkat(folder, hidden.c_str(), 0);
-        return createError(status);
+        return CreateError(status);
     }
     // The data is already synced, so a failing close can lose nothing of it.
     if (file.close() != 0)
-        return writeError(lastError());
+        return WriteError(LastError());
     return {};
 }
 
-StepStatus writeSafely(const std::string& path, std::string_view bytes) {
+StepStatus WriteSafely(const std::string& path, std::string_view bytes) {
     if (path.empty())
-        return createError(StatusFromErrno(EINVAL));
-    const std::string target = resolvedTarget(path);
-    const std::string name = nameOf(target);
+        return CreateError(StatusFromErrno(EINVAL));
+    const std::string target = ResolvedTarget(path);
+    const std::string name = NameOf(target);
     if (name.empty())
-        return createError(StatusFromErrno(EISDIR));
-    FileDescriptor folder(::open(folderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        return CreateError(StatusFromErrno(EISDIR));
+    FileDescriptor folder(::open(FolderOf(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid()) {
         // Creating in a folder that does not exist: the path, not the file, is missing.
-        return createError(errno == ENOENT ? StatusFromErrno(ENOTDIR) : lastError());
+        return CreateError(errno == ENOENT ? StatusFromErrno(ENOTDIR) : LastError());
     }
 
     Existing existing;
     if (::fstatat(folder.get(), name.c_str(), &existing.info, 0) == 0)
         existing.present = true;
     else if (errno != ENOENT)
-        return createError(lastError());
+        return CreateError(LastError());
     if (existing.present) {
         if (!S_ISREG(existing.info.st_mode) ||
             ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
-            return createError(StatusFromErrno(EACCES));
+            return CreateError(StatusFromErrno(EACCES));
         if (::faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-            return writeInPlace(folder.get(), name, bytes);
+            return WriteInPlace(folder.get(), name, bytes);
     }
-    StepStatus result = replaceSafely(folder.get(), name, bytes, existing);
+    StepStatus result = ReplaceSafely(folder.get(), name, bytes, existing);
     if (result.status.ok())
-        syncFolder(folder.get());
+        SyncFolder(folder.get());
     return result;
 }
 
 } // namespace
 
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep) {
-    StepStatus result = writeSafely(path, bytes);
+    StepStatus result = WriteSafely(path, bytes);
     failedStep = result.step;
     return std::move(result.status);
 }
@@ -278,11 +278,11 @@ Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t l
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT)
-            return lastError();
+            return LastError();
         // A missing file in a folder that exists, or a path through a missing folder.
         struct stat folder {};
         const bool folderExists =
-            ::stat(folderOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+            ::stat(FolderOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
         return StatusFromErrno(folderExists ? ENOENT : ENOTDIR);
     }
     if (!S_ISREG(info.st_mode))
@@ -290,9 +290,9 @@ Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t l
     // Without blocking, in case the name now stands for a FIFO.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.valid())
-        return lastError();
+        return LastError();
     if (::fstat(file.get(), &info) != 0)
-        return lastError();
+        return LastError();
     if (!S_ISREG(info.st_mode))
         return StatusFromErrno(EACCES);
 
@@ -304,14 +304,14 @@ Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t l
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return lastError();
+            return LastError();
         }
         if (n == 0)
             break;
         read.append(chunk, static_cast<std::size_t>(n));
     }
     if (file.close() != 0)
-        return lastError();
+        return LastError();
     bytes = std::move(read);
     return {};
 }

@@ -81,7 +81,7 @@ template <typename Byte> struct Slot {
 
     // Length byte then the text; the rest of the slot stays as it is (zero).
     void putText(std::size_t at, std::string_view text, std::size_t capacity) const {
-        const std::size_t length = cp932::wholeCharPrefixLength(text, capacity);
+        const std::size_t length = cp932::WholeCharPrefixLength(text, capacity);
         bytes[at] = static_cast<std::uint8_t>(length);
         std::memcpy(bytes + at + 1, text.data(), length);
     }
@@ -92,26 +92,26 @@ template <typename Byte> struct Slot {
     }
 };
 
-template <typename Byte> Slot<Byte> eventSlot(Byte* record, std::size_t i) {
+template <typename Byte> Slot<Byte> EventSlot(Byte* record, std::size_t i) {
     return {record + kRecordsOffset + i * kFileEventRecordSize};
 }
 
-template <typename Byte> Slot<Byte> conditionRow(Slot<Byte> event, std::size_t c) {
+template <typename Byte> Slot<Byte> ConditionRow(Slot<Byte> event, std::size_t c) {
     return event.part(kConditionsOffset + c * kConditionRowSize);
 }
 
-void encodeRecord(const EventRecord& r, Slot<std::uint8_t> out) {
-    out.putText(kCombinatorOffset, r.combinator.view(), decltype(r.combinator)::capacity);
+void EncodeRecord(const EventRecord& r, Slot<std::uint8_t> out) {
+    out.putText(kCombinatorOffset, r.combinator.view(), decltype(r.combinator)::kCapacity);
     out.put8(kRunCountOffset, r.runCount);
     for (std::size_t c = 0; c < r.conditions.size(); ++c) {
-        const Slot<std::uint8_t> row = conditionRow(out, c);
+        const Slot<std::uint8_t> row = ConditionRow(out, c);
         row.put8(kVariableOffset, r.conditions[c].variable);
         row.putText(kValueOffset, r.conditions[c].value.view(),
-                    decltype(Condition::value)::capacity);
+                    decltype(Condition::value)::kCapacity);
         row.put8(kComparisonOffset, r.conditions[c].comparison);
     }
-    out.putText(kPosXOffset, r.posX.view(), PositionText::capacity);
-    out.putText(kPosYOffset, r.posY.view(), PositionText::capacity);
+    out.putText(kPosXOffset, r.posX.view(), PositionText::kCapacity);
+    out.putText(kPosYOffset, r.posY.view(), PositionText::kCapacity);
     out.put8(kWidthOffset, static_cast<std::uint16_t>(r.width) & 0xFF);
     out.put8(kHeightOffset, static_cast<std::uint16_t>(r.height) & 0xFF);
     out.put16(kSpeedXOffset, static_cast<std::uint16_t>(r.speedX));
@@ -131,17 +131,17 @@ void encodeRecord(const EventRecord& r, Slot<std::uint8_t> out) {
         out.putText(kImageNamesOffset + j * kImageNameSlot, r.images[j], kMaxStoredImageName);
 }
 
-void decodeRecord(Slot<const std::uint8_t> in, EventRecord& r) {
-    r.combinator = in.text(kCombinatorOffset, decltype(r.combinator)::capacity);
+void DecodeRecord(Slot<const std::uint8_t> in, EventRecord& r) {
+    r.combinator = in.text(kCombinatorOffset, decltype(r.combinator)::kCapacity);
     r.runCount = in.u8(kRunCountOffset);
     for (std::size_t c = 0; c < r.conditions.size(); ++c) {
-        const Slot<const std::uint8_t> row = conditionRow(in, c);
+        const Slot<const std::uint8_t> row = ConditionRow(in, c);
         r.conditions[c].variable = row.u8(kVariableOffset);
-        r.conditions[c].value = row.text(kValueOffset, decltype(Condition::value)::capacity);
+        r.conditions[c].value = row.text(kValueOffset, decltype(Condition::value)::kCapacity);
         r.conditions[c].comparison = row.u8(kComparisonOffset);
     }
-    r.posX = in.text(kPosXOffset, PositionText::capacity);
-    r.posY = in.text(kPosYOffset, PositionText::capacity);
+    r.posX = in.text(kPosXOffset, PositionText::kCapacity);
+    r.posY = in.text(kPosYOffset, PositionText::kCapacity);
     r.width = in.u8(kWidthOffset);
     r.height = in.u8(kHeightOffset);
     r.speedX = in.s16(kSpeedXOffset);
@@ -169,7 +169,7 @@ ScriptFileRecord EncodeScript(const AnimeScript& script) {
     head.put16(kFrameTimingOffset, script.frameTiming);
     head.put8(kEventCountOffset, script.eventCount);
     for (std::size_t i = 0; i < kRecordCount; ++i)
-        encodeRecord(script.records[i], eventSlot(record.data(), i));
+        EncodeRecord(script.records[i], EventSlot(record.data(), i));
     return record;
 }
 
@@ -179,7 +179,7 @@ void DecodeScript(std::span<const std::uint8_t, kScriptFileSize> record, AnimeSc
     script.eventCount = std::min<std::uint8_t>(head.u8(kEventCountOffset), kMaxEvents);
     // The spare slot stays as the caller reset it: removing an event copies it down.
     for (std::size_t i = 0; i < kSpareRecord; ++i)
-        decodeRecord(eventSlot(record.data(), i), script.records[i]);
+        DecodeRecord(EventSlot(record.data(), i), script.records[i]);
 }
 
 Status WriteScriptFile(const std::string& path, const AnimeScript& script) {

@@ -17,7 +17,7 @@ template <std::size_t N> class ShortText {
     static_assert(N > 0 && N <= 255, "the length must fit one byte");
 
   public:
-    static constexpr std::size_t capacity = N;
+    static constexpr std::size_t kCapacity = N;
 
     ShortText() = default;
     explicit ShortText(std::string_view text) { assign(text); }
@@ -30,7 +30,7 @@ template <std::size_t N> class ShortText {
     ShortText& operator=(const std::string& text) { return *this = std::string_view(text); }
 
     void assign(std::string_view text) {
-        m_size = static_cast<std::uint8_t>(cp932::wholeCharPrefixLength(text, N));
+        m_size = static_cast<std::uint8_t>(cp932::WholeCharPrefixLength(text, N));
         std::copy_n(text.data(), m_size, m_bytes.data());
     }
 

@@ -30,7 +30,7 @@ Status PreviewSession::load(const AnimeScript& script) {
     for (int i = 0; i <= script.eventCount && i < kRecordCount; ++i) {
         const EventRecord& record = script.records[static_cast<std::size_t>(i)];
         for (const std::string& name : record.images)
-            m_pictureNames.append(fromCp932(name));
+            m_pictureNames.append(FromCp932(name));
         if (i > 0)
             m_limits.push_back(record.runCount);
     }

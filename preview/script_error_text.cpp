@@ -65,7 +65,7 @@ std::optional<Field> conditionField(const EventRecord& event, int k, Fault fault
         const Condition& row = event.conditions[r];
         if (!row.inUse())
             break;
-        const QString value = fromCp932(row.value.view());
+        const QString value = FromCp932(row.value.view());
         const bool here = fault == Fault::UnknownName ? mentions(value, unknownName)
                           : fault == Fault::Malformed ? !parsesAlone(value)
                                                       : false;
@@ -79,9 +79,9 @@ std::optional<Field> conditionField(const EventRecord& event, int k, Fault fault
 std::optional<Field> positionField(const std::string& line, const EventRecord& record,
                                    const QString& owner) {
     if (startsWith(line, "    x = "))
-        return Field{owner + QStringLiteral("のx"), fromCp932(record.posX.view())};
+        return Field{owner + QStringLiteral("のx"), FromCp932(record.posX.view())};
     if (startsWith(line, "    y = "))
-        return Field{owner + QStringLiteral("のy"), fromCp932(record.posY.view())};
+        return Field{owner + QStringLiteral("のy"), FromCp932(record.posY.view())};
     return std::nullopt;
 }
 

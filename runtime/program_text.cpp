@@ -26,7 +26,7 @@ QString ProgramText(const std::vector<std::string>& lines) {
     decoded.reserve(static_cast<qsizetype>(lines.size()));
     bool hasTag = false;
     for (const std::string& line : lines) {
-        decoded.append(fromCp932(line));
+        decoded.append(FromCp932(line));
         hasTag = hasTag || isOpeningTag(decoded.back());
     }
     bool inside = !hasTag;

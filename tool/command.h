@@ -51,10 +51,10 @@ struct Command {
 };
 
 // Each subcommand registers itself from its own file through a static Registration.
-std::vector<Command>& commands();
+std::vector<Command>& Commands();
 
 struct Registration {
-    explicit Registration(Command command) { commands().push_back(std::move(command)); }
+    explicit Registration(Command command) { Commands().push_back(std::move(command)); }
 };
 
 // The usage of every subcommand with its options.

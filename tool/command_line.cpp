@@ -13,16 +13,16 @@ constexpr char kVersion[] = "1.00";
 
 // The command line is read as Latin-1, one character for each byte, so that any byte
 // sequence comes through the parser and back unchanged.
-QString fromBytes(const char* bytes) {
+QString FromBytes(const char* bytes) {
     return QString::fromLatin1(bytes);
 }
 
-std::string toBytes(const QString& text) {
+std::string ToBytes(const QString& text) {
     const QByteArray bytes = text.toLatin1();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-std::string usageLine(const Command& command) {
+std::string UsageLine(const Command& command) {
     std::string line = std::string("runivo-tool ") + command.name;
     for (const CommandOption& option : command.options) {
         line += std::string(" [--") + option.name;
@@ -35,17 +35,17 @@ std::string usageLine(const Command& command) {
     return line;
 }
 
-void print(std::FILE* stream, const std::string& text) {
+void Print(std::FILE* stream, const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-int printOut(const std::string& text) {
-    print(stdout, text);
+int PrintOut(const std::string& text) {
+    Print(stdout, text);
     return FinishOutput();
 }
 
-const Command* findCommand(const std::string& name) {
-    for (const Command& command : commands())
+const Command* FindCommand(const std::string& name) {
+    for (const Command& command : Commands())
         if (name == command.name)
             return &command;
     return nullptr;
@@ -70,7 +70,7 @@ struct InvocationBuilder {
         for (const QString& argument : parser.positionalArguments()) {
             if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
                 return std::nullopt;
-            call.m_arguments.push_back(toBytes(argument));
+            call.m_arguments.push_back(ToBytes(argument));
         }
         if (call.m_arguments.size() != command.arguments.size())
             return std::nullopt;
@@ -84,7 +84,7 @@ struct InvocationBuilder {
             if (parser.optionNames().count(name) > 1 ||
                 (option.valueName != nullptr && (values.size() != 1 || values.front().isEmpty())))
                 return std::nullopt;
-            call.m_options.emplace(option.name, toBytes(values.front()));
+            call.m_options.emplace(option.name, ToBytes(values.front()));
         }
         return call;
     }
@@ -97,15 +97,15 @@ std::optional<std::string> Invocation::value(std::string_view option) const {
     return found->second;
 }
 
-std::vector<Command>& commands() {
+std::vector<Command>& Commands() {
     static std::vector<Command> list;
     return list;
 }
 
 std::string UsageText() {
     std::string text = "usage:\n";
-    for (const Command& command : commands()) {
-        text += "  " + usageLine(command) + "\n";
+    for (const Command& command : Commands()) {
+        text += "  " + UsageLine(command) + "\n";
         text += std::string("      ") + command.summary + "\n";
         for (const CommandOption& option : command.options)
             text += std::string("      --") + option.name + ": " + option.description + "\n";
@@ -116,14 +116,14 @@ std::string UsageText() {
 }
 
 int UsageError() {
-    print(stderr, UsageText());
+    Print(stderr, UsageText());
     return kExitUsage;
 }
 
 int RunTool(int argc, char** argv) {
     QStringList words;
     for (int i = 0; i < argc; ++i)
-        words << fromBytes(argv[i]);
+        words << FromBytes(argv[i]);
 
     QCommandLineParser parser;
     const QCommandLineOption help(QStringLiteral("help"));
@@ -136,13 +136,13 @@ int RunTool(int argc, char** argv) {
         return UsageError();
     const QStringList rest = parser.positionalArguments();
     if (parser.isSet(help) && rest.isEmpty() && !parser.isSet(version))
-        return printOut(UsageText());
+        return PrintOut(UsageText());
     if (parser.isSet(version) && rest.isEmpty() && !parser.isSet(help))
-        return printOut(std::string("runivo-tool ") + kVersion + "\n");
+        return PrintOut(std::string("runivo-tool ") + kVersion + "\n");
     if (rest.isEmpty() || parser.isSet(help) || parser.isSet(version))
         return UsageError();
 
-    const Command* command = findCommand(toBytes(rest.front()));
+    const Command* command = FindCommand(ToBytes(rest.front()));
     if (command == nullptr)
         return UsageError();
     QStringList commandWords = rest;

@@ -14,7 +14,7 @@ namespace runivo::tool {
 
 namespace {
 
-int runHtml(const Invocation& call) {
+int RunHtml(const Invocation& call) {
     const std::optional<Dialect> dialect = DialectOption(call.value(kDialectOption));
     if (!dialect)
         return UsageError();
@@ -46,7 +46,7 @@ const Registration registration{
      "Writes newpage.htm as \"新規HTMLファイルに作成\" does and prints its full name.",
      {{"out", "DIR", "the folder to write into instead of the script file's own"},
       {kDialectOption, "current", "current writes the page for today's browsers"}},
-     runHtml}};
+     RunHtml}};
 
 } // namespace
 

@@ -9,7 +9,7 @@ namespace runivo::tool {
 
 namespace {
 
-int runListing(const Invocation& call) {
+int RunListing(const Invocation& call) {
     AnimeScript script;
     if (!ReadScript(call.file(), script))
         return kExitFailure;
@@ -33,7 +33,7 @@ const Registration registration{
      {"FILE.rnv"},
      "Prints the main window's listing of a script file.",
      {{"tags", nullptr, "puts each event line's tag (record,kind) and a tab before it"}},
-     runListing}};
+     RunListing}};
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace runivo::tool {
 
 namespace {
 
-int runNew(const Invocation& call) {
+int RunNew(const Invocation& call) {
     AnimeScript script;
     ResetScript(script);
     if (const Status status = WriteScriptFile(call.file(), script); !status.ok())
@@ -16,7 +16,7 @@ int runNew(const Invocation& call) {
 }
 
 const Registration registration{
-    {"new", {"FILE.rnv"}, "Writes the file of a new, empty script.", {}, runNew}};
+    {"new", {"FILE.rnv"}, "Writes the file of a new, empty script.", {}, RunNew}};
 
 } // namespace
 

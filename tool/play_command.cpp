@@ -13,31 +13,31 @@ namespace runivo::tool {
 
 namespace {
 
-template <typename Number> bool readNumber(std::string_view text, Number& value) {
+template <typename Number> bool ReadNumber(std::string_view text, Number& value) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end && !text.empty();
 }
 
-bool readSize(std::string_view text, TraceSettings& settings) {
+bool ReadSize(std::string_view text, TraceSettings& settings) {
     const std::size_t cross = text.find('x');
-    return cross != std::string_view::npos && readNumber(text.substr(0, cross), settings.width) &&
-           readNumber(text.substr(cross + 1), settings.height) && settings.width > 0 &&
+    return cross != std::string_view::npos && ReadNumber(text.substr(0, cross), settings.width) &&
+           ReadNumber(text.substr(cross + 1), settings.height) && settings.width > 0 &&
            settings.height > 0;
 }
 
 // The options' values into the settings; false for a value that is not one.
-bool readSettings(const Invocation& call, TraceSettings& settings) {
+bool ReadSettings(const Invocation& call, TraceSettings& settings) {
     const auto frames = call.value("frames");
     const auto seed = call.value("seed");
     const auto size = call.value("size");
-    return (!frames || (readNumber(*frames, settings.frames) && settings.frames >= 0)) &&
-           (!seed || readNumber(*seed, settings.seed)) && (!size || readSize(*size, settings));
+    return (!frames || (ReadNumber(*frames, settings.frames) && settings.frames >= 0)) &&
+           (!seed || ReadNumber(*seed, settings.seed)) && (!size || ReadSize(*size, settings));
 }
 
-int runPlay(const Invocation& call) {
+int RunPlay(const Invocation& call) {
     TraceSettings settings;
-    if (!readSettings(call, settings))
+    if (!ReadSettings(call, settings))
         return UsageError();
     std::vector<std::string> program;
     if (const int code = GenerateFromFile(call.file(), program); code != kExitOk)
@@ -68,7 +68,7 @@ const Registration registration{
      {{"frames", "N", "at most N frames (default 300); fewer when the animation ends"},
       {"seed", "S", "the seed of Math.random, 0 to 4294967295 (default 1)"},
       {"size", "WxH", "the page's client size in pixels (default 640x480)"}},
-     runPlay}};
+     RunPlay}};
 
 } // namespace
 

@@ -12,7 +12,7 @@ namespace runivo::tool {
 
 namespace {
 
-int runScript(const Invocation& call) {
+int RunScript(const Invocation& call) {
     const std::string encoding = call.value("encoding").value_or("utf-8");
     if (encoding != "cp932" && encoding != "utf-8" && encoding != "utf8")
         return UsageError();
@@ -38,7 +38,7 @@ const Registration registration{
      "Prints the text that \"クリップボードに作成\" puts on the clipboard.",
      {{"encoding", "cp932", "cp932 prints the program's own bytes; utf-8 (the default) converts"},
       {kDialectOption, "current", "current writes the program for today's browsers"}},
-     runScript}};
+     RunScript}};
 
 } // namespace
 

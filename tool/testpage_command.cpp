@@ -12,7 +12,7 @@ namespace runivo::tool {
 
 namespace {
 
-int runTestPage(const Invocation& call) {
+int RunTestPage(const Invocation& call) {
     const std::optional<std::string> templatePath = call.value("template");
     if (!templatePath)
         return UsageError();
@@ -41,7 +41,7 @@ const Registration registration{
      "prints its full name.",
      {{"template", "FILE", "the template, the beginning of the page (needed)"},
       {"out", "DIR", "the folder to write into instead of the script file's own"}},
-     runTestPage}};
+     RunTestPage}};
 
 } // namespace
 

@@ -48,7 +48,7 @@ int PrintStatus(const Status& status) {
 }
 
 void PrintCp932(std::string_view bytes) {
-    const QByteArray utf8 = fromCp932(bytes).toUtf8();
+    const QByteArray utf8 = FromCp932(bytes).toUtf8();
     std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
 }
 

@@ -8,7 +8,7 @@ namespace runivo::tool {
 
 namespace {
 
-void appendNumber(std::string& out, double value) {
+void AppendNumber(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";
         return;
@@ -18,7 +18,7 @@ void appendNumber(std::string& out, double value) {
     out.append(digits, result.ptr);
 }
 
-void appendString(std::string& out, const std::string& utf8) {
+void AppendString(std::string& out, const std::string& utf8) {
     out += '"';
     for (const char c : utf8) {
         if (c == '"' || c == '\\') {
@@ -40,22 +40,22 @@ void appendString(std::string& out, const std::string& utf8) {
 std::string TraceLineJson(const TraceFrame& frame) {
     const FrameReport& r = frame.report;
     std::string out = "{\"fc\":";
-    appendNumber(out, r.fc);
+    AppendNumber(out, r.fc);
     out += ",\"x\":";
-    appendNumber(out, frame.left);
+    AppendNumber(out, frame.left);
     out += ",\"y\":";
-    appendNumber(out, frame.top);
+    AppendNumber(out, frame.top);
     out += ",\"picture\":";
-    appendString(out, r.picture.toStdString());
+    AppendString(out, r.picture.toStdString());
     out += ",\"shown\":";
     out += r.visible ? "true" : "false";
     out += ",\"fl\":";
-    appendNumber(out, r.fl);
+    AppendNumber(out, r.fl);
     out += ",\"evc\":[";
     for (std::size_t i = 0; i < frame.counters.size(); ++i) {
         if (i > 0)
             out += ',';
-        appendNumber(out, frame.counters[i]);
+        AppendNumber(out, frame.counters[i]);
     }
     out += "]}";
     return out;

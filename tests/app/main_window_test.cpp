@@ -513,10 +513,10 @@ class MainWindowTest : public QObject {
         const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
         QVERIFY(cell > 0);
         for (int i = 1; i < 8; ++i) {
-            const std::string bytes = toCp932(w.ListBox1()->item(i)->text());
+            const std::string bytes = ToCp932(w.ListBox1()->item(i)->text());
             const std::size_t colon = bytes.find(':');
             QVERIFY(colon != std::string::npos);
-            const QString before = fromCp932(bytes.substr(0, colon));
+            const QString before = FromCp932(bytes.substr(0, colon));
             QCOMPARE(metrics.horizontalAdvance(before), int(colon) * cell);
         }
         QCOMPARE(w.ListBox1()->visualItemRect(w.ListBox1()->item(1)).height(), kListingItemHeight);

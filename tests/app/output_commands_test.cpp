@@ -25,7 +25,7 @@ QString readText(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QString();
-    return fromCp932(f.readAll().toStdString());
+    return FromCp932(f.readAll().toStdString());
 }
 
 void writeText(const QString& path, const QByteArray& text) {
@@ -53,7 +53,7 @@ class OutputCommandsTest : public QObject {
         window = std::make_unique<Tmain>();
         window->New1Click();
         // A picture whose name needs the code page, to see the clipboard text converted.
-        window->script().records[0].images = {toCp932(QStringLiteral("猫.gif"))};
+        window->script().records[0].images = {ToCp932(QStringLiteral("猫.gif"))};
     }
 
     void cleanup() {

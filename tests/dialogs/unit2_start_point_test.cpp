@@ -233,7 +233,7 @@ class StartPointDialogTest : public QObject {
         });
         QVERIFY(dialog.EditStartPoint(x, y, 32, 32));
         QCOMPARE(x.str(), std::string("w/2+123456"));
-        QCOMPARE(fromCp932(y.view()), QStringLiteral("aああああ"));
+        QCOMPARE(FromCp932(y.view()), QStringLiteral("aああああ"));
         // Cancel leaves the caller's texts.
         whenModalShown([&](QWidget*) {
             dialog.findChild<QLineEdit*>("Edit1")->setText("99");

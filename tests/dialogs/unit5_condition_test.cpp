@@ -172,7 +172,7 @@ void ConditionDialogTest::cascade() {
         QCOMPARE(d.working().conditions[static_cast<std::size_t>(k)].value,
                  record.conditions[static_cast<std::size_t>(k)].value);
         QCOMPARE(valueField(d, k)->text(),
-                 fromCp932(record.conditions[static_cast<std::size_t>(k)].value.view()));
+                 FromCp932(record.conditions[static_cast<std::size_t>(k)].value.view()));
         QCOMPARE(d.working().conditions[static_cast<std::size_t>(k)].comparison,
                  record.conditions[static_cast<std::size_t>(k)].comparison);
     }
@@ -193,10 +193,10 @@ void ConditionDialogTest::valueTextIsCutButFieldKeepsIt() {
     // A double-byte character that would straddle the tenth byte is left out whole.
     valueField(d, 1)->setText(QStringLiteral("あいうえおか"));
     QCOMPARE(d.working().conditions[1].value,
-             std::string_view(toCp932(QStringLiteral("あいうえお"))));
+             std::string_view(ToCp932(QStringLiteral("あいうえお"))));
     valueField(d, 1)->setText(QStringLiteral("1あいうえお"));
     QCOMPARE(d.working().conditions[1].value,
-             std::string_view(toCp932(QStringLiteral("1あいうえ"))));
+             std::string_view(ToCp932(QStringLiteral("1あいうえ"))));
 }
 
 void ConditionDialogTest::runCount_data() {

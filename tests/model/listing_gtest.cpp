@@ -9,7 +9,7 @@ using namespace runivo;
 namespace {
 
 std::string sj(const char* utf8) {
-    return toCp932(QString::fromUtf8(utf8));
+    return ToCp932(QString::fromUtf8(utf8));
 }
 
 std::vector<std::string> sjLines(std::initializer_list<const char*> utf8) {

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cp932, SeparatorNeverTakenFromASecondByte) {
     // "ソ" is 0x83 0x5C: a folder named with it must not be split there.
     const std::string path = "C:\\\x83\x5c\x83\x74\\Cat.gif";
-    EXPECT_EQ(cp932::afterLastSeparator(path, "\\:/"), path.size() - 7);
-    EXPECT_EQ(cp932::afterLastSeparator("\x83\x5c", "\\"), 0u);
-    EXPECT_EQ(cp932::afterLastSeparator("a:b", "\\:"), 2u);
+    EXPECT_EQ(cp932::AfterLastSeparator(path, "\\:/"), path.size() - 7);
+    EXPECT_EQ(cp932::AfterLastSeparator("\x83\x5c", "\\"), 0u);
+    EXPECT_EQ(cp932::AfterLastSeparator("a:b", "\\:"), 2u);
 }

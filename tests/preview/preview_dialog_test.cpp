@@ -64,7 +64,7 @@ struct ScriptFolder {
         picture.fill(kPictureColour);
         picture.save(dir.filePath(QStringLiteral("たま.png")), "PNG");
     }
-    static std::string pictureName() { return toCp932(QStringLiteral("たま.png")); }
+    static std::string pictureName() { return ToCp932(QStringLiteral("たま.png")); }
     void place(AnimeScript& script) const {
         script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
     }

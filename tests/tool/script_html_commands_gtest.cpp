@@ -78,7 +78,7 @@ TEST_F(ToolCommands, ScriptPrintsTheClipboardText) {
 
     const ToolRun utf8 = tool("script " + path);
     EXPECT_EQ(utf8.exitCode, 0) << utf8.err;
-    EXPECT_EQ(utf8.out, fromCp932(programText).toStdString() + kHintUtf8 + kElement);
+    EXPECT_EQ(utf8.out, FromCp932(programText).toStdString() + kHintUtf8 + kElement);
     EXPECT_NE(utf8.out.find("pic[0].src = \"猫.gif\";\r\n"), std::string::npos);
 
     const ToolRun raw = tool("script " + path + " --encoding cp932");
@@ -125,7 +125,7 @@ TEST_F(ToolCommands, CurrentDialectForScriptAndHtml) {
     const std::string page = ReadBytes(m_dir + "/newpage.htm");
     EXPECT_EQ(
         page,
-        fromCp932(TextOfList(NewPageLines(current, Dialect::Current, id))).toUtf8().toStdString());
+        FromCp932(TextOfList(NewPageLines(current, Dialect::Current, id))).toUtf8().toStdString());
     EXPECT_NE(page.find("<meta charset=\"UTF-8\">\r\n"), std::string::npos);
     EXPECT_NE(page.find("pic[0].src = \"猫.gif\";\r\n"), std::string::npos);
 }
