@@ -1,6 +1,6 @@
 #include "preview_canvas.h"
 
-#include "picture_store.h"
+#include "page_painter.h"
 
 #include <algorithm>
 #include <QPainter>
@@ -13,7 +13,6 @@ constexpr int kMargin = 4;
 const QColor kOutside(96, 96, 96);
 const QColor kPage(Qt::white);
 const QColor kBorder(Qt::black);
-const QColor kPlaceholder(200, 40, 40);
 const QColor kTrail(40, 90, 220, 70);
 } // namespace
 
@@ -71,24 +70,11 @@ void PreviewCanvas::paint(QPainter& painter) const {
     if (m_trailShown)
         paintTrail(painter);
     if (m_character.visible)
-        paintCharacter(painter);
+        PaintCharacter(painter, m_character, m_pictures);
     painter.restore();
     painter.setPen(kBorder);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(page.adjusted(-0.5, -0.5, 0.5, 0.5));
-}
-
-void PreviewCanvas::paintCharacter(QPainter& painter) const {
-    const QRectF box(m_character.topLeft, QSizeF(m_character.size));
-    const QImage* image = m_pictures ? m_pictures->picture(m_character.picture) : nullptr;
-    if (image) {
-        painter.drawImage(box, *image);
-        return;
-    }
-    painter.setPen(QPen(kPlaceholder, 1));
-    painter.setBrush(QColor(kPlaceholder.red(), kPlaceholder.green(), kPlaceholder.blue(), 40));
-    painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.drawText(box, Qt::AlignCenter | Qt::TextWrapAnywhere, m_character.picture);
 }
 
 void PreviewCanvas::paintTrail(QPainter& painter) const {

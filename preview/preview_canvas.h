@@ -46,7 +46,6 @@ class PreviewCanvas : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void paintCharacter(QPainter& painter) const;
     void paintTrail(QPainter& painter) const;
 
     QSize m_page{800, 600};

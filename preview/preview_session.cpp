@@ -25,6 +25,7 @@ Status PreviewSession::load(const AnimeScript& script) {
     m_script = script;
     m_program = std::move(program);
     m_probed = ProbeProgram(m_program);
+    m_frameTiming = script.frameTiming;
     m_pictureNames.clear();
     m_limits.clear();
     for (int i = 0; i <= script.eventCount && i < kRecordCount; ++i) {

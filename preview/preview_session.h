@@ -58,6 +58,8 @@ class PreviewSession {
     const ProbedProgram& probed() const { return m_probed; }
     // The names of the picture table (decoded), in the order of pic.
     const QStringList& pictureNames() const { return m_pictureNames; }
+    // The script's frame timing: the milliseconds between two frames.
+    int frameTiming() const { return m_frameTiming; }
 
     const PageRuntime& runtime() const { return m_runtime; }
     const FrameReport& report() const { return m_report; }
@@ -86,6 +88,7 @@ class PreviewSession {
     ProbedProgram m_probed;
     QStringList m_pictureNames;
     std::vector<int> m_limits;
+    int m_frameTiming = 0;
     QSize m_pageSize{800, 600};
     double m_clock = 0; // virtual milliseconds since boot, with the fraction kept
     int m_fired = 0;

@@ -1,0 +1,72 @@
+#include "gif_export.h"
+
+#include "gif_encoder.h"
+#include "model/safe_file.h"
+#include "page_painter.h"
+#include "picture_store.h"
+#include "preview_session.h"
+
+#include <algorithm>
+
+namespace runivo {
+
+namespace {
+
+constexpr int kDefaultSeconds = 10;
+
+// Milliseconds to the nearest hundredth of a second, halves up.
+long long Hundredths(long long ms) {
+    return (ms + 5) / 10;
+}
+
+} // namespace
+
+int DefaultGifFrames(int frameTiming) {
+    const int interval = std::max(1, frameTiming);
+    const int frames = (kDefaultSeconds * 1000 + interval - 1) / interval;
+    return std::clamp(frames, 1, kMaxGifFrames);
+}
+
+int GifFrameDelay(int index, int frameTiming) {
+    const long long interval = std::max(1, frameTiming);
+    return static_cast<int>(Hundredths((index + 1) * interval) - Hundredths(index * interval));
+}
+
+GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
+                    const GifSettings& settings, const std::string& path,
+                    const GifProgress& progress) {
+    GifResult result;
+    const QSize page = settings.pageSize.expandedTo(QSize(1, 1));
+    session.setPageSize(page);
+    GifEncoder encoder(page);
+    QImage picture;
+    const int frames = std::clamp(settings.frames, 1, kMaxGifFrames);
+    for (int k = 0; k < frames; ++k) {
+        if (!session.stepFrame()) {
+            if (session.runtime().error()) {
+                result.status = ErrorStatus(session.errorText().toStdString());
+                return result;
+            }
+            break; // the program ended
+        }
+        RenderPage(picture, page, session.character(), &pictures);
+        result.status = encoder.addFrame(picture, GifFrameDelay(k, session.frameTiming()));
+        if (!result.status.ok())
+            return result;
+        result.frames = k + 1;
+        if (progress && !progress(result.frames)) {
+            result.cancelled = true;
+            return result;
+        }
+    }
+    if (result.frames == 0) {
+        result.status = RefusalStatus("GIFにするコマがありません");
+        return result;
+    }
+    result.status = encoder.finish();
+    if (result.status.ok())
+        result.status = WriteFileSafely(path, encoder.bytes());
+    return result;
+}
+
+} // namespace runivo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/status.h"
+
+#include <functional>
+#include <QSize>
+#include <string>
+
+namespace runivo {
+
+class PictureStore;
+class PreviewSession;
+
+inline constexpr int kMaxGifFrames = 1000;
+
+// Ten seconds of frames at the frame timing (milliseconds), within 1 .. kMaxGifFrames.
+int DefaultGifFrames(int frameTiming);
+
+// How long frame `index` (from 0) stays, in the hundredths of a second a GIF counts in.
+// Each frame lasts the frame timing; the rounding is spread over the frames so that the
+// first n of them always last n frame timings to the nearest hundredth.
+int GifFrameDelay(int index, int frameTiming);
+
+struct GifSettings {
+    QSize pageSize{800, 600};
+    int frames = 100;
+};
+
+// Told the number of frames done after each one; false stops the export.
+using GifProgress = std::function<bool(int framesDone)>;
+
+struct GifResult {
+    Status status;
+    bool cancelled = false;
+    int frames = 0; // frames written
+};
+
+// Plays the session's program from its start on a page of the given size and writes its
+// first frames to `path` as an animated GIF that loops forever: frame k shows the page as
+// the program's k-th frame leaves it. A program that ends sooner gives fewer frames; one
+// that fails, a cancel or a failed write leave no file (an existing one stays as it was).
+GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
+                    const GifSettings& settings, const std::string& path,
+                    const GifProgress& progress = {});
+
+} // namespace runivo

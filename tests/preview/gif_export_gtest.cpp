@@ -1,0 +1,236 @@
+#include "codec/cp932_codec.h"
+#include "generator/generate_script.h"
+#include "preview/gif_export.h"
+#include "preview/picture_store.h"
+#include "preview/preview_session.h"
+#include "runtime/page_runtime.h"
+#include "tests/support/decoded_gif.h"
+#include "tests/support/script_fixtures.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <set>
+
+using namespace runivo;
+using runivo::testing::DecodedGif;
+using runivo::testing::DecodeGifFile;
+using runivo::testing::PixelBox;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr QSize kPage(320, 240);
+
+// Pictures are drawn and placeholders labelled with fonts, which need the application.
+void EnsureGuiApplication() {
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "preview_tests";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+
+// A script whose character, one blue 32 x 32 picture in the script's folder, starts at
+// (10, 20) and moves by (7, 3) every 40 ms.
+struct MovingScript {
+    QTemporaryDir dir;
+    AnimeScript script = runivo::testing::NewScript({});
+    PreviewSession session;
+    PictureStore pictures;
+
+    explicit MovingScript(bool withPicture = true) {
+        EnsureGuiApplication();
+        const QString picture = QStringLiteral("たま.png");
+        if (withPicture) {
+            QImage image(32, 32, QImage::Format_RGB32);
+            image.fill(QColor(0, 0, 255));
+            image.save(dir.filePath(picture), "PNG");
+        }
+        script.records[0].images.push_back(toCp932(picture));
+        script.records[0].posX = "10";
+        script.records[0].posY = "20";
+        script.records[0].speedX = 7;
+        script.records[0].speedY = 3;
+        script.frameTiming = 40;
+    }
+
+    std::string path(const char* name) const {
+        return QFile::encodeName(dir.filePath(QString::fromUtf8(name))).toStdString();
+    }
+
+    GifResult exportGif(int frames, const std::string& target, const GifProgress& progress = {}) {
+        EXPECT_TRUE(session.load(script));
+        pictures.load(QFile::encodeName(dir.path() + '/').toStdString(), session.pictureNames());
+        return ExportGif(session, pictures, GifSettings{kPage, frames}, target, progress);
+    }
+
+    // Where the runtime, run on its own, has the character after each of `frames` frames.
+    std::vector<QPoint> runtimePositions(int frames) const {
+        std::vector<std::string> program;
+        EXPECT_TRUE(GenerateScript(script, program));
+        PageEnvironment page;
+        page.clientWidth = kPage.width();
+        page.clientHeight = kPage.height();
+        PageRuntime runtime(page);
+        runtime.loadProgram(program);
+        EXPECT_TRUE(runtime.boot());
+        std::vector<QPoint> at;
+        for (int k = 0; k < frames; ++k)
+            if (const auto frame = runtime.stepFrame())
+                at.emplace_back(int(frame->x), int(frame->y));
+        return at;
+    }
+
+    std::set<std::string> folderEntries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir.path().toStdString()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST(GifFrames, DelaysSpreadTheRoundingOverTheFrames) {
+    struct Case {
+        int frameTiming;
+        std::vector<int> delays;
+    };
+    const std::vector<Case> cases = {
+        {100, {10, 10, 10, 10}},
+        {15, {2, 1, 2, 1, 2, 1}}, // 1.5 hundredths: 2, 3, 5, 6, 8, 9 in all
+        {33, {3, 4, 3, 3, 4, 3}}, // 3, 7, 10, 13, 17, 20
+        {1, {0, 0, 0, 0, 1, 0}},  // ten frames to one hundredth
+        {0, {0, 0, 0, 0, 1, 0}},  // the page runs a zero timing as one millisecond
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameTiming);
+        for (std::size_t k = 0; k < c.delays.size(); ++k)
+            EXPECT_EQ(GifFrameDelay(int(k), c.frameTiming), c.delays[k]) << "frame " << k;
+    }
+    // However long, the frames add up to their time to the nearest hundredth.
+    for (const int timing : {7, 15, 33, 41, 99, 1234}) {
+        long long total = 0;
+        for (int k = 0; k < kMaxGifFrames; ++k)
+            total += GifFrameDelay(k, timing);
+        EXPECT_EQ(total, (kMaxGifFrames * timing + 5) / 10) << timing;
+    }
+}
+
+TEST(GifFrames, DefaultIsTenSecondsWithinTheLimit) {
+    const std::vector<std::pair<int, int>> cases = {{100, 100}, {30, 334},  {10, 1000}, {9, 1000},
+                                                    {0, 1000},  {10000, 1}, {65535, 1}};
+    for (const auto& [timing, frames] : cases)
+        EXPECT_EQ(DefaultGifFrames(timing), frames) << timing;
+}
+
+TEST(GifExport, WritesTheFramesTheRuntimePlays) {
+    MovingScript s;
+    const std::string target = s.path("anim.gif");
+    const GifResult result = s.exportGif(25, target);
+    ASSERT_TRUE(result.status.ok()) << result.status.message;
+    EXPECT_EQ(result.frames, 25);
+
+    const DecodedGif gif = DecodeGifFile(target);
+    ASSERT_EQ(gif.error, "");
+    EXPECT_EQ(gif.width, kPage.width());
+    EXPECT_EQ(gif.height, kPage.height());
+    EXPECT_TRUE(gif.loopsForever);
+    ASSERT_EQ(gif.frames.size(), 25u);
+    EXPECT_EQ(gif.totalDelay(), 25 * 4);
+    const std::vector<QPoint> expected = s.runtimePositions(25);
+    ASSERT_EQ(expected.size(), 25u);
+    for (const std::size_t k : {0u, 1u, 12u, 24u}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(gif.find(k, kBlue), (PixelBox{expected[k].x(), expected[k].y(), 32, 32}));
+        EXPECT_EQ(gif.pixel(k, 0, 0), 0xFFFFFFu) << "the page is white";
+    }
+    // The character does move: the first and last frames differ where it went.
+    EXPECT_NE(expected.front(), expected.back());
+}
+
+TEST(GifExport, AProgramThatEndsGivesTheFramesItRan) {
+    MovingScript s;
+    EventRecord& stop = runivo::testing::AddEvent(s.script);
+    stop.conditions[0].variable = ConditionVariable::FrameCount;
+    stop.conditions[0].value = "5";
+    stop.hasEnd = true;
+    stop.endErase = false;
+    const std::size_t ran = s.runtimePositions(50).size();
+    ASSERT_LT(ran, 50u);
+
+    const std::string target = s.path("short.gif");
+    const GifResult result = s.exportGif(50, target);
+    ASSERT_TRUE(result.status.ok()) << result.status.message;
+    EXPECT_EQ(std::size_t(result.frames), ran);
+    const DecodedGif gif = DecodeGifFile(target);
+    EXPECT_EQ(gif.frames.size(), ran);
+    EXPECT_EQ(gif.totalDelay(), int(ran) * 4);
+}
+
+TEST(GifExport, AMissingPictureShowsThePlaceholder) {
+    MovingScript s(false);
+    const std::string target = s.path("placeholder.gif");
+    ASSERT_TRUE(s.exportGif(3, target).status.ok());
+    const DecodedGif gif = DecodeGifFile(target);
+    ASSERT_EQ(gif.frames.size(), 3u);
+    const QPoint at = s.runtimePositions(3)[2];
+    EXPECT_EQ(gif.find(2, kBlue), std::nullopt);
+    // The outline is drawn in the placeholder's red, its inside tinted with it.
+    EXPECT_EQ(gif.pixel(2, at.x(), at.y() + 16), 0xC82828u);
+    const std::uint32_t inside = gif.pixel(2, at.x() + 3, at.y() + 3);
+    EXPECT_NE(inside, 0xFFFFFFu);
+    EXPECT_GT(inside >> 16 & 0xFF, inside & 0xFF) << "reddish";
+}
+
+TEST(GifExport, ACancelLeavesTheFolderAsItWas) {
+    MovingScript s;
+    const std::string target = s.path("kept.gif");
+    { std::ofstream(target, std::ios::binary) << "old"; }
+    const std::set<std::string> before = s.folderEntries();
+    int told = 0;
+    const GifResult result = s.exportGif(25, target, [&told](int done) {
+        told = done;
+        return done < 3;
+    });
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(s.folderEntries(), before);
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+}
+
+TEST(GifExport, FailuresLeaveNoFile) {
+    struct Case {
+        const char* name;
+        bool scriptError;
+        const char* target;
+    };
+    const std::vector<Case> cases = {
+        {"missing folder", false, "no/such/folder/anim.gif"},
+        // An event none of whose rows is in use makes a program the page cannot run.
+        {"script error", true, "anim.gif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovingScript s;
+        if (c.scriptError) {
+            EventRecord& broken = runivo::testing::AddEvent(s.script);
+            broken.conditions[0].variable = ConditionVariable::None;
+        }
+        const std::set<std::string> before = s.folderEntries();
+        const GifResult result = s.exportGif(10, s.path(c.target));
+        EXPECT_EQ(result.status.kind, StatusKind::Error);
+        EXPECT_FALSE(result.status.message.empty());
+        EXPECT_FALSE(result.cancelled);
+        EXPECT_EQ(s.folderEntries(), before);
+    }
+}
+
+} // namespace
