@@ -1,10 +1,9 @@
 #include "codec/cp932_codec.h"
-#include "generator/generate_script.h"
 #include "preview/gif_export.h"
 #include "preview/picture_store.h"
 #include "preview/preview_session.h"
-#include "runtime/page_runtime.h"
 #include "tests/support/decoded_gif.h"
+#include "tests/support/runtime_positions.h"
 #include "tests/support/script_fixtures.h"
 
 #include <filesystem>
@@ -72,21 +71,8 @@ struct MovingScript {
         return ExportGif(session, pictures, GifSettings{kPage, frames}, target, progress);
     }
 
-    // Where the runtime, run on its own, has the character after each of `frames` frames.
     std::vector<QPoint> runtimePositions(int frames) const {
-        std::vector<std::string> program;
-        EXPECT_TRUE(GenerateScript(script, program));
-        PageEnvironment page;
-        page.clientWidth = kPage.width();
-        page.clientHeight = kPage.height();
-        PageRuntime runtime(page);
-        runtime.loadProgram(program);
-        EXPECT_TRUE(runtime.boot());
-        std::vector<QPoint> at;
-        for (int k = 0; k < frames; ++k)
-            if (const auto frame = runtime.stepFrame())
-                at.emplace_back(int(frame->x), int(frame->y));
-        return at;
+        return runivo::testing::RuntimePositions(script, kPage, frames);
     }
 
     std::set<std::string> folderEntries() const {
