@@ -44,7 +44,7 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
     for (int k = 0; k < frames; ++k) {
         if (!session.stepFrame()) {
             if (session.runtime().error()) {
-                result.status = ErrorStatus(session.errorText().toStdString());
+                result.status = ErrorStatus(session.errorText().message.toStdString());
                 return result;
             }
             break; // the program ended
