@@ -3,6 +3,8 @@
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
 #include "generator/output_pages.h"
+#include "gif_export.h"
+#include "gif_save.h"
 #include "platform/show_status.h"
 #include "ui_preview_dialog.h"
 
@@ -53,6 +55,7 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tp
     connect(ui->Button1, &QPushButton::clicked, this, &Tpreviewdialog::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &Tpreviewdialog::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &Tpreviewdialog::Button3Click);
+    connect(ui->Button4, &QPushButton::clicked, this, &Tpreviewdialog::Button4Click);
     connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &Tpreviewdialog::ComboBox1Change);
     connect(ui->ComboBox2, &QComboBox::currentIndexChanged, this, &Tpreviewdialog::ComboBox2Change);
     connect(ui->CheckBox1, &QCheckBox::clicked, this, &Tpreviewdialog::CheckBox1Click);
@@ -95,6 +98,8 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
         ShowStatus(status);
         return false;
     }
+    m_script = script;
+    ui->SpinEdit1->setValue(DefaultGifFrames(script.frameTiming));
     m_pictures.load(OutputFolder(script.fileName, executablePath), m_session.pictureNames());
     const QStringList& missing = m_pictures.missing();
     ui->Label4->setText(missing.isEmpty() ? QString()
@@ -222,6 +227,12 @@ void Tpreviewdialog::Button3Click() {
     if (playing())
         m_elapsed.restart();
     showState();
+}
+
+void Tpreviewdialog::Button4Click() {
+    setPlaying(false);
+    SaveGif(this, m_script, m_pictures, m_session.pageSize(), ui->SpinEdit1->value(),
+            m_progressDelay);
 }
 
 void Tpreviewdialog::ComboBox1Change() {

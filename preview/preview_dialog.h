@@ -15,8 +15,6 @@ class Tpreviewdialog;
 
 namespace runivo {
 
-struct AnimeScript;
-
 // Plays the script's generated program in the editor as the page would: the character on
 // a page of a chosen size, in real time scaled by a speed factor or frame by frame, with
 // the program's variables, the events that fired and the program's errors.
@@ -41,11 +39,14 @@ class Tpreviewdialog : public QDialog {
     const PreviewSession& session() const { return m_session; }
     double speedFactor() const { return m_factor; }
     bool playing() const { return m_timer.isActive(); }
+    // How long a GIF export runs before its progress dialog shows.
+    void setProgressDelay(int ms) { m_progressDelay = ms; }
 
   private slots:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void Button4Click();
     void ComboBox1Change();
     void ComboBox2Change();
     void CheckBox1Click();
@@ -71,6 +72,8 @@ class Tpreviewdialog : public QDialog {
     QElapsedTimer m_elapsed;
     std::size_t m_traceShown = 0;
     double m_factor = 1.0;
+    AnimeScript m_script; // what "GIFに保存 ..." plays afresh
+    int m_progressDelay = 500;
     QSize m_userSize;         // the size the dialog had when it last closed
     QSize m_fittedDialogSize; // the dialog's size when the page was last fitted to it
 };
