@@ -2,6 +2,7 @@
 
 #include "gif_export.h"
 #include "platform/platform.h"
+#include "platform/show_status.h"
 #include "preview_session.h"
 
 #include <QFile>
@@ -18,14 +19,6 @@ FileDialogSettings GifSaveDialog() {
                               QStringLiteral("gif")};
 }
 
-void ShowStatus(const Status& status) {
-    const QString message = QString::fromStdString(status.message);
-    if (status.kind == StatusKind::Refusal)
-        platform().showPlain(message + QStringLiteral("。"));
-    else
-        platform().showError(message);
-}
-
 } // namespace
 
 bool SaveGif(QWidget* parent, const AnimeScript& script, const PictureStore& pictures,
@@ -35,8 +28,8 @@ bool SaveGif(QWidget* parent, const AnimeScript& script, const PictureStore& pic
         return false;
     // A session of its own, so that the preview keeps its place.
     PreviewSession session;
-    if (const GenerateResult generated = session.load(script); !generated) {
-        platform().showPlain(QString::fromStdString(generated.message));
+    if (const Status loaded = session.load(script); !loaded.ok()) {
+        ShowStatus(loaded);
         return false;
     }
     QProgressDialog progress(QStringLiteral("GIFを書き出しています ..."),

@@ -63,18 +63,14 @@ int runGif(const Invocation& call) {
     QGuiApplication application(argc, argv);
 
     PreviewSession session;
-    if (const GenerateResult result = session.load(script); !result) {
-        std::fprintf(stderr, "%s\n", result.message.c_str());
-        return kExitFailure;
-    }
+    if (const Status loaded = session.load(script); !loaded.ok())
+        return PrintStatus(loaded);
     PictureStore pictures;
     pictures.load(OutputFolder(call.file(), {}), session.pictureNames());
     const GifSettings settings{*size, frames.value_or(DefaultGifFrames(script.frameTiming))};
     const GifResult result = ExportGif(session, pictures, settings, *out);
-    if (!result.status.ok()) {
-        std::fprintf(stderr, "%s。\n", result.status.message.c_str());
-        return kExitFailure;
-    }
+    if (!result.status.ok())
+        return PrintStatus(result.status);
     std::fprintf(stdout, "%s\n", out->c_str());
     return FinishOutput();
 }

@@ -15,7 +15,7 @@ namespace runivo::testing {
 inline std::vector<QPoint> RuntimePositions(const AnimeScript& script, QSize page, int frames) {
     EnsureApplication();
     std::vector<std::string> program;
-    if (!GenerateScript(script, program))
+    if (!GenerateScript(script, program).ok())
         return {};
     PageEnvironment environment;
     environment.clientWidth = page.width();
