@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -27,15 +28,23 @@ namespace {
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr QSize kPage(320, 240);
 
-// Pictures are drawn and placeholders labelled with fonts, which need the application.
-void EnsureGuiApplication() {
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "preview_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-}
+// Pictures are drawn and placeholders labelled with fonts, which need the application. It
+// lives while the tests run and goes before the program's statics, which its font caches
+// refer to.
+class GuiApplication : public ::testing::Environment {
+  public:
+    void SetUp() override { m_application = std::make_unique<QGuiApplication>(m_argc, m_argv); }
+    void TearDown() override { m_application.reset(); }
+
+  private:
+    int m_argc = 1;
+    char m_name[14] = "preview_tests";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_application;
+};
+// Google Test owns its environments.
+::testing::Environment* const kGuiApplication =
+    ::testing::AddGlobalTestEnvironment(new GuiApplication);
 
 // A script whose character, one blue 32 x 32 picture in the script's folder, starts at
 // (10, 20) and moves by (7, 3) every 40 ms.
@@ -46,7 +55,6 @@ struct MovingScript {
     PictureStore pictures;
 
     explicit MovingScript(bool withPicture = true) {
-        EnsureGuiApplication();
         const QString picture = QStringLiteral("たま.png");
         if (withPicture) {
             QImage image(32, 32, QImage::Format_RGB32);

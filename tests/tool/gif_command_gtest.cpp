@@ -87,6 +87,19 @@ TEST_F(GifCommand, DefaultsToTenSecondsOnThePreviewsPage) {
     EXPECT_EQ(decoded.totalDelay(), 1000);
 }
 
+TEST_F(GifCommand, AMissingPictureIsDrawnAsItsPlaceholder) {
+    fs::remove(path("g.png"));
+    const std::string out = path("placeholder.gif");
+    const ToolRun run = gif({path("s.rnv"), "--out", out, "--frames", "2", "--size", "100x80"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const DecodedGif decoded = DecodeGifFile(out);
+    ASSERT_EQ(decoded.frames.size(), 2u);
+    const QPoint at = testing::RuntimePositions(m_script, {100, 80}, 2)[1];
+    EXPECT_EQ(decoded.find(1, kGreen), std::nullopt);
+    EXPECT_NE(decoded.pixel(1, at.x(), at.y() + 8), 0xFFFFFFu) << "the placeholder's outline";
+}
+
 TEST_F(GifCommand, UsageErrorsWriteNothing) {
     const std::string script = path("s.rnv");
     const std::string out = path("o.gif");
@@ -122,7 +135,7 @@ TEST_F(GifCommand, FailuresAndRefusalsAreToldAndWriteNothing) {
     const std::vector<Case> cases = {
         {path("empty.rnv"), path("o.gif"), "キャラクタが未定です。\n"},
         {path("missing.rnv"), path("o.gif"), "ファイルが見つかりません。\n"},
-        {path("s.rnv"), path("no/folder/o.gif"), "。\n"},
+        {path("s.rnv"), path("no/folder/o.gif"), "ファイルが見つかりません。\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script + " " + c.out);
