@@ -135,7 +135,7 @@ TEST_F(GifCommand, FailuresAndRefusalsAreToldAndWriteNothing) {
     const std::vector<Case> cases = {
         {path("empty.rnv"), path("o.gif"), "キャラクタが未定です。\n"},
         {path("missing.rnv"), path("o.gif"), "ファイルが見つかりません。\n"},
-        {path("s.rnv"), path("no/folder/o.gif"), "ファイルが見つかりません。\n"},
+        {path("s.rnv"), path("no/folder/o.gif"), "不正なファイル名です。\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script + " " + c.out);
