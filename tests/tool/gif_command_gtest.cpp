@@ -119,7 +119,7 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
     for (const auto& args : cases) {
         const ToolRun run = gif(args);
         EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(run.err.find("gif FILE.rnv --out F.gif"), std::string::npos);
+        EXPECT_NE(run.err.find("runivo-tool gif [--out F.gif]"), std::string::npos);
         EXPECT_FALSE(fs::exists(out));
     }
 }
