@@ -20,15 +20,17 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs the built runivo-tool with `args`, its output caught in files in the folder `dir`.
-inline ToolRun RunTool(std::vector<std::string> args, const std::string& dir) {
+// Runs the built runivo-tool with `args`, its output caught in files in the folder `dir`;
+// standard output goes to `stdoutPath` instead when one is given (out stays empty then).
+inline ToolRun RunTool(std::vector<std::string> args, const std::string& dir,
+                       const std::string& stdoutPath = {}) {
     const std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
     args.insert(args.begin(), program);
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    const std::string outPath = dir + "/tool-stdout";
+    const std::string outPath = stdoutPath.empty() ? dir + "/tool-stdout" : stdoutPath;
     const std::string errPath = dir + "/tool-stderr";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -48,9 +50,11 @@ inline ToolRun RunTool(std::vector<std::string> args, const std::string& dir) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    result.out = read(outPath);
+    if (stdoutPath.empty()) {
+        result.out = read(outPath);
+        std::remove(outPath.c_str());
+    }
     result.err = read(errPath);
-    std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return result;
 }

@@ -1,39 +1,31 @@
 #include "model/script_file.h"
+#include "tests/support/tool_run.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 using namespace runivo;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using runivo::testing::ToolRun;
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class Tool : public testing::Test {
+class Tool : public ::testing::Test {
   protected:
     void SetUp() override {
         m_dir = fs::temp_directory_path() /
                 ("runivo-tool-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
@@ -43,33 +35,7 @@ class Tool : public testing::Test {
 
     // Runs runivo-tool with stdout into a file of the test's folder, or into `stdoutPath`.
     ToolRun run(std::vector<std::string> args, std::string stdoutPath = {}) const {
-        const std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
-        args.insert(args.begin(), program);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        const std::string outPath = stdoutPath.empty() ? path("stdout") : stdoutPath;
-        const std::string errPath = path("stderr");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-        pid_t pid = 0;
-        ToolRun result;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        if (stdoutPath.empty())
-            result.out = readBytes(outPath);
-        result.err = readBytes(errPath);
-        return result;
+        return runivo::testing::RunTool(std::move(args), m_dir.string(), stdoutPath);
     }
 
     fs::path m_dir;
@@ -191,7 +157,7 @@ TEST_F(Tool, UsageErrorsExitWithTwo) {
     };
     for (const auto& args : cases) {
         const ToolRun r = run(args);
-        EXPECT_EQ(r.exitCode, 2) << testing::PrintToString(args);
+        EXPECT_EQ(r.exitCode, 2) << ::testing::PrintToString(args);
         EXPECT_NE(r.err.find("runivo-tool listing [--tags] FILE.rnv"), std::string::npos);
         EXPECT_TRUE(r.out.empty());
     }
@@ -238,7 +204,7 @@ TEST_F(Tool, AFailedWriteToStdoutExitsWithOneAndAMessage) {
     };
     for (const auto& args : cases) {
         const ToolRun r = run(args, "/dev/full");
-        EXPECT_EQ(r.exitCode, 1) << testing::PrintToString(args);
-        EXPECT_EQ(r.err, "ストリーム書き込みエラー。\n") << testing::PrintToString(args);
+        EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
+        EXPECT_EQ(r.err, "ストリーム書き込みエラー。\n") << ::testing::PrintToString(args);
     }
 }
