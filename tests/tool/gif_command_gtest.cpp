@@ -1,6 +1,7 @@
 // runivo-tool gif, run as the user runs it, its file read back with giflib.
 #include "model/script_file.h"
 #include "tests/support/decoded_gif.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/runtime_positions.h"
 #include "tests/support/script_fixtures.h"
 #include "tests/support/tool_run.h"
@@ -21,12 +22,10 @@ using testing::ToolRun;
 
 constexpr std::uint32_t kGreen = 0x00FF00;
 
-class GifCommand : public ::testing::Test {
+class GifCommand : public testing::FolderTest {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/runivo-tool-gif-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        FolderTest::SetUp();
         // The character: one green 16 x 16 picture beside the script, moving by (5, 2)
         // every 50 ms from (4, 6).
         QImage picture(16, 16, QImage::Format_RGB32);
@@ -43,15 +42,11 @@ class GifCommand : public ::testing::Test {
         m_script.frameTiming = 50;
         ASSERT_TRUE(WriteScriptFile(path("s.rnv"), m_script).ok());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    std::string path(const std::string& name) const { return m_dir + "/" + name; }
     ToolRun gif(std::vector<std::string> args) const {
         args.insert(args.begin(), "gif");
-        return RunTool(args, m_dir);
+        return RunTool(args, m_dir.string());
     }
 
-    std::string m_dir;
     AnimeScript m_script;
 };
 
