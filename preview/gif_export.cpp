@@ -37,6 +37,7 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
                     const GifProgress& progress) {
     GifResult result;
     const QSize page = settings.pageSize.expandedTo(QSize(1, 1));
+    session.setRandomSeed(settings.randomSeed);
     session.setPageSize(page);
     GifEncoder encoder(page);
     QImage picture;

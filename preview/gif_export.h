@@ -3,7 +3,9 @@
 #include "model/status.h"
 
 #include <functional>
+#include <optional>
 #include <QSize>
+#include <QtGlobal>
 #include <string>
 
 namespace runivo {
@@ -24,6 +26,7 @@ int GifFrameDelay(int index, int frameTiming);
 struct GifSettings {
     QSize pageSize{800, 600};
     int frames = 100;
+    std::optional<quint32> randomSeed; // as PreviewSession::setRandomSeed takes it
 };
 
 // Told the number of frames done after each one; false stops the export.

@@ -38,8 +38,9 @@ bool SaveGif(QWidget* parent, const AnimeScript& script, const PictureStore& pic
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelayMs);
     progress.setAutoReset(false);
+    // Random numbers are the engine's own, as in the preview.
     const GifResult result =
-        ExportGif(session, pictures, GifSettings{pageSize, frames},
+        ExportGif(session, pictures, GifSettings{pageSize, frames, std::nullopt},
                   QFile::encodeName(*chosen).toStdString(), [&progress](int done) {
                       progress.setValue(done);
                       return !progress.wasCanceled();

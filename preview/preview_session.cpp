@@ -45,10 +45,16 @@ void PreviewSession::setPageSize(QSize size) {
     restart();
 }
 
+void PreviewSession::setRandomSeed(std::optional<quint32> seed) {
+    m_randomSeed = seed;
+    restart();
+}
+
 bool PreviewSession::restart() {
     PageEnvironment environment;
     environment.clientWidth = m_pageSize.width();
     environment.clientHeight = m_pageSize.height();
+    environment.randomSeed = m_randomSeed;
     m_runtime.setEnvironment(environment);
     m_clock = 0;
     m_fired = 0;

@@ -43,6 +43,9 @@ class PreviewSession {
     // The page's client size; boots again.
     void setPageSize(QSize size);
     QSize pageSize() const { return m_pageSize; }
+    // The seed of the page's Math.random, as runivo-tool play takes it; without one the
+    // engine's own. Boots again.
+    void setRandomSeed(std::optional<quint32> seed);
 
     // Starts again from boot. False on a script error.
     bool restart();
@@ -90,6 +93,7 @@ class PreviewSession {
     std::vector<int> m_limits;
     int m_frameTiming = 0;
     QSize m_pageSize{800, 600};
+    std::optional<quint32> m_randomSeed;
     double m_clock = 0; // virtual milliseconds since boot, with the fraction kept
     int m_fired = 0;
     // How often each event's block has run since boot, counted from the probe calls: the

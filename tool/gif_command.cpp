@@ -1,13 +1,15 @@
-// runivo-tool gif FILE.rnv --out F.gif [--frames N] [--size WxH]: writes the animated GIF
-// that the preview's "save as GIF" writes, with the pictures from the script's folder.
+// runivo-tool gif FILE.rnv --out F.gif [--frames N] [--seed S] [--size WxH]: writes the
+// animated GIF that the preview's "save as GIF" writes, of the frames play prints, with the
+// pictures from the script's folder.
 #include "command.h"
 #include "generator/output_pages.h"
+#include "option_values.h"
 #include "preview/gif_export.h"
 #include "preview/picture_store.h"
 #include "preview/preview_session.h"
+#include "runtime/frame_trace.h"
 #include "tool_io.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <QGuiApplication>
@@ -18,34 +20,29 @@ namespace {
 
 constexpr int kMaxPageSide = 4096;
 
-std::optional<int> numberIn(std::string_view text, int low, int high) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
-// "WxH", each side 1 .. kMaxPageSide.
-std::optional<QSize> sizeIn(std::string_view text) {
-    const std::size_t x = text.find('x');
-    if (x == std::string_view::npos)
-        return std::nullopt;
-    const auto width = numberIn(text.substr(0, x), 1, kMaxPageSide);
-    const auto height = numberIn(text.substr(x + 1), 1, kMaxPageSide);
-    if (!width || !height)
-        return std::nullopt;
-    return QSize(*width, *height);
+// The options' values into the settings, whose page and random numbers default to those of
+// play so that both tell one run; false for a value that is not one.
+bool readSettings(const Invocation& call, GifSettings& settings) {
+    const TraceSettings play;
+    int width = play.width, height = play.height;
+    quint32 seed = play.seed;
+    const auto frames = call.value("frames");
+    const auto seedText = call.value("seed");
+    const auto size = call.value("size");
+    const bool read = (!frames || (ReadNumber(*frames, settings.frames) && settings.frames >= 1 &&
+                                   settings.frames <= kMaxGifFrames)) &&
+                      (!seedText || ReadNumber(*seedText, seed)) &&
+                      (!size || (ReadSize(*size, width, height) && width <= kMaxPageSide &&
+                                 height <= kMaxPageSide));
+    settings.pageSize = QSize(width, height);
+    settings.randomSeed = seed;
+    return read;
 }
 
 int runGif(const Invocation& call) {
-    const std::optional<std::string> out = call.value("out");
-    const std::optional<std::string> framesText = call.value("frames");
-    const std::optional<std::string> sizeText = call.value("size");
-    const std::optional<int> frames =
-        framesText ? numberIn(*framesText, 1, kMaxGifFrames) : std::nullopt;
-    const std::optional<QSize> size = sizeText ? sizeIn(*sizeText) : QSize(800, 600);
-    if (!out || (framesText && !frames) || !size)
+    GifSettings settings;
+    const auto out = call.value("out");
+    if (!out || !readSettings(call, settings))
         return UsageError();
     AnimeScript script;
     if (!ReadScript(call.file(), script))
@@ -67,7 +64,8 @@ int runGif(const Invocation& call) {
         return PrintStatus(loaded);
     PictureStore pictures;
     pictures.load(OutputFolder(call.file(), {}), session.pictureNames());
-    const GifSettings settings{*size, frames.value_or(DefaultGifFrames(script.frameTiming))};
+    if (!call.isSet("frames"))
+        settings.frames = DefaultGifFrames(script.frameTiming);
     const GifResult result = ExportGif(session, pictures, settings, *out);
     if (!result.status.ok())
         return PrintStatus(result.status);
@@ -81,7 +79,8 @@ const Registration registration{
      "Writes the animated GIF that \"GIFに保存 ...\" of the preview writes and prints its name.",
      {{"out", "F.gif", "the file to write (required)"},
       {"frames", "N", "how many frames, 1 to 1000 (default: ten seconds of them)"},
-      {"size", "WxH", "the page's size in pixels (default: 800x600)"}},
+      {"seed", "S", "the seed of Math.random, as play takes it (default 1)"},
+      {"size", "WxH", "the page's size in pixels, as play takes it (default 640x480)"}},
      runGif}};
 
 } // namespace

@@ -1,11 +1,11 @@
 // runivo-tool play FILE.rnv [--frames N] [--seed S] [--size WxH]: plays the script's program
 // in the editor's runtime, as the test page plays it, and prints one JSON line per frame.
 #include "command.h"
+#include "option_values.h"
 #include "runtime/frame_trace.h"
 #include "tool_io.h"
 #include "trace_json.h"
 
-#include <charconv>
 #include <cstdio>
 #include <QCoreApplication>
 
@@ -13,26 +13,14 @@ namespace runivo::tool {
 
 namespace {
 
-template <typename Number> bool ReadNumber(std::string_view text, Number& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end && !text.empty();
-}
-
-bool ReadSize(std::string_view text, TraceSettings& settings) {
-    const std::size_t cross = text.find('x');
-    return cross != std::string_view::npos && ReadNumber(text.substr(0, cross), settings.width) &&
-           ReadNumber(text.substr(cross + 1), settings.height) && settings.width > 0 &&
-           settings.height > 0;
-}
-
 // The options' values into the settings; false for a value that is not one.
 bool ReadSettings(const Invocation& call, TraceSettings& settings) {
     const auto frames = call.value("frames");
     const auto seed = call.value("seed");
     const auto size = call.value("size");
     return (!frames || (ReadNumber(*frames, settings.frames) && settings.frames >= 0)) &&
-           (!seed || ReadNumber(*seed, settings.seed)) && (!size || ReadSize(*size, settings));
+           (!seed || ReadNumber(*seed, settings.seed)) &&
+           (!size || ReadSize(*size, settings.width, settings.height));
 }
 
 int RunPlay(const Invocation& call) {

@@ -76,7 +76,8 @@ struct MovingScript {
     GifResult exportGif(int frames, const std::string& target, const GifProgress& progress = {}) {
         EXPECT_TRUE(session.load(script).ok());
         pictures.load(QFile::encodeName(dir.path() + '/').toStdString(), session.pictureNames());
-        return ExportGif(session, pictures, GifSettings{kPage, frames}, target, progress);
+        return ExportGif(session, pictures, GifSettings{kPage, frames, std::nullopt}, target,
+                         progress);
     }
 
     std::vector<QPoint> runtimePositions(int frames) const {

@@ -3,8 +3,13 @@
 #include "folder_test.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace runivo::testing {
 
@@ -31,6 +36,42 @@ inline ToolRun RunTool(const std::string& args, const std::string& errFile) {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadBytes(errFile);
     return run;
+}
+
+// Runs the built runivo-tool with `args` as the exact bytes given, no shell between, its
+// output caught in files in the folder `dir`; standard output goes to `stdoutPath` instead
+// when one is given (out stays empty then).
+inline ToolRun RunTool(std::vector<std::string> args, const std::string& dir,
+                       const std::string& stdoutPath = {}) {
+    const std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string outPath = stdoutPath.empty() ? dir + "/tool-stdout" : stdoutPath;
+    const std::string errPath = dir + "/tool-stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    ToolRun result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    if (stdoutPath.empty()) {
+        result.out = ReadBytes(outPath);
+        std::remove(outPath.c_str());
+    }
+    result.err = ReadBytes(errPath);
+    std::remove(errPath.c_str());
+    return result;
 }
 
 } // namespace runivo::testing

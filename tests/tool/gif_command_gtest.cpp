@@ -2,13 +2,14 @@
 #include "model/script_file.h"
 #include "tests/support/decoded_gif.h"
 #include "tests/support/folder_test.h"
-#include "tests/support/runtime_positions.h"
 #include "tests/support/script_fixtures.h"
-#include "tests/support/tool_run.h"
+#include "tests/support/tool_runner.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace runivo {
 namespace {
@@ -26,8 +27,8 @@ class GifCommand : public testing::FolderTest {
   protected:
     void SetUp() override {
         FolderTest::SetUp();
-        // The character: one green 16 x 16 picture beside the script, moving by (5, 2)
-        // every 50 ms from (4, 6).
+        // The character: one green 16 x 16 picture beside the script, from (4, 6) every
+        // 50 ms 2 down and, by a random number each frame, 9 or 1 to the right.
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(QColor(0, 255, 0));
         ASSERT_TRUE(picture.save(QString::fromStdString(path("g.png")), "PNG"));
@@ -40,46 +41,80 @@ class GifCommand : public testing::FolderTest {
         start.speedX = 5;
         start.speedY = 2;
         m_script.frameTiming = 50;
+        for (const int speed : {9, 1}) {
+            EventRecord& e = testing::AddEvent(m_script);
+            e.runCount = 0;
+            e.hasSpeedX = true;
+            e.speedX = static_cast<std::int16_t>(speed);
+            if (speed == 9)
+                e.conditions[0] = {ConditionVariable::Random, ShortText<10>{"50"},
+                                   Comparison::AtLeast};
+        }
         ASSERT_TRUE(WriteScriptFile(path("s.rnv"), m_script).ok());
     }
     ToolRun gif(std::vector<std::string> args) const {
         args.insert(args.begin(), "gif");
         return RunTool(args, m_dir.string());
     }
+    // The character's place in each frame as play prints it.
+    std::vector<QPoint> played(std::vector<std::string> args) const {
+        args.insert(args.begin(), "play");
+        const ToolRun run = RunTool(args, m_dir.string());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::vector<QPoint> at;
+        for (const QByteArray& line : QByteArray::fromStdString(run.out).split('\n'))
+            if (!line.isEmpty()) {
+                const QJsonObject frame = QJsonDocument::fromJson(line).object();
+                at.emplace_back(frame.value("x").toInt(), frame.value("y").toInt());
+            }
+        return at;
+    }
 
     AnimeScript m_script;
 };
 
-TEST_F(GifCommand, WritesTheFramesTheRuntimePlaysAtTheGivenSize) {
-    const std::string out = path("o.gif");
-    const ToolRun run = gif({path("s.rnv"), "--out", out, "--frames", "12", "--size", "200x150"});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, out + "\n");
-    EXPECT_EQ(run.err, "");
+TEST_F(GifCommand, WritesTheFramesPlayPrintsForTheSeedAndSize) {
+    std::vector<QPoint> previous;
+    for (const char* seed : {"1", "7"}) {
+        SCOPED_TRACE(seed);
+        const std::string out = path("o.gif");
+        const ToolRun run = gif(
+            {path("s.rnv"), "--out", out, "--frames", "12", "--size", "200x150", "--seed", seed});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, out + "\n");
+        EXPECT_EQ(run.err, "");
 
-    const DecodedGif decoded = DecodeGifFile(out);
-    ASSERT_EQ(decoded.error, "");
-    EXPECT_EQ(decoded.width, 200);
-    EXPECT_EQ(decoded.height, 150);
-    EXPECT_TRUE(decoded.loopsForever);
-    ASSERT_EQ(decoded.frames.size(), 12u);
-    EXPECT_EQ(decoded.totalDelay(), 12 * 5);
-    const std::vector<QPoint> expected = testing::RuntimePositions(m_script, {200, 150}, 12);
-    ASSERT_EQ(expected.size(), 12u);
-    for (const std::size_t k : {0u, 5u, 11u})
-        EXPECT_EQ(decoded.find(k, kGreen), (PixelBox{expected[k].x(), expected[k].y(), 16, 16}))
-            << "frame " << k;
+        const DecodedGif decoded = DecodeGifFile(out);
+        ASSERT_EQ(decoded.error, "");
+        EXPECT_EQ(decoded.width, 200);
+        EXPECT_EQ(decoded.height, 150);
+        EXPECT_TRUE(decoded.loopsForever);
+        ASSERT_EQ(decoded.frames.size(), 12u);
+        EXPECT_EQ(decoded.totalDelay(), 12 * 5);
+        const std::vector<QPoint> expected =
+            played({path("s.rnv"), "--frames", "12", "--size", "200x150", "--seed", seed});
+        ASSERT_EQ(expected.size(), 12u);
+        for (std::size_t k = 0; k < expected.size(); ++k)
+            EXPECT_EQ(decoded.find(k, kGreen), (PixelBox{expected[k].x(), expected[k].y(), 16, 16}))
+                << "frame " << k;
+        // Each seed gives a run of its own, so agreeing with play means following its seed.
+        EXPECT_NE(expected, previous);
+        previous = expected;
+    }
 }
 
-TEST_F(GifCommand, DefaultsToTenSecondsOnThePreviewsPage) {
+TEST_F(GifCommand, DefaultsToTenSecondsOnPlaysPage) {
     const std::string out = path("default.gif");
     const ToolRun run = gif({"--out", out, path("s.rnv")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const DecodedGif decoded = DecodeGifFile(out);
-    EXPECT_EQ(decoded.width, 800);
-    EXPECT_EQ(decoded.height, 600);
-    EXPECT_EQ(decoded.frames.size(), 200u); // 10 s at 50 ms
+    EXPECT_EQ(decoded.width, 640);
+    EXPECT_EQ(decoded.height, 480);
+    ASSERT_EQ(decoded.frames.size(), 200u); // 10 s at 50 ms
     EXPECT_EQ(decoded.totalDelay(), 1000);
+    const std::vector<QPoint> expected = played({path("s.rnv"), "--frames", "3"});
+    ASSERT_EQ(expected.size(), 3u);
+    EXPECT_EQ(decoded.find(2, kGreen), (PixelBox{expected[2].x(), expected[2].y(), 16, 16}));
 }
 
 TEST_F(GifCommand, AMissingPictureIsDrawnAsItsPlaceholder) {
@@ -90,7 +125,10 @@ TEST_F(GifCommand, AMissingPictureIsDrawnAsItsPlaceholder) {
     EXPECT_EQ(run.err, "");
     const DecodedGif decoded = DecodeGifFile(out);
     ASSERT_EQ(decoded.frames.size(), 2u);
-    const QPoint at = testing::RuntimePositions(m_script, {100, 80}, 2)[1];
+    const std::vector<QPoint> expected =
+        played({path("s.rnv"), "--frames", "2", "--size", "100x80"});
+    ASSERT_EQ(expected.size(), 2u);
+    const QPoint at = expected[1];
     EXPECT_EQ(decoded.find(1, kGreen), std::nullopt);
     EXPECT_NE(decoded.pixel(1, at.x(), at.y() + 8), 0xFFFFFFu) << "the placeholder's outline";
 }
@@ -109,6 +147,8 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
         {script, "--out", out, "--size", "0x480"},
         {script, "--out", out, "--size", "640x4097"},
         {script, "--out", out, "--size", "640x480x2"},
+        {script, "--out", out, "--seed", "-1"},
+        {script, "--out", out, "--seed", "4294967296"},
         {script, script, "--out", out},
     };
     for (const auto& args : cases) {

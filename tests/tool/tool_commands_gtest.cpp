@@ -1,5 +1,5 @@
 #include "model/script_file.h"
-#include "tests/support/tool_run.h"
+#include "tests/support/tool_runner.h"
 
 #include <filesystem>
 #include <fstream>
