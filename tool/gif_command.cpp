@@ -22,7 +22,7 @@ constexpr int kMaxPageSide = 4096;
 
 // The options' values into the settings, whose page and random numbers default to those of
 // play so that both tell one run; false for a value that is not one.
-bool readSettings(const Invocation& call, GifSettings& settings) {
+bool ReadSettings(const Invocation& call, GifSettings& settings) {
     const TraceSettings play;
     int width = play.width, height = play.height;
     quint32 seed = play.seed;
@@ -39,10 +39,10 @@ bool readSettings(const Invocation& call, GifSettings& settings) {
     return read;
 }
 
-int runGif(const Invocation& call) {
+int RunGif(const Invocation& call) {
     GifSettings settings;
     const auto out = call.value("out");
-    if (!out || !readSettings(call, settings))
+    if (!out || !ReadSettings(call, settings))
         return UsageError();
     AnimeScript script;
     if (!ReadScript(call.file(), script))
@@ -81,7 +81,7 @@ const Registration registration{
       {"frames", "N", "how many frames, 1 to 1000 (default: ten seconds of them)"},
       {"seed", "S", "the seed of Math.random, as play takes it (default 1)"},
       {"size", "WxH", "the page's size in pixels, as play takes it (default 640x480)"}},
-     runGif}};
+     RunGif}};
 
 } // namespace
 
