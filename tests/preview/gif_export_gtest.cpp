@@ -61,7 +61,7 @@ struct MovingScript {
             image.fill(QColor(0, 0, 255));
             image.save(dir.filePath(picture), "PNG");
         }
-        script.records[0].images.push_back(toCp932(picture));
+        script.records[0].images.push_back(ToCp932(picture));
         script.records[0].posX = "10";
         script.records[0].posY = "20";
         script.records[0].speedX = 7;
