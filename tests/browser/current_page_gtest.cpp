@@ -3,6 +3,7 @@
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
+#include "generator/text_files.h"
 #include "headless_chromium.h"
 #include "script_fixtures.h"
 
@@ -31,8 +32,13 @@ class CurrentPageTest : public ::testing::Test {
     }
 
     // Writes the page (code page 932 lines) in UTF-8, as the editor writes the current page,
-    // and returns the DOM Chromium ends with.
-    QString play(const Lines& page) {
+    // and returns the DOM Chromium ends with. Before the page's own scripts, one counts the
+    // script errors of the page on its root element, as data-errors.
+    QString play(Lines page) {
+        const auto start = page.begin() + (!page.empty() && page[0] == "<!DOCTYPE html>" ? 1 : 0);
+        page.insert(start, "<script>var errors = 0; window.addEventListener(\"error\", function(){"
+                           " document.documentElement.setAttribute(\"data-errors\", ++errors);"
+                           " });</script>");
         QFile file(m_folder.filePath(QStringLiteral("page.htm")));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray::fromStdString(Utf8FromCp932(TextOfList(page))));
@@ -41,6 +47,9 @@ class CurrentPageTest : public ::testing::Test {
         const auto dom =
             testing::DumpDom(file.fileName(), m_folder.filePath(QStringLiteral("profile")), error);
         EXPECT_TRUE(dom) << error.toStdString();
+        EXPECT_FALSE(dom && dom->contains(QStringLiteral("data-errors=")))
+            << "script errors in:\n"
+            << dom->left(300).toStdString();
         return dom.value_or(QString());
     }
 
@@ -125,6 +134,48 @@ TEST_F(CurrentPageTest, TwoProgramsOnOnePageMoveTheirOwnPictures) {
     const int framesDown = (*second->top - 200) / 3;
     EXPECT_GT(framesDown, 0);
     EXPECT_LE(std::abs(framesRight - framesDown), 1) << framesRight << " " << framesDown;
+}
+
+// Anime speed 2, then 0 from frame 3, then 2 again from frame 6 by events, ending at frame
+// 11: no frame fails (play() checks), and the last frame run (10) shows floor(10 / 2) % 3,
+// c.gif, 50 pixels on. Played in the test page and in the current page.
+TEST_F(CurrentPageTest, AnimeSpeedZeroAndBackPlaysToTheEnd) {
+    AnimeScript script = movingScript("a.gif", "10", "20", 5, 0);
+    script.records[0].images = {"a.gif", "b.gif", "c.gif"};
+    script.records[0].animeSpeed = 2;
+    EventRecord& hold = testing::AddEventAtFrame(script, "3");
+    hold.hasAnimeSpeed = true;
+    hold.animeSpeed = 0;
+    EventRecord& resume = testing::AddEventAtFrame(script, "6");
+    resume.hasAnimeSpeed = true;
+    resume.animeSpeed = 2;
+    EventRecord& end = testing::AddEventAtFrame(script, "11");
+    end.hasEnd = true;
+    end.endErase = false;
+    for (const char* name : {"a.gif", "b.gif", "c.gif"})
+        writePicture(QString::fromLatin1(name));
+
+    Lines templateLines;
+    ASSERT_TRUE(ReadLines(RUNIVO_TEMPLATE, kTemplateName, templateLines).ok());
+    Lines exact;
+    ASSERT_TRUE(GenerateScript(script, exact).ok());
+    const QString testPage = play(TestPageLines(templateLines, exact));
+    const QString currentPage =
+        play(NewPageLines(program(script), Dialect::Current, PictureElementId(script)));
+    const struct {
+        const char* name;
+        std::optional<DomPicture> shown;
+    } pages[] = {
+        {"test page", testing::FindPicture(testPage, QStringLiteral("name=\"cImg\""))},
+        {"current page", picture(currentPage, script)},
+    };
+    for (const auto& page : pages) {
+        ASSERT_TRUE(page.shown) << page.name;
+        EXPECT_FALSE(page.shown->hidden) << page.name;
+        EXPECT_EQ(page.shown->left, 60) << page.name;
+        EXPECT_TRUE(page.shown->src.endsWith(QStringLiteral("/c.gif")))
+            << page.name << " " << page.shown->src.toStdString();
+    }
 }
 
 } // namespace
