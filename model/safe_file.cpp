@@ -184,14 +184,17 @@ int LinkUnnamed(int fd, int folder, const std::string& name) {
 }
 
 StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view bytes,
-                         const Existing& existing) {
+                         const Existing& existing, TemporaryFile temporary) {
     const std::string hidden = HiddenNameFor(name);
     ::unlinkat(folder, hidden.c_str(), 0); // left by a save that was killed, if any
 
-    FileDescriptor file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    FileDescriptor file(temporary == TemporaryFile::UnnamedWherePossible
+                            ? ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                            : -1);
     const bool unnamed = file.valid();
     if (!unnamed) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        if (temporary == TemporaryFile::UnnamedWherePossible && errno != EOPNOTSUPP &&
+            errno != EISDIR && errno != EINVAL)
             return CreateError(LastError());
         // No unnamed files here: the hidden name holds the file while it is written.
         file.reset(::openat(folder, hidden.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
@@ -230,7 +233,7 @@ StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view b
     return {};
 }
 
-StepStatus WriteSafely(const std::string& path, std::string_view bytes) {
+StepStatus WriteSafely(const std::string& path, std::string_view bytes, TemporaryFile temporary) {
     if (path.empty())
         return CreateError(StatusFromErrno(EINVAL));
     const std::string target = ResolvedTarget(path);
@@ -255,7 +258,7 @@ StepStatus WriteSafely(const std::string& path, std::string_view bytes) {
         if (::faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
             return WriteInPlace(folder.get(), name, bytes);
     }
-    StepStatus result = ReplaceSafely(folder.get(), name, bytes, existing);
+    StepStatus result = ReplaceSafely(folder.get(), name, bytes, existing, temporary);
     if (result.status.ok())
         SyncFolder(folder.get());
     return result;
@@ -263,10 +266,15 @@ StepStatus WriteSafely(const std::string& path, std::string_view bytes) {
 
 } // namespace
 
-Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep) {
-    StepStatus result = WriteSafely(path, bytes);
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
+                       TemporaryFile temporary) {
+    StepStatus result = WriteSafely(path, bytes, temporary);
     failedStep = result.step;
     return std::move(result.status);
+}
+
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep) {
+    return WriteFileSafely(path, bytes, failedStep, TemporaryFile::UnnamedWherePossible);
 }
 
 Status WriteFileSafely(const std::string& path, std::string_view bytes) {

@@ -29,6 +29,13 @@ Status WriteFileSafely(const std::string& path, std::string_view bytes);
 // The same, also telling which step failed.
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep);
 
+// How the new contents are held until they take the target's place: an unnamed file where
+// the file system has them, else the hidden name; or the hidden name in any case, which is
+// what the tests use to run the second way on a file system that has the first.
+enum class TemporaryFile { UnnamedWherePossible, HiddenName };
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
+                       TemporaryFile temporary);
+
 // Reads the first `limit` bytes (all, by default) of the regular file `path` into `bytes`.
 // Anything else (a folder, a FIFO, a device, a socket) is refused with the access-denied
 // message without being read, so that reading never blocks; a missing folder in the path

@@ -60,6 +60,24 @@ struct HangGuard {
     ~HangGuard() { ::alarm(0); }
 };
 
+// The replacing saves, run both with an unnamed file and with the hidden name that file
+// systems without unnamed files get.
+class SafeFileBothWays : public SafeFile, public ::testing::WithParamInterface<TemporaryFile> {
+  protected:
+    Status save(const std::string& file, std::string_view bytes) const {
+        WriteStep step{};
+        return WriteFileSafely(file, bytes, step, GetParam());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, SafeFileBothWays,
+                         ::testing::Values(TemporaryFile::UnnamedWherePossible,
+                                           TemporaryFile::HiddenName),
+                         [](const auto& info) {
+                             return info.param == TemporaryFile::HiddenName ? "HiddenName"
+                                                                            : "Unnamed";
+                         });
+
 } // namespace
 
 TEST_F(SafeFile, ReadRefusesAnythingButARegularFileWithoutBlocking) {
@@ -102,12 +120,12 @@ TEST_F(SafeFile, SaveRefusesTargetsThatAreNotRegularFilesAndLeavesThemAlone) {
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
-TEST_F(SafeFile, SaveKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
+TEST_P(SafeFileBothWays, SaveKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
     const std::string file = path("s.rnv");
     WriteBytes(file, "old");
     ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
     ASSERT_EQ(::chown(file.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
-    ASSERT_TRUE(WriteFileSafely(file, "new").ok());
+    ASSERT_TRUE(save(file, "new").ok());
     EXPECT_EQ(ReadBytes(file), "new");
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
@@ -156,7 +174,7 @@ TEST_F(SafeFile, SaveWritesAWritableFileInAReadOnlyFolderInPlace) {
 
 // The folder's path leaves room for the target's short name but not for a longer
 // temporary one beside it.
-TEST_F(SafeFile, SaveWorksWhereATemporaryNameWouldMakeThePathTooLong) {
+TEST_P(SafeFileBothWays, SaveWorksWhereATemporaryNameWouldMakeThePathTooLong) {
     std::string folder = m_dir.string();
     const std::size_t wanted = PATH_MAX - 1 - std::string("/s.rnv").size();
     while (folder.size() < wanted) {
@@ -166,8 +184,8 @@ TEST_F(SafeFile, SaveWorksWhereATemporaryNameWouldMakeThePathTooLong) {
     }
     const std::string file = folder + "/s.rnv";
     ASSERT_EQ(file.size(), static_cast<std::size_t>(PATH_MAX - 1));
-    ASSERT_TRUE(WriteFileSafely(file, "first").ok());
-    ASSERT_TRUE(WriteFileSafely(file, "second").ok());
+    ASSERT_TRUE(save(file, "first").ok());
+    ASSERT_TRUE(save(file, "second").ok());
     std::string bytes;
     ASSERT_TRUE(ReadFileSafely(file, bytes).ok());
     EXPECT_EQ(bytes, "second");
@@ -178,7 +196,7 @@ TEST_F(SafeFile, SaveWorksWhereATemporaryNameWouldMakeThePathTooLong) {
 // two calls that put it in place (no call replaces a name with an unnamed file); a kill in
 // that moment leaves that one name, which the next save of the target clears. Nothing else
 // is ever left, however many kills.
-TEST_F(SafeFile, AKilledSaveLeavesTheTargetWholeAndNoStrayFile) {
+TEST_P(SafeFileBothWays, AKilledSaveLeavesTheTargetWholeAndNoStrayFile) {
     const std::string file = path("s.rnv");
     const std::string versions[] = {std::string(2499, 'a'), std::string(7000, 'b')};
     WriteBytes(file, versions[0]);
@@ -192,7 +210,7 @@ TEST_F(SafeFile, AKilledSaveLeavesTheTargetWholeAndNoStrayFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (unsigned i = 1;; ++i)
-                (void)WriteFileSafely(file, versions[i % 2]);
+                (void)save(file, versions[i % 2]);
         }
         ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
@@ -208,6 +226,6 @@ TEST_F(SafeFile, AKilledSaveLeavesTheTargetWholeAndNoStrayFile) {
         }
     }
     EXPECT_GE(kills, 100);
-    ASSERT_TRUE(WriteFileSafely(file, versions[0]).ok());
+    ASSERT_TRUE(save(file, versions[0]).ok());
     EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
 }
