@@ -28,28 +28,22 @@ QString topicPath(int context) {
 constexpr int kMinimumWidth = 360;
 
 // Where a window of `size` (frame included) goes beside `origin` within `area`: on the side
-// with room for it, the right one first; narrowed to the room there when neither side has
-// all of it, and over the origin only when not even the narrowest window fits beside it.
+// with room for it, the right one first, or else on the side with more room.
 QRect besideOrigin(const QRect& origin, const QRect& area, QSize size) {
     size = size.boundedTo(area.size());
     const int roomRight = area.right() - origin.right();
     const int roomLeft = origin.left() - area.left();
-    QRect placed({0, 0}, size);
-    if (roomRight >= size.width()) {
-        placed.moveLeft(origin.right() + 1);
-    } else if (roomLeft >= size.width()) {
-        placed.moveRight(origin.left() - 1);
-    } else if (std::max(roomRight, roomLeft) >= kMinimumWidth) {
-        placed.setWidth(std::max(roomRight, roomLeft));
-        if (roomRight >= roomLeft)
-            placed.moveLeft(origin.right() + 1);
-        else
-            placed.moveRight(origin.left() - 1);
-    } else if (roomRight >= roomLeft) {
-        placed.moveRight(area.right());
-    } else {
-        placed.moveLeft(area.left());
-    }
+    const bool right =
+        roomRight >= size.width() || (roomLeft < size.width() && roomRight >= roomLeft);
+    const int room = right ? roomRight : roomLeft;
+    // Narrowed to the room, but never below a readable width: then it stands at the
+    // screen's edge and covers as little of the origin as that width allows.
+    QRect placed({0, 0},
+                 QSize(std::min(size.width(), std::max(room, kMinimumWidth)), size.height()));
+    if (right)
+        placed.moveRight(std::min(area.right(), origin.right() + placed.width()));
+    else
+        placed.moveLeft(std::max(area.left(), origin.left() - placed.width()));
     placed.moveTop(std::clamp(origin.top(), area.top(), area.bottom() + 1 - placed.height()));
     return placed;
 }

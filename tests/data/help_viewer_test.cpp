@@ -172,6 +172,27 @@ class HelpViewerTest : public QObject {
         help->close();
     }
 
+    // Without room on either side the help keeps a readable width at the screen's edge
+    // and covers only what that width must.
+    void coversAsLittleAsItCanWithoutRoom() {
+        runivo::showHelpTopic(5);
+        helpWindow()->close();
+        helpWindow()->resize(620, 400);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget wide;
+        wide.resize(area.width() - 100, 200);
+        wide.move(area.left() + 50, area.top() + 40);
+        QVERIFY(shownActive(wide, 30));
+        QWidget* help = helpWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect placed = help->frameGeometry();
+        QVERIFY(area.contains(placed));
+        QVERIFY(placed.left() == area.left() || placed.right() == area.right());
+        const QRect covered = placed.intersected(wide.frameGeometry());
+        QVERIFY2(covered.width() <= 360 - 40, qPrintable(QString::number(covered.width())));
+        help->close();
+    }
+
     // Asked again from another window that the open help covers, the help moves beside
     // that window; one it does not cover leaves it where it is.
     void movesOffTheNextWindowItWouldCover() {
