@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace runivo;
 
@@ -89,6 +90,18 @@ class CommandLineTest : public QObject {
         QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
         QVERIFY(w.script().fileName.empty());
         QCOMPARE(w.ListBox1()->count(), 9);
+    }
+
+    // A FIFO named on the command line would hold the editor before its window shows.
+    void aFifoIsRefusedWithoutWaiting() {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        const std::string fifo = QFile::encodeName(dir.filePath("cat.rnv")).toStdString();
+        QCOMPARE(::mkfifo(fifo.c_str(), 0666), 0);
+        Tmain w;
+        w.OpenScriptFile(fifo);
+        QCOMPARE(fake.errors(), QStringList{"ファイルへのアクセスが拒否されました。"});
+        QVERIFY(w.script().fileName.empty());
     }
 };
 

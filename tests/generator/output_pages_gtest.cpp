@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace runivo {
@@ -99,6 +100,15 @@ TEST_F(TextFiles, FailuresNameTheirFile) {
     EXPECT_EQ(ReadLines(path("testsrc.txt"), "testsrc.txt", lines).message,
               "ファイル testsrc.txt は開けません");
     EXPECT_EQ(lines, Lines{"kept"});
+
+    // A FIFO in the template's place is refused at once instead of waited on, and a page
+    // cannot take the place of one.
+    ASSERT_EQ(::mkfifo(path("testsrc.txt").c_str(), 0666), 0);
+    EXPECT_EQ(ReadLines(path("testsrc.txt"), "testsrc.txt", lines).message,
+              "ファイル testsrc.txt は開けません");
+    EXPECT_EQ(WriteLines(path("testsrc.txt"), {"x"}).message,
+              "ファイル " + path("testsrc.txt") + " を作成できません");
+    EXPECT_TRUE(std::filesystem::is_fifo(path("testsrc.txt")));
 }
 
 // A page that cannot be written whole (the file size limit stands for a full disk) leaves
