@@ -1,5 +1,6 @@
 // make_random_scripts SEED COUNT DIR: writes the scripts 0 .. COUNT-1 of the set made from
-// SEED as DIR/script-0000.rnv and so on, for the browser comparison.
+// SEED as DIR/script-0000.rnv and so on, for the browser comparison, and DIR/companion.rnv,
+// script COUNT without random numbers, to share a page with each of them.
 #include "model/script_file.h"
 #include "random_scripts.h"
 
@@ -25,15 +26,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[3];
+    auto write = [&folder](const char* name, const runivo::AnimeScript& script) {
+        const runivo::Status status = runivo::WriteScriptFile(folder + name, script);
+        if (!status.ok())
+            std::fprintf(stderr, "%s%s: %s\n", folder.c_str(), name, status.message.c_str());
+        return status.ok();
+    };
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "/script-%04d.rnv", i);
-        const runivo::Status status =
-            runivo::WriteScriptFile(folder + name, runivo::testing::RandomScript(seed, i));
-        if (!status.ok()) {
-            std::fprintf(stderr, "%s%s: %s\n", folder.c_str(), name, status.message.c_str());
+        if (!write(name, runivo::testing::RandomScript(seed, i)))
             return 1;
-        }
     }
-    return 0;
+    using runivo::testing::WithoutRandomNumbers;
+    return write("/companion.rnv", WithoutRandomNumbers(runivo::testing::RandomScript(seed, count)))
+               ? 0
+               : 1;
 }

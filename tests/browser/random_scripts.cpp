@@ -161,4 +161,12 @@ AnimeScript RandomScript(std::uint32_t seed, int index) {
     return script;
 }
 
+AnimeScript WithoutRandomNumbers(AnimeScript script) {
+    for (EventRecord& e : script.records)
+        for (Condition& c : e.conditions)
+            if (c.variable == ConditionVariable::Random)
+                c.variable = ConditionVariable::FrameCount;
+    return script;
+}
+
 } // namespace runivo::testing

@@ -17,4 +17,9 @@ const std::vector<std::string>& RandomPictureNames();
 // frames, the range in which browsers give an element's style position back exactly.
 AnimeScript RandomScript(std::uint32_t seed, int index);
 
+// The same script with every random-number condition turned into one on the frame count:
+// a second program on a page that draws no random number leaves the first one's draws
+// to it alone.
+AnimeScript WithoutRandomNumbers(AnimeScript script);
+
 } // namespace runivo::testing

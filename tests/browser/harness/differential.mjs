@@ -1,18 +1,21 @@
 // The editor's runtime against Chromium, Firefox and WebKit, frame by frame.
 //
-//   node differential.mjs --bin DIR --maker FILE --template FILE [--count N] [--set S] [--frames F]
-//        [--engines chromium,firefox,webkit] [--pages test,current] [--jobs J]
-//        [--screenshots DIR] [--keep DIR]
+//   node differential.mjs --bin DIR --maker FILE --template FILE [--count N] [--set S]
+//        [--frames F] [--engines chromium,firefox,webkit] [--pages test,current,pasted]
+//        [--jobs J] [--screenshots DIR] [--keep DIR]
 //
-// Makes N random scripts (the maker program, set S), and for each one the test
-// page (template plus the exact program, `runivo-tool testpage`), the page of the program
-// for current browsers (`runivo-tool html --dialect current`) and the trace of
-// `runivo-tool play`. Every page is played in every engine under the page harness and its
-// record of each frame must equal the trace's. A difference prints the script, the first
-// frame that differs and both records. Exits 0 when everything agrees, 1 otherwise.
+// Makes N random scripts (the maker program, set S) and for each one the trace of
+// `runivo-tool play` and its pages: the test page (template plus the exact program,
+// `runivo-tool testpage`), the page of the program for current browsers (`runivo-tool html
+// --dialect current`), and a page of a user's own with two clipboard texts of that program
+// pasted in (`runivo-tool script --dialect current`: this script and one without random
+// numbers). Every page is played in every engine under the page harness; each picture's
+// record of each frame must equal its script's trace, and the user's page must keep its
+// own names. A difference prints the script, the first frame that differs and both
+// records. Exits 0 when everything agrees, 1 otherwise, 77 without the npm packages.
 import {execFile} from 'node:child_process';
 import {existsSync} from 'node:fs';
-import {mkdtemp, mkdir, rm} from 'node:fs/promises';
+import {mkdtemp, mkdir, rm, writeFile} from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -27,7 +30,7 @@ const kEngineNames = ['chromium', 'firefox', 'webkit'];
 const run = promisify(execFile);
 
 function options(argv) {
-  const o = {count: 50, set: 1, frames: 300, engines: kEngineNames.join(','), pages: 'test,current',
+  const o = {count: 50, set: 1, frames: 300, engines: kEngineNames.join(','), pages: 'test,current,pasted',
              jobs: 2, width: 640, height: 480};
   for (let i = 0; i < argv.length; i += 2) {
     const key = argv[i].replace(/^--/, '');
@@ -44,12 +47,38 @@ function options(argv) {
   return o;
 }
 
-// The pages a script is played in: the file name, the picture element, how it is written.
+// A page of a user's own, with scripts and names of its own (x, fc, boot), into which two
+// clipboard texts of the program for current browsers are pasted as their hints say: the
+// picture element into the body, the program where it was pasted.
+function ownPage(first, second) {
+  const pictureOf = (text) => text.split('\n').filter((line) => line.startsWith('<img'));
+  const programOf = (text) => text.split('\n').filter((line) => !line.startsWith('<img') && !line.startsWith('<!--'));
+  return ['<!DOCTYPE html>', '<html>', '<head>', '<meta charset="UTF-8">', '<title>My page</title>',
+          '<script>var x = "mine"; var fc = "mine"; function boot(){ return "mine"; }</script>',
+          '</head>', '<body>', '<p>Two characters on my own page.</p>',
+          ...pictureOf(first), ...pictureOf(second), ...programOf(first), ...programOf(second),
+          '</body>', '</html>', ''].join('\r\n');
+}
+
+// What the page's own script must still see after playing: nothing of it was replaced.
+const kOwnNames = '[window.x, window.fc, typeof boot === "function" && boot(), ' +
+                  'navigator.appName !== "Microsoft Internet Explorer" && !("posLeft" in document.body.style)]';
+const kOwnNamesIntact = JSON.stringify(['mine', 'mine', 'mine', true]);
+
+// The pages a script is played in: the file, the picture elements and whose trace each
+// must follow, whether the program's globals are recorded, and how the page is written.
 const kPages = {
-  test: {file: 'testpage.htm', selector: 'img[name="cImg"]',
-         write: (o, script, folder) => ['testpage', script, '--template', o.template, '--out', folder]},
-  current: {file: 'newpage.htm', selector: 'img[id^="runivo"]',
-            write: (o, script, folder) => ['html', script, '--dialect', 'current', '--out', folder]},
+  test: {file: 'testpage.htm', globals: true,
+         pictures: (item) => [{selector: 'img[name="cImg"]', trace: item.trace}],
+         write: (o, item, folder) => tool(o, ['testpage', item.script, '--template', o.template, '--out', folder])},
+  current: {file: 'newpage.htm', globals: false,
+            pictures: (item) => [{selector: 'img[id^="runivo"]', trace: item.trace}],
+            write: (o, item, folder) => tool(o, ['html', item.script, '--dialect', 'current', '--out', folder])},
+  pasted: {file: 'ownpage.htm', globals: false, check: kOwnNames, expected: kOwnNamesIntact,
+           pictures: (item) => [{selector: `#${item.id}`, trace: item.trace},
+                                {selector: `#${item.companion.id}`, trace: item.companion.trace}],
+           write: async (o, item, folder) => writeFile(path.join(folder, 'ownpage.htm'),
+                                                       ownPage(item.clipboard, item.companion.clipboard))},
 };
 
 // Runs `work` over `items` with at most `limit` at a time.
@@ -85,37 +114,70 @@ function firstDifference(trace, played) {
   return null;
 }
 
+function tool(o, args) {
+  return run(path.join(o.bin, 'runivo-tool'), args, {maxBuffer: 1 << 26});
+}
+
+// The script's name, file, seed, trace and clipboard text for current browsers.
 async function prepare(o, work, index) {
-  const name = `script-${String(index).padStart(4, '0')}`;
+  const name = index === 'companion' ? index : `script-${String(index).padStart(4, '0')}`;
   const script = path.join(work, 'scripts', `${name}.rnv`);
-  const folder = path.join(work, 'pages', name);
-  await mkdir(folder, {recursive: true});
-  const tool = path.join(o.bin, 'runivo-tool');
-  for (const page of o.pages)
-    await run(tool, kPages[page].write(o, script, folder));
-  const seed = 1000 + index;
-  const played = await run(tool, ['play', script, '--frames', String(o.frames), '--seed', String(seed),
-                                  '--size', `${o.width}x${o.height}`], {maxBuffer: 1 << 26});
+  const seed = index === 'companion' ? 1 : 1000 + index;
+  const played = await tool(o, ['play', script, '--frames', String(o.frames), '--seed', String(seed),
+                                '--size', `${o.width}x${o.height}`]);
   const trace = played.stdout.split('\n').filter((line) => line).map((line) => JSON.parse(line));
-  return {name, script, seed, trace};
+  const clipboard = (await tool(o, ['script', '--dialect', 'current', script])).stdout;
+  const id = /<img id="([^"]+)"/.exec(clipboard)[1];
+  return {name, script, seed, trace, clipboard, id};
+}
+
+async function writePages(o, work, item) {
+  const folder = path.join(work, 'pages', item.name);
+  await mkdir(folder, {recursive: true});
+  for (const kind of o.pages)
+    await kPages[kind].write(o, item, folder);
 }
 
 async function listing(o, script) {
-  const {stdout} = await run(path.join(o.bin, 'runivo-tool'), ['listing', script]);
-  return stdout;
+  return (await tool(o, ['listing', script])).stdout;
 }
 
-async function playInEngine(o, server, page, item, kind) {
-  const url = `${server.url}pages/${item.name}/${kPages[kind].file}?seed=${item.seed}`;
+function pageUrl(server, item, kind) {
+  return `${server.url}pages/${item.name}/${kPages[kind].file}?seed=${item.seed}`;
+}
+
+// Plays the page: the harness's answer, and what the page's own names are afterwards.
+async function playInEngine(o, server, page, item, kind, frames = o.frames) {
+  const url = pageUrl(server, item, kind);
   await page.open(url, o.width, o.height);
   for (let tries = 0; !(await page.evaluate('window.__runivoHarness && window.__runivoHarness.ready()')); ++tries) {
     if (tries > 200)
       throw new Error(`${url} did not load`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
+  const selectors = kPages[kind].pictures(item).map((p) => p.selector);
   const answer = JSON.parse(await page.evaluate(
-    `window.__runivoHarness.play(${o.frames}, ${JSON.stringify(kPages[kind].selector)})`));
+    `window.__runivoHarness.play(${frames}, ${JSON.stringify(selectors)}, ${kPages[kind].globals})`));
+  if (kPages[kind].check)
+    answer.own = JSON.stringify(await page.evaluate(kPages[kind].check));
   return answer;
+}
+
+// Every failure of one page in one engine, as {message, difference}.
+function compare(o, item, kind, answer) {
+  const failures = [];
+  if (answer.error)
+    failures.push({message: answer.error});
+  if (answer.width !== o.width || answer.height !== o.height)
+    failures.push({message: `the page was ${answer.width}x${answer.height}, not ${o.width}x${o.height}`});
+  if (kPages[kind].check && answer.own !== kPages[kind].expected)
+    failures.push({message: `the page's own names became ${answer.own}`});
+  kPages[kind].pictures(item).forEach((picture, i) => {
+    const difference = firstDifference(picture.trace, answer.frames[i] || []);
+    if (difference)
+      failures.push({message: `picture ${picture.selector}`, difference});
+  });
+  return failures;
 }
 
 async function main() {
@@ -133,6 +195,12 @@ async function main() {
 
   const items = [];
   await pool([...Array(o.count).keys()], 4, async (i) => { items[i] = await prepare(o, work, i); });
+  // The second program on a user's page draws no random number, so that the first one's
+  // draws stay its own.
+  const companion = await prepare(o, work, 'companion');
+  for (const item of items)
+    item.companion = companion;
+  await pool(items, 4, (item) => writePages(o, work, item));
   const server = await startServer(work);
   const xvfb = o.engines.includes('webkit') ? await startXvfb() : null;
   const failures = [];
@@ -150,31 +218,20 @@ async function main() {
         await Promise.all(pages.map(async (page) => {
           while (next < tasks.length) {
             const {item, kind} = tasks[next++];
-            let answer;
             try {
-              answer = await playInEngine(o, server, page, item, kind);
+              const answer = await playInEngine(o, server, page, item, kind);
+              ++compared;
+              for (const failure of compare(o, item, kind, answer))
+                failures.push({engine: engineName, kind, item, ...failure});
             } catch (error) {
               failures.push({engine: engineName, kind, item, message: String(error)});
-              continue;
             }
-            ++compared;
-            if (answer.width !== o.width || answer.height !== o.height) {
-              failures.push({engine: engineName, kind, item,
-                             message: `the page was ${answer.width}x${answer.height}, not ${o.width}x${o.height}`});
-              continue;
-            }
-            const difference = firstDifference(item.trace, answer.frames);
-            if (difference || answer.error)
-              failures.push({engine: engineName, kind, item, difference, message: answer.error});
           }
         }));
         if (o.screenshots) {
           await mkdir(o.screenshots, {recursive: true});
           for (const kind of o.pages) {
-            const item = items[0];
-            const url = `${server.url}pages/${item.name}/${kPages[kind].file}?seed=${item.seed}`;
-            await pages[0].open(url, o.width, o.height);
-            await pages[0].evaluate(`window.__runivoHarness.play(40, ${JSON.stringify(kPages[kind].selector)})`);
+            await playInEngine(o, server, pages[0], items[0], kind, 40);
             await pages[0].screenshot(path.join(o.screenshots, `${engineName}-${kind}page.png`));
           }
         }
