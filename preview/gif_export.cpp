@@ -13,6 +13,7 @@ namespace runivo {
 namespace {
 
 constexpr int kDefaultSeconds = 10;
+constexpr int kShortestDelayMs = 20;
 
 // Milliseconds to the nearest hundredth of a second, halves up.
 long long Hundredths(long long ms) {
@@ -27,9 +28,14 @@ int DefaultGifFrames(int frameTiming) {
     return std::clamp(frames, 1, kMaxGifFrames);
 }
 
-int GifFrameDelay(int index, int frameTiming) {
+int GifFrameGroup(int frameTiming) {
+    const int interval = std::max(1, frameTiming);
+    return (kShortestDelayMs + interval - 1) / interval;
+}
+
+int GifFrameDelay(int first, int count, int frameTiming) {
     const long long interval = std::max(1, frameTiming);
-    return static_cast<int>(Hundredths((index + 1) * interval) - Hundredths(index * interval));
+    return static_cast<int>(Hundredths((first + count) * interval) - Hundredths(first * interval));
 }
 
 GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
@@ -40,7 +46,14 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
     session.setRandomSeed(settings.randomSeed);
     session.setPageSize(page);
     GifEncoder encoder(page);
-    QImage picture;
+    const int group = GifFrameGroup(session.frameTiming());
+    // A GIF frame's delay is known once the next one starts or the run ends.
+    QImage pending;
+    int pendingFirst = 0;
+    const auto addPending = [&](int end) {
+        return encoder.addFrame(
+            pending, GifFrameDelay(pendingFirst, end - pendingFirst, session.frameTiming()));
+    };
     const int frames = std::clamp(settings.frames, 1, kMaxGifFrames);
     for (int k = 0; k < frames; ++k) {
         if (!session.stepFrame()) {
@@ -50,10 +63,14 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
             }
             break; // the program ended
         }
-        RenderPage(picture, page, session.character(), &pictures);
-        result.status = encoder.addFrame(picture, GifFrameDelay(k, session.frameTiming()));
-        if (!result.status.ok())
-            return result;
+        if (k % group == 0) {
+            if (k > 0)
+                result.status = addPending(k);
+            if (!result.status.ok())
+                return result;
+            RenderPage(pending, page, session.character(), &pictures);
+            pendingFirst = k;
+        }
         result.frames = k + 1;
         if (progress && !progress(result.frames)) {
             result.cancelled = true;
@@ -64,7 +81,9 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
         result.status = RefusalStatus("GIFにするコマがありません");
         return result;
     }
-    result.status = encoder.finish();
+    result.status = addPending(result.frames);
+    if (result.status.ok())
+        result.status = encoder.finish();
     if (result.status.ok())
         result.status = WriteFileSafely(path, encoder.bytes());
     return result;

@@ -107,15 +107,26 @@ TEST(GifFrames, DelaysSpreadTheRoundingOverTheFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frameTiming);
         for (std::size_t k = 0; k < c.delays.size(); ++k)
-            EXPECT_EQ(GifFrameDelay(int(k), c.frameTiming), c.delays[k]) << "frame " << k;
+            EXPECT_EQ(GifFrameDelay(int(k), 1, c.frameTiming), c.delays[k]) << "frame " << k;
     }
     // However long, the frames add up to their time to the nearest hundredth.
     for (const int timing : {7, 15, 33, 41, 99, 1234}) {
         long long total = 0;
         for (int k = 0; k < kMaxGifFrames; ++k)
-            total += GifFrameDelay(k, timing);
+            total += GifFrameDelay(k, 1, timing);
         EXPECT_EQ(total, (kMaxGifFrames * timing + 5) / 10) << timing;
     }
+}
+
+TEST(GifFrames, FrameTimingsUnder20MsShareAGifFrame) {
+    const std::vector<std::pair<int, int>> groups = {{100, 1}, {20, 1}, {19, 2}, {15, 2},
+                                                     {10, 2},  {7, 3},  {1, 20}, {0, 20}};
+    for (const auto& [timing, group] : groups)
+        EXPECT_EQ(GifFrameGroup(timing), group) << timing;
+    // Two frames of 15 ms: 3 hundredths, each time, however the rounding falls.
+    for (int first = 0; first < 10; first += 2)
+        EXPECT_EQ(GifFrameDelay(first, 2, 15), 3) << first;
+    EXPECT_EQ(GifFrameDelay(0, 20, 1), 2);
 }
 
 TEST(GifFrames, DefaultIsTenSecondsWithinTheLimit) {
@@ -148,6 +159,26 @@ TEST(GifExport, WritesTheFramesTheRuntimePlays) {
     }
     // The character does move: the first and last frames differ where it went.
     EXPECT_NE(expected.front(), expected.back());
+}
+
+TEST(GifExport, AShortFrameTimingMergesFramesAndKeepsTheTime) {
+    MovingScript s;
+    s.script.frameTiming = 15;
+    const std::string target = s.path("fast.gif");
+    const GifResult result = s.exportGif(9, target);
+    ASSERT_TRUE(result.status.ok()) << result.status.message;
+    EXPECT_EQ(result.frames, 9);
+
+    const DecodedGif gif = DecodeGifFile(target);
+    ASSERT_EQ(gif.frames.size(), 5u); // frames 0, 2, 4, 6 and 8 of the program
+    EXPECT_EQ(gif.totalDelay(), (9 * 15 + 5) / 10);
+    for (std::size_t k = 0; k + 1 < gif.frames.size(); ++k)
+        EXPECT_EQ(gif.frames[k].delay, 3) << k;
+    const std::vector<QPoint> expected = s.runtimePositions(9);
+    ASSERT_EQ(expected.size(), 9u);
+    for (std::size_t k = 0; k < gif.frames.size(); ++k)
+        EXPECT_EQ(gif.find(k, kBlue), (PixelBox{expected[2 * k].x(), expected[2 * k].y(), 32, 32}))
+            << k;
 }
 
 TEST(GifExport, AProgramThatEndsGivesTheFramesItRan) {
