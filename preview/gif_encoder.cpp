@@ -165,7 +165,16 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
         rect = QRect(0, 0, 1, 1);
     const Status status = putRectangle(picture, rect, delay);
     if (status.ok()) {
-        m_previous = picture;
+        // The previous frame is kept in a picture of its own and brought up to date where it
+        // changed, so that a caller drawing its next frame into the same picture neither
+        // shares nor copies the whole of it.
+        if (m_previous.isNull())
+            m_previous = picture.copy();
+        else
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                std::memcpy(m_previous.scanLine(y) + rect.left() * sizeof(QRgb),
+                            picture.constScanLine(y) + rect.left() * sizeof(QRgb),
+                            static_cast<std::size_t>(rect.width()) * sizeof(QRgb));
         ++m_frames;
     }
     return status;
