@@ -114,7 +114,8 @@ void fillActions(Draw& draw, EventRecord& e, bool mayEnd) {
     e.accelY = static_cast<std::int16_t>(draw.between(-2, 2));
     e.width = static_cast<std::int16_t>(draw.between(8, 64));
     e.height = static_cast<std::int16_t>(draw.between(8, 64));
-    e.animeSpeed = static_cast<std::uint8_t>(draw.between(1, 6));
+    // 0 too: the first picture of the set stays.
+    e.animeSpeed = static_cast<std::uint8_t>(draw.between(0, 6));
     e.flagOperation = static_cast<std::uint8_t>(draw.between(0, 2));
     e.flagValue = static_cast<std::int16_t>(draw.between(-3, 5));
     e.endErase = draw.chance(50);
@@ -146,7 +147,7 @@ AnimeScript RandomScript(std::uint32_t seed, int index) {
     start.accelY = static_cast<std::int16_t>(draw.between(-1, 1));
     start.width = static_cast<std::int16_t>(draw.between(16, 48));
     start.height = static_cast<std::int16_t>(draw.between(16, 48));
-    start.animeSpeed = static_cast<std::uint8_t>(draw.between(1, 4));
+    start.animeSpeed = static_cast<std::uint8_t>(draw.between(0, 4));
     script.frameTiming = static_cast<std::uint16_t>(draw.between(10, 200));
 
     script.eventCount = static_cast<std::uint8_t>(draw.between(1, kMaxEvents));

@@ -35,6 +35,7 @@ TEST(RandomScripts, FixedSetUsesEveryPartOfAScript) {
             flag(e.hasAccelY, "acceleration y");
             flag(e.hasSize, "size");
             flag(e.hasAnimeSpeed, "anime speed");
+            flag(e.hasAnimeSpeed && e.animeSpeed == 0, "anime speed 0");
             flag(e.hasCharacter && !e.images.empty(), "character");
             flag(!e.hasCharacter && !e.images.empty(), "unused pictures");
             flag(e.hasEnd && e.endErase, "end erasing");
