@@ -223,9 +223,13 @@ StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view b
             return CreateError(LastError());
     }
     if (::renameat(folder, hidden.c_str(), folder, name.c_str()) != 0) {
-        const Status status = LastError();
+        const int error = errno;
         ::unlinkat(folder, hidden.c_str(), 0);
-        return CreateError(status);
+        // In a folder with the sticky bit (such as /tmp) only a file's owner may replace
+        // it, though others may write it: then it is written in place.
+        if (existing.present && (error == EPERM || error == EACCES))
+            return WriteInPlace(folder, name, bytes);
+        return CreateError(StatusFromErrno(error));
     }
     // The data is already synced, so a failing close can lose nothing of it.
     if (file.close() != 0)

@@ -172,6 +172,18 @@ TEST_F(SafeFile, SaveWritesAWritableFileInAReadOnlyFolderInPlace) {
               kAccessDeniedMessage);
 }
 
+TEST_F(SafeFile, SaveWritesAWritableFileOfAnotherOwnerInAStickyFolderInPlace) {
+    ASSERT_EQ(::chmod(m_dir.c_str(), 01777), 0); // root's folder, open to all, as /tmp is
+    const std::string file = path("s.rnv");
+    WriteBytes(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    const std::string message =
+        other::RunAsOtherUser([&] { return WriteFileSafely(file, "new").message; });
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
+}
+
 // The folder's path leaves room for the target's short name but not for a longer
 // temporary one beside it.
 TEST_P(SafeFileBothWays, SaveWorksWhereATemporaryNameWouldMakeThePathTooLong) {
