@@ -28,27 +28,27 @@ constexpr int kMainHelpContext = 2;
 }
 
 Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Tmain>()), m_forms(forms) {
-    ui->setupUi(this);
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::Tmain>()), m_forms(forms) {
+    m_ui->setupUi(this);
     // Enter presses whichever of the three buttons has the focus; a main window has no
     // default-button handling of its own, so each button answers Enter itself.
-    for (QPushButton* button : {ui->Button1, ui->Button2, ui->Button3})
+    for (QPushButton* button : {m_ui->Button1, m_ui->Button2, m_ui->Button3})
         button->setAutoDefault(true);
-    m_view = std::make_unique<ListBoxView>(*ui->ListBox1);
-    m_colours = std::make_unique<ListColours>(*ui->ListBox1);
-    applyListingFont(*ui->ListBox1);
-    new ListingFocusFrame(*ui->ListBox1);   // owned by the list's viewport
-    new MenuBarKeys(*this, *ui->MainMenu1); // owned by the window
+    m_view = std::make_unique<ListBoxView>(*m_ui->ListBox1);
+    m_colours = std::make_unique<ListColours>(*m_ui->ListBox1);
+    ApplyListingFont(*m_ui->ListBox1);
+    new ListingFocusFrame(*m_ui->ListBox1);   // owned by the list's viewport
+    new MenuBarKeys(*this, *m_ui->MainMenu1); // owned by the window
     m_editMenu = std::make_unique<EditMenu>(
-        EditMenu::Actions{ui->undo1, ui->redo1, ui->history1}, *this,
+        EditMenu::Actions{m_ui->undo1, m_ui->redo1, m_ui->history1}, *this,
         [this](const AnimeScript& snapshot) { CopyDocument(snapshot, m_script); },
         [this] { historyMoved(); });
     setAcceptDrops(true);
-    ui->ListBox1->installEventFilter(this);
+    m_ui->ListBox1->installEventFilter(this);
     // The separators keep the names the menu gives them.
     const char* separatorNames[] = {"N2", "N3", "N4", "N5"};
     int next = 0;
-    for (QMenu* menu : {ui->File1, ui->K2})
+    for (QMenu* menu : {m_ui->File1, m_ui->K2})
         for (QAction* action : menu->actions())
             if (action->isSeparator() && next < 4)
                 action->setObjectName(QString::fromLatin1(separatorNames[next++]));
@@ -59,45 +59,45 @@ Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
 Tmain::~Tmain() = default;
 
 QListWidget* Tmain::ListBox1() const {
-    return ui->ListBox1;
+    return m_ui->ListBox1;
 }
 QPushButton* Tmain::Button1() const {
-    return ui->Button1;
+    return m_ui->Button1;
 }
 QPushButton* Tmain::Button2() const {
-    return ui->Button2;
+    return m_ui->Button2;
 }
 QPushButton* Tmain::Button3() const {
-    return ui->Button3;
+    return m_ui->Button3;
 }
 
 void Tmain::connectHandlers() {
     const std::pair<QAction*, void (Tmain::*)()> menu[] = {
-        {ui->New1, &Tmain::New1Click},
-        {ui->Open1, &Tmain::Open1Click},
-        {ui->save1, &Tmain::save1Click},
-        {ui->namedsave1, &Tmain::namedsave1Click},
-        {ui->help1, &Tmain::help1Click},
-        {ui->about1, &Tmain::about1Click},
-        {ui->Exit1, &Tmain::Exit1Click},
-        {ui->bgcol1, &Tmain::bgcol1Click},
-        {ui->txtcol1, &Tmain::txtcol1Click},
-        {ui->test1, &Tmain::test1Click},
-        {ui->makehtml1, &Tmain::makehtml1Click},
-        {ui->Makescript1, &Tmain::Makescript1Click},
-        {ui->preview1, &Tmain::preview1Click},
-        {ui->currenthtml1, &Tmain::currenthtml1Click},
-        {ui->currentscript1, &Tmain::currentscript1Click},
+        {m_ui->New1, &Tmain::New1Click},
+        {m_ui->Open1, &Tmain::Open1Click},
+        {m_ui->save1, &Tmain::save1Click},
+        {m_ui->namedsave1, &Tmain::namedsave1Click},
+        {m_ui->help1, &Tmain::help1Click},
+        {m_ui->about1, &Tmain::about1Click},
+        {m_ui->Exit1, &Tmain::Exit1Click},
+        {m_ui->bgcol1, &Tmain::bgcol1Click},
+        {m_ui->txtcol1, &Tmain::txtcol1Click},
+        {m_ui->test1, &Tmain::test1Click},
+        {m_ui->makehtml1, &Tmain::makehtml1Click},
+        {m_ui->Makescript1, &Tmain::Makescript1Click},
+        {m_ui->preview1, &Tmain::preview1Click},
+        {m_ui->currenthtml1, &Tmain::currenthtml1Click},
+        {m_ui->currentscript1, &Tmain::currentscript1Click},
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
-    connect(ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
     // The buttons follow the selection the user sees, which a click below the last line or a
     // Ctrl+click can take away without moving the current line.
-    connect(ui->ListBox1, &QListWidget::itemSelectionChanged, this, &Tmain::ListBox1Click);
-    connect(ui->ListBox1, &QListWidget::itemDoubleClicked, this, &Tmain::ListBox1DblClick);
+    connect(m_ui->ListBox1, &QListWidget::itemSelectionChanged, this, &Tmain::ListBox1Click);
+    connect(m_ui->ListBox1, &QListWidget::itemDoubleClicked, this, &Tmain::ListBox1DblClick);
 }
 
 void Tmain::FormCreate() {
@@ -111,7 +111,7 @@ void Tmain::UpdateCaption() {
 void Tmain::RebuildListing() {
     // The list box reports no selection changes while lines are replaced; the buttons are
     // set once the list is complete.
-    const QSignalBlocker quiet(ui->ListBox1);
+    const QSignalBlocker quiet(m_ui->ListBox1);
     runivo::RebuildListing(m_script, m_listing, *m_view, [this] { UpdateButtons(); });
 }
 
@@ -119,10 +119,10 @@ void Tmain::UpdateButtons() {
     const std::optional<LineCommands> commands = CommandsOfLine(m_listing, selectedLine());
     if (!commands)
         return;
-    ui->Button2->setText(QString::fromUtf8(commands->editCaption.data(),
-                                           static_cast<qsizetype>(commands->editCaption.size())));
-    ui->Button2->setEnabled(commands->editActs);
-    ui->Button3->setEnabled(commands->deleteActs);
+    m_ui->Button2->setText(QString::fromUtf8(commands->editCaption.data(),
+                                             static_cast<qsizetype>(commands->editCaption.size())));
+    m_ui->Button2->setEnabled(commands->editActs);
+    m_ui->Button3->setEnabled(commands->deleteActs);
 }
 
 void Tmain::StartNewScript() {
@@ -130,11 +130,12 @@ void Tmain::StartNewScript() {
     UpdateCaption();
     m_listing.lineTags.clear();
     m_view->clear();
-    ui->Button1->setEnabled(true);
-    ui->Button2->setEnabled(true);
-    ui->Button3->setEnabled(false);
-    for (QAction* action : {ui->save1, ui->namedsave1, ui->test1, ui->Makescript1, ui->makehtml1,
-                            ui->currenthtml1, ui->currentscript1, ui->preview1, ui->history1})
+    m_ui->Button1->setEnabled(true);
+    m_ui->Button2->setEnabled(true);
+    m_ui->Button3->setEnabled(false);
+    for (QAction* action :
+         {m_ui->save1, m_ui->namedsave1, m_ui->test1, m_ui->Makescript1, m_ui->makehtml1,
+          m_ui->currenthtml1, m_ui->currentscript1, m_ui->preview1, m_ui->history1})
         action->setEnabled(true);
     RebuildListing();
     m_script.modified = false;
@@ -211,7 +212,7 @@ void Tmain::help1Click() {
 
 void Tmain::about1Click() {
     if (m_forms)
-        runCentred(m_forms->AboutBox());
+        RunCentred(m_forms->AboutBox());
 }
 
 void Tmain::bgcol1Click() {
@@ -254,7 +255,7 @@ void Tmain::ListBox1Click() {
 
 std::optional<int> Tmain::selectedLine() const {
     // The line the user sees selected: the current line alone may have lost its selection.
-    const QModelIndexList selected = ui->ListBox1->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = m_ui->ListBox1->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return std::nullopt;
     return selected.first().row();
@@ -329,21 +330,21 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event) {
     // Qt makes the first line current when a list without a current line gets the focus
     // (after every dialog, for one). In the listing that would silently select "初期設定"
     // and disable 編集, so the list keeps having no line until the user picks one.
-    if (watched == ui->ListBox1 && event->type() == QEvent::FocusIn &&
-        ui->ListBox1->currentRow() < 0) {
-        const QSignalBlocker quiet(ui->ListBox1);
-        static_cast<QObject*>(ui->ListBox1)->event(event); // the list's own focus handling
-        ui->ListBox1->selectionModel()->setCurrentIndex(QModelIndex(),
-                                                        QItemSelectionModel::NoUpdate);
+    if (watched == m_ui->ListBox1 && event->type() == QEvent::FocusIn &&
+        m_ui->ListBox1->currentRow() < 0) {
+        const QSignalBlocker quiet(m_ui->ListBox1);
+        static_cast<QObject*>(m_ui->ListBox1)->event(event); // the list's own focus handling
+        m_ui->ListBox1->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                          QItemSelectionModel::NoUpdate);
         return true;
     }
-    if (watched == ui->ListBox1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_ui->ListBox1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         QPushButton* target = nullptr;
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            target = ui->Button2;
+            target = m_ui->Button2;
         else if (key == Qt::Key_Delete)
-            target = ui->Button3;
+            target = m_ui->Button3;
         if (target) {
             if (target->isEnabled())
                 target->click();

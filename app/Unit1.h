@@ -106,7 +106,7 @@ class Tmain : public QMainWindow {
     void endStep(const PendingStep& step);
     void historyMoved();
 
-    std::unique_ptr<Ui::Tmain> ui;
+    std::unique_ptr<Ui::Tmain> m_ui;
     AnimeScript m_script;
     ScriptListing m_listing;
     std::unique_ptr<ListBoxView> m_view;

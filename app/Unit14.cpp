@@ -8,20 +8,20 @@
 
 namespace runivo {
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAboutBox>()) {
-    ui->setupUi(this);
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<Ui::TAboutBox>()) {
+    m_ui->setupUi(this);
     // Only OK, and no help topic: the about box has no Cancel and no Help.
-    setUpButtons(*this, {ui->OKButton, nullptr, nullptr}, 0);
+    SetUpButtons(*this, {m_ui->OKButton, nullptr, nullptr}, 0);
     // An icon missing from the resources leaves the picture empty.
-    ui->Image1->setPixmap(QPixmap(QStringLiteral(":/runivo/runivo.png")));
+    m_ui->Image1->setPixmap(QPixmap(QStringLiteral(":/runivo/runivo.png")));
     // The credit reads "author <contact>": the author on the first line, the contact below.
     const QString credit = QString::fromUtf8(AuthorCredit);
     const qsizetype contact = credit.indexOf(QLatin1Char('<'));
     if (contact > 0) {
-        ui->Copyright->setText(credit.left(contact).trimmed());
-        ui->Comments->setText(credit.mid(contact).trimmed());
+        m_ui->Copyright->setText(credit.left(contact).trimmed());
+        m_ui->Comments->setText(credit.mid(contact).trimmed());
     } else {
-        ui->Copyright->setText(credit);
+        m_ui->Copyright->setText(credit);
     }
 }
 

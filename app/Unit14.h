@@ -18,7 +18,7 @@ class TAboutBox : public QDialog {
     ~TAboutBox() override;
 
   private:
-    std::unique_ptr<Ui::TAboutBox> ui;
+    std::unique_ptr<Ui::TAboutBox> m_ui;
 };
 
 } // namespace runivo

@@ -17,11 +17,11 @@ enum InitialLine {
     AnimeSpeedLine = 7,
 };
 
-std::uint16_t imageCount(const EventRecord& r) {
+std::uint16_t ImageCount(const EventRecord& r) {
     return static_cast<std::uint16_t>(r.images.size());
 }
 
-void editInitialSettings(AnimeScript& script, int line, EntryOperations& dialogs) {
+void EditInitialSettings(AnimeScript& script, int line, EntryOperations& dialogs) {
     EventRecord& r = script.records[0];
     switch (line) {
     case CharacterLine:
@@ -45,14 +45,14 @@ void editInitialSettings(AnimeScript& script, int line, EntryOperations& dialogs
         dialogs.EditFrameTiming(script.frameTiming);
         break;
     case AnimeSpeedLine:
-        dialogs.EditAnimeSpeed(r.animeSpeed, script.frameTiming, imageCount(r));
+        dialogs.EditAnimeSpeed(r.animeSpeed, script.frameTiming, ImageCount(r));
         break;
     default: // "初期設定" and the empty line open nothing
         break;
     }
 }
 
-void editEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dialogs) {
+void EditEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dialogs) {
     EventRecord& r = script.records[static_cast<std::size_t>(tag.record)];
     const EventRecord& initial = script.records[0];
     const BoxSize box = GridBoxSize(r, initial.width, initial.height);
@@ -70,7 +70,7 @@ void editEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dia
         EditEventAcceleration(r, box, dialogs);
         break;
     case LineKind::AnimeSpeed:
-        dialogs.EditAnimeSpeed(r.animeSpeed, script.frameTiming, imageCount(r));
+        dialogs.EditAnimeSpeed(r.animeSpeed, script.frameTiming, ImageCount(r));
         break;
     case LineKind::Character:
         dialogs.EditImageSet(r.images);
@@ -93,7 +93,7 @@ void editEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dia
 }
 
 // A tag names an event in use; anything else (a foreign or stale tag) opens nothing.
-std::optional<LineTag> eventTag(const AnimeScript& script, const ScriptListing& listing,
+std::optional<LineTag> EventTag(const AnimeScript& script, const ScriptListing& listing,
                                 std::optional<int> selected) {
     if (!selected)
         return std::nullopt;
@@ -128,16 +128,16 @@ void EditSelectedLine(AnimeScript& script, const ScriptListing& listing,
     if (!selected)
         return;
     if (*selected < kInitialSettingsLines) {
-        editInitialSettings(script, *selected, dialogs);
+        EditInitialSettings(script, *selected, dialogs);
         return;
     }
-    if (const std::optional<LineTag> tag = eventTag(script, listing, selected))
-        editEventLine(script, *tag, dialogs);
+    if (const std::optional<LineTag> tag = EventTag(script, listing, selected))
+        EditEventLine(script, *tag, dialogs);
 }
 
 void DeleteSelectedItem(AnimeScript& script, const ScriptListing& listing,
                         std::optional<int> selected) {
-    const std::optional<LineTag> tag = eventTag(script, listing, selected);
+    const std::optional<LineTag> tag = EventTag(script, listing, selected);
     if (!tag)
         return;
     EventRecord& r = script.records[static_cast<std::size_t>(tag->record)];

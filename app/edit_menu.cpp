@@ -9,7 +9,7 @@ namespace runivo {
 namespace {
 
 // "元に戻す「イベント3を作成」", or the bare verb when there is no step to act on.
-QString captionFor(const char* verb, bool can, const QString& step) {
+QString CaptionFor(const char* verb, bool can, const QString& step) {
     const QString bare = QString::fromUtf8(verb);
     return can && !step.isEmpty() ? bare + QStringLiteral("「") + step + QStringLiteral("」")
                                   : bare;
@@ -43,9 +43,9 @@ EditMenu::~EditMenu() = default;
 
 void EditMenu::updateCaptions() {
     const QUndoStack& stack = m_history.stack();
-    m_actions.undo->setText(captionFor("元に戻す", stack.canUndo(), stack.undoText()));
+    m_actions.undo->setText(CaptionFor("元に戻す", stack.canUndo(), stack.undoText()));
     m_actions.undo->setEnabled(stack.canUndo());
-    m_actions.redo->setText(captionFor("やり直し", stack.canRedo(), stack.redoText()));
+    m_actions.redo->setText(CaptionFor("やり直し", stack.canRedo(), stack.redoText()));
     m_actions.redo->setEnabled(stack.canRedo());
 }
 

@@ -9,7 +9,7 @@ namespace runivo {
 
 namespace {
 
-FileDialogSettings scriptDialog(const QString& key, const QString& title) {
+FileDialogSettings ScriptDialog(const QString& key, const QString& title) {
     return FileDialogSettings{
         key,
         title,
@@ -20,11 +20,11 @@ FileDialogSettings scriptDialog(const QString& key, const QString& title) {
 } // namespace
 
 FileDialogSettings ScriptSaveDialog() {
-    return scriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
+    return ScriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
 }
 
 FileDialogSettings ScriptOpenDialog() {
-    return scriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
+    return ScriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
 }
 
 SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {

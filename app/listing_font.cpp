@@ -22,7 +22,7 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 
 } // namespace
 
-void applyListingFont(QListWidget& box) {
+void ApplyListingFont(QListWidget& box) {
     QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);

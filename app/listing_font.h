@@ -8,6 +8,6 @@ namespace runivo {
 // double-byte character is exactly two half-width cells wide, and 18-pixel rows.
 inline constexpr int kListingItemHeight = 18;
 
-void applyListingFont(QListWidget& box);
+void ApplyListingFont(QListWidget& box);
 
 } // namespace runivo

@@ -17,7 +17,7 @@ namespace runivo {
 namespace {
 
 // The program's lines, or nothing after the generator's refusal has been shown.
-std::optional<Lines> generateProgram(const AnimeScript& script, Dialect dialect = Dialect::Exact) {
+std::optional<Lines> GenerateProgram(const AnimeScript& script, Dialect dialect = Dialect::Exact) {
     Lines program;
     if (const Status status = GenerateScript(script, program, dialect); !status.ok()) {
         ShowStatus(status);
@@ -26,17 +26,18 @@ std::optional<Lines> generateProgram(const AnimeScript& script, Dialect dialect 
     return program;
 }
 
-std::string outputFolder(const AnimeScript& script) {
+// The folder the pages of this script go to.
+std::string ScriptOutputFolder(const AnimeScript& script) {
     return OutputFolder(script.fileName,
                         QFile::encodeName(platform().executablePath()).toStdString());
 }
 
 // The id of the picture element the current program looks up; the exact one has none.
-std::string pictureIdFor(const AnimeScript& script, Dialect dialect) {
+std::string PictureIdFor(const AnimeScript& script, Dialect dialect) {
     return dialect == Dialect::Current ? PictureElementId(script) : std::string();
 }
 
-bool showIfFailed(const Status& status) {
+bool ShowIfFailed(const Status& status) {
     ShowStatus(status);
     return !status.ok();
 }
@@ -56,27 +57,27 @@ QString TemplatePath(const QString& executablePath) {
 }
 
 void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
-    const auto program = generateProgram(script, dialect);
+    const auto program = GenerateProgram(script, dialect);
     if (!program)
         return;
     platform().setClipboardText(
-        FromCp932(TextOfList(ClipboardLines(*program, dialect, pictureIdFor(script, dialect)))));
+        FromCp932(TextOfList(ClipboardLines(*program, dialect, PictureIdFor(script, dialect)))));
     platform().showPlain(QStringLiteral("クリップボードにスクリプトをコピーしました。") +
                          QLatin1Char('\r') +
                          QStringLiteral("bodyタグの外側にペーストして下さい。"));
 }
 
 void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
-    const auto program = generateProgram(script, dialect);
+    const auto program = GenerateProgram(script, dialect);
     if (!program)
         return;
-    const std::string path = outputFolder(script) + kNewPageName;
-    Lines page = NewPageLines(*program, dialect, pictureIdFor(script, dialect));
+    const std::string path = ScriptOutputFolder(script) + kNewPageName;
+    Lines page = NewPageLines(*program, dialect, PictureIdFor(script, dialect));
     // The current page declares UTF-8; the exact one is read in the code page it was made in.
     if (dialect == Dialect::Current)
         for (std::string& line : page)
             line = Utf8FromCp932(line);
-    if (showIfFailed(WriteLines(path, page)))
+    if (ShowIfFailed(WriteLines(path, page)))
         return;
     platform().showPlain(QStringLiteral("スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
                          QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) +
@@ -84,17 +85,17 @@ void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
 }
 
 void WriteAndOpenTestPage(const AnimeScript& script) {
-    const auto program = generateProgram(script);
+    const auto program = GenerateProgram(script);
     if (!program)
         return;
-    const std::string folder = outputFolder(script);
+    const std::string folder = ScriptOutputFolder(script);
     Lines templateLines;
     const QString templatePath = TemplatePath(platform().executablePath());
-    if (showIfFailed(
+    if (ShowIfFailed(
             ReadLines(QFile::encodeName(templatePath).toStdString(), kTemplateName, templateLines)))
         return;
     const std::string path = folder + kTestPageName;
-    if (showIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program))))
+    if (ShowIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program))))
         return;
     // The desktop resolves no bare names against a working folder, so it gets the full path.
     platform().openDocument(QFile::decodeName(path.c_str()));

@@ -67,7 +67,7 @@ struct Check {
     QString line;
 };
 
-Check checkScript(Tmain& main, const QString& path, MessageRecorder& recorder) {
+Check CheckScript(Tmain& main, const QString& path, MessageRecorder& recorder) {
     main.OpenScriptFile(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     if (!recorder.messages.isEmpty())
         return {false, QStringLiteral("script: ") + recorder.messages.join(QLatin1Char(' '))};
@@ -76,7 +76,7 @@ Check checkScript(Tmain& main, const QString& path, MessageRecorder& recorder) {
                       .arg(main.ListBox1()->count())};
 }
 
-Check checkTemplate() {
+Check CheckTemplate() {
     const QString path = TemplatePath(platform().executablePath());
     if (!QFileInfo(path).isAbsolute())
         return {false, QStringLiteral("template: %1 not found").arg(path)};
@@ -89,7 +89,7 @@ Check checkTemplate() {
 
 // Every topic built into the program, shown in the help window as its "ヘルプ" buttons
 // would show it.
-Check checkHelp() {
+Check CheckHelp() {
     static const QRegularExpression topicName(QStringLiteral("^topic-(\\d+)\\.html$"));
     QStringList missing;
     int shown = 0;
@@ -120,7 +120,7 @@ SelfCheckReport CheckInstallation(Tmain& main, const QString& scriptPath) {
     MessageRecorder recorder;
     SelfCheckReport report;
     for (const Check& check :
-         {checkScript(main, scriptPath, recorder), checkTemplate(), checkHelp()}) {
+         {CheckScript(main, scriptPath, recorder), CheckTemplate(), CheckHelp()}) {
         report.ok = report.ok && check.ok;
         report.lines << check.line;
     }

@@ -21,7 +21,7 @@ void PrepareApplication(QApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("runivo-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/runivo/runivo.png")));
     // Screen readers get the editor's names for its lists and grids from the first window on.
-    installAccessibleControls();
+    InstallAccessibleControls();
     // The whole interface is Japanese, so the standard buttons are too, whatever the locale.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),

@@ -9,7 +9,7 @@ namespace runivo {
 namespace {
 
 // The initial-settings lines 1..7, named as their labels in the listing read.
-std::string initialSettingName(int line) {
+std::string InitialSettingName(int line) {
     switch (line) {
     case 1:
         return "キャラクタの画像を変更";
@@ -30,16 +30,16 @@ std::string initialSettingName(int line) {
     }
 }
 
-std::string eventName(int record) {
+std::string EventName(int record) {
     return "イベント" + std::to_string(record);
 }
 
-std::string actionName(ActionKind kind) {
+std::string ActionName(ActionKind kind) {
     return std::string(ActionItemText(kind));
 }
 
 // The action that the chooser switched on: the one missing before and present after.
-std::optional<ActionKind> addedAction(const EventRecord& before, const EventRecord& after) {
+std::optional<ActionKind> AddedAction(const EventRecord& before, const EventRecord& after) {
     const std::vector<ActionKind> wasMissing = MissingActions(before);
     const std::vector<ActionKind> isMissing = MissingActions(after);
     for (ActionKind kind : wasMissing)
@@ -48,22 +48,22 @@ std::optional<ActionKind> addedAction(const EventRecord& before, const EventReco
     return std::nullopt;
 }
 
-std::string eventLineName(const LineTag& tag, const AnimeScript& before, const AnimeScript& after) {
-    const std::string event = eventName(tag.record);
+std::string EventLineName(const LineTag& tag, const AnimeScript& before, const AnimeScript& after) {
+    const std::string event = EventName(tag.record);
     switch (tag.kind) {
     case LineKind::Condition:
         return event + "の条件を変更";
     case LineKind::Program: {
         const auto slot = static_cast<std::size_t>(tag.record);
-        if (const auto added = addedAction(before.records[slot], after.records[slot]))
-            return event + "に" + actionName(*added) + "を追加";
+        if (const auto added = AddedAction(before.records[slot], after.records[slot]))
+            return event + "に" + ActionName(*added) + "を追加";
         // OK in the chooser's dialog that left the action off changed only its values.
         return event + "のプログラムを変更";
     }
     case LineKind::Header:
         return event + "を変更";
     default: // an action's line
-        return event + "の" + actionName(ActionKindOf(tag.kind).value()) + "を編集";
+        return event + "の" + ActionName(ActionKindOf(tag.kind).value()) + "を編集";
     }
 }
 
@@ -72,20 +72,20 @@ std::string eventLineName(const LineTag& tag, const AnimeScript& before, const A
 std::string StepName(const EditedItem& item, const AnimeScript& before, const AnimeScript& after) {
     switch (item.command) {
     case EditCommand::CreateEvent:
-        return eventName(after.eventCount) + "を作成";
+        return EventName(after.eventCount) + "を作成";
     case EditCommand::DeleteItem:
         if (!item.tag)
             break;
         if (item.tag->kind == LineKind::Header)
-            return eventName(item.tag->record) + "を削除";
+            return EventName(item.tag->record) + "を削除";
         if (const std::optional<ActionKind> action = ActionKindOf(item.tag->kind))
-            return eventName(item.tag->record) + "の" + actionName(*action) + "を削除";
+            return EventName(item.tag->record) + "の" + ActionName(*action) + "を削除";
         break;
     case EditCommand::EditLine:
         if (item.tag)
-            return eventLineName(*item.tag, before, after);
+            return EventLineName(*item.tag, before, after);
         if (item.line)
-            return initialSettingName(*item.line);
+            return InitialSettingName(*item.line);
         break;
     }
     return "スクリプトを変更";

@@ -67,7 +67,7 @@ void startBareWindow() {
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
     auto* list = new QListWidget(&window);
-    runivo::applyListingFont(*list);
+    runivo::ApplyListingFont(*list);
     row->addWidget(list);
     auto* buttons = new QVBoxLayout;
     row->addLayout(buttons);

@@ -16,17 +16,17 @@ constexpr int kHelpContext = 6;
 const QColor kPathBlue(0, 0, 255);
 const QColor kAccelRed(255, 0, 0);
 
-std::int16_t fieldValue(const QLineEdit* edit) {
-    return narrowTo16(NumericFieldFilter(ToCp932(edit->text())));
+std::int16_t FieldValue(const QLineEdit* edit) {
+    return NarrowTo16(NumericFieldFilter(ToCp932(edit->text())));
 }
 } // namespace
 
 Txyacceleratedialog::Txyacceleratedialog(QWidget* parent)
-    : VectorGridDialog(parent), ui(std::make_unique<Ui::Txyacceleratedialog>()) {
-    setUpForm(*ui, kHelpContext);
-    connect(ui->Edit3, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit3Change);
-    connect(ui->Edit4, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit4Change);
-    for (QRadioButton* item : {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3})
+    : VectorGridDialog(parent), m_ui(std::make_unique<Ui::Txyacceleratedialog>()) {
+    setUpForm(*m_ui, kHelpContext);
+    connect(m_ui->Edit3, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit3Change);
+    connect(m_ui->Edit4, &QLineEdit::textChanged, this, &Txyacceleratedialog::Edit4Change);
+    for (QRadioButton* item : {m_ui->RadioButton1, m_ui->RadioButton2, m_ui->RadioButton3})
         connect(item, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 RadioGroup1Click();
@@ -41,27 +41,27 @@ AxisEditResult Txyacceleratedialog::EditAcceleration(std::int16_t& accelX, std::
                                                      std::int16_t startSpeedY, bool flagX,
                                                      bool flagY) {
     beginEdit(accelX, accelY, boxWidth, boxHeight, startSpeedX, startSpeedY, flagX, flagY);
-    const bool accepted = runCentred(*this) == QDialog::Accepted;
+    const bool accepted = RunCentred(*this) == QDialog::Accepted;
     return writeBack(accepted, accelX, accelY);
 }
 
 void Txyacceleratedialog::beginEdit(std::int16_t accelX, std::int16_t accelY, std::int16_t boxWidth,
                                     std::int16_t boxHeight, std::int16_t startSpeedX,
                                     std::int16_t startSpeedY, bool flagX, bool flagY) {
-    ui->RadioButton1->setChecked(true);
+    m_ui->RadioButton1->setChecked(true);
     gridPicker().open(accelX, accelY, boxWidth, boxHeight, flagX, flagY, [&] {
-        ui->Edit3->setText(QString::number(startSpeedX));
-        ui->Edit4->setText(QString::number(startSpeedY));
+        m_ui->Edit3->setText(QString::number(startSpeedX));
+        m_ui->Edit4->setText(QString::number(startSpeedY));
         // setText emits nothing when the text is unchanged, so read the fields here too.
-        m_previewSpeedX = fieldValue(ui->Edit3);
-        m_previewSpeedY = fieldValue(ui->Edit4);
+        m_previewSpeedX = FieldValue(m_ui->Edit3);
+        m_previewSpeedY = FieldValue(m_ui->Edit4);
     });
 }
 
 int Txyacceleratedialog::selectedScale() const {
-    if (ui->RadioButton3->isChecked())
+    if (m_ui->RadioButton3->isChecked())
         return 4;
-    if (ui->RadioButton2->isChecked())
+    if (m_ui->RadioButton2->isChecked())
         return 2;
     return 1;
 }
@@ -69,9 +69,9 @@ int Txyacceleratedialog::selectedScale() const {
 void Txyacceleratedialog::drawFigure(QPainter& painter) const {
     const VectorGridPicker& p = picker();
     for (const PixelBox& box :
-         accelerationBoxes(m_previewSpeedX, m_previewSpeedY, p.valueX(), p.valueY(), p.boxWidth(),
+         AccelerationBoxes(m_previewSpeedX, m_previewSpeedY, p.valueX(), p.valueY(), p.boxWidth(),
                            p.boxHeight(), p.scale()))
-        outlineBox(painter, box, kPathBlue);
+        OutlineBox(painter, box, kPathBlue);
     // A zero acceleration has no line to show; Qt would still paint its one end point.
     if (p.valueX() == 0 && p.valueY() == 0)
         return;
@@ -84,12 +84,12 @@ void Txyacceleratedialog::RadioGroup1Click() {
 }
 
 void Txyacceleratedialog::Edit3Change() {
-    m_previewSpeedX = fieldValue(ui->Edit3);
+    m_previewSpeedX = FieldValue(m_ui->Edit3);
     gridPicker().redraw();
 }
 
 void Txyacceleratedialog::Edit4Change() {
-    m_previewSpeedY = fieldValue(ui->Edit4);
+    m_previewSpeedY = FieldValue(m_ui->Edit4);
     gridPicker().redraw();
 }
 

@@ -45,7 +45,7 @@ class Txyacceleratedialog : public VectorGridDialog {
     void drawFigure(QPainter& painter) const override;
     int selectedScale() const;
 
-    std::unique_ptr<Ui::Txyacceleratedialog> ui;
+    std::unique_ptr<Ui::Txyacceleratedialog> m_ui;
     std::int16_t m_previewSpeedX = 0;
     std::int16_t m_previewSpeedY = 0;
 };

@@ -14,33 +14,33 @@ constexpr int kItemHeight = 18;
 } // namespace
 
 Taddprogramdialog::Taddprogramdialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Taddprogramdialog>()) {
-    setUpForm(*this, *ui, kHelpContext);
+    : QDialog(parent), m_ui(std::make_unique<Ui::Taddprogramdialog>()) {
+    SetUpForm(*this, *m_ui, kHelpContext);
     // A double click anywhere in the list counts, below the last item too, so it is
     // watched on the list's viewport rather than on its items.
-    ui->ListBox1->viewport()->installEventFilter(this);
+    m_ui->ListBox1->viewport()->installEventFilter(this);
 }
 
 Taddprogramdialog::~Taddprogramdialog() = default;
 
 void Taddprogramdialog::beginEdit(const EventRecord& record) {
     m_listed = MissingActions(record);
-    ui->ListBox1->clear();
+    m_ui->ListBox1->clear();
     for (ActionKind kind : m_listed) {
         const std::string_view text = ActionItemText(kind);
         auto* item = new QListWidgetItem(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), ui->ListBox1);
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), m_ui->ListBox1);
         item->setSizeHint(QSize(0, kItemHeight));
     }
-    ui->ListBox1->setCurrentRow(-1);
-    ui->ListBox1->clearSelection();
+    m_ui->ListBox1->setCurrentRow(-1);
+    m_ui->ListBox1->clearSelection();
 }
 
 std::optional<ActionKind> Taddprogramdialog::chosenAction() const {
-    const QList<QListWidgetItem*> selected = ui->ListBox1->selectedItems();
+    const QList<QListWidgetItem*> selected = m_ui->ListBox1->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
-    const int row = ui->ListBox1->row(selected.first());
+    const int row = m_ui->ListBox1->row(selected.first());
     if (row < 0 || row >= static_cast<int>(m_listed.size()))
         return std::nullopt;
     return m_listed[static_cast<std::size_t>(row)];
@@ -49,7 +49,7 @@ std::optional<ActionKind> Taddprogramdialog::chosenAction() const {
 bool Taddprogramdialog::ChooseAction(EventRecord& record, std::uint16_t frameTiming,
                                      std::int16_t initialWidth, std::int16_t initialHeight) {
     beginEdit(record);
-    const bool accepted = runCentred(*this) == QDialog::Accepted;
+    const bool accepted = RunCentred(*this) == QDialog::Accepted;
     return writeBack(accepted, record, frameTiming, initialWidth, initialHeight);
 }
 
@@ -69,7 +69,7 @@ void Taddprogramdialog::ListBox1DblClick() {
 }
 
 bool Taddprogramdialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_ui->ListBox1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         ListBox1DblClick();
         return true;
     }

@@ -42,7 +42,7 @@ class Taddprogramdialog : public QDialog {
     void ListBox1DblClick();
 
   private:
-    std::unique_ptr<Ui::Taddprogramdialog> ui;
+    std::unique_ptr<Ui::Taddprogramdialog> m_ui;
     std::vector<ActionKind> m_listed;
     EntryOperations* m_dialogs = nullptr;
 };

@@ -12,8 +12,8 @@ namespace {
 constexpr int kHelpContext = 10;
 }
 
-Tflagsetdialog::Tflagsetdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tflagsetdialog) {
-    setUpForm(*this, *ui, kHelpContext);
+Tflagsetdialog::Tflagsetdialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::Tflagsetdialog) {
+    SetUpForm(*this, *m_ui, kHelpContext);
     // "Becomes selected": choosing the button that is already selected does nothing.
     const auto onSelected = [this](QRadioButton* button, void (Tflagsetdialog::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
@@ -21,44 +21,44 @@ Tflagsetdialog::Tflagsetdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tf
                 (this->*handler)();
         });
     };
-    onSelected(ui->RadioButton1, &Tflagsetdialog::RadioButton1Click);
-    onSelected(ui->RadioButton2, &Tflagsetdialog::RadioButton2Click);
-    onSelected(ui->RadioButton3, &Tflagsetdialog::RadioButton3Click);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &Tflagsetdialog::Edit1Change);
+    onSelected(m_ui->RadioButton1, &Tflagsetdialog::RadioButton1Click);
+    onSelected(m_ui->RadioButton2, &Tflagsetdialog::RadioButton2Click);
+    onSelected(m_ui->RadioButton3, &Tflagsetdialog::RadioButton3Click);
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &Tflagsetdialog::Edit1Change);
 }
 
 Tflagsetdialog::~Tflagsetdialog() = default;
 
 bool Tflagsetdialog::EditFlag(std::uint8_t& flagOperation, std::int16_t& flagValue) {
     beginEdit(flagOperation, flagValue);
-    if (runCentred(*this) != QDialog::Accepted)
+    if (RunCentred(*this) != QDialog::Accepted)
         return false;
     writeBack(flagOperation, flagValue);
     return true;
 }
 
 void Tflagsetdialog::beginEdit(std::uint8_t flagOperation, std::int16_t flagValue) {
-    ui->Edit1->setEnabled(false);
-    ui->Edit1->setText(QString::number(flagValue));
+    m_ui->Edit1->setEnabled(false);
+    m_ui->Edit1->setText(QString::number(flagValue));
     m_value = flagValue;
     switch (flagOperation) {
     case FlagOperation::Increment:
-        ui->RadioButton1->setChecked(true);
+        m_ui->RadioButton1->setChecked(true);
         break;
     case FlagOperation::Decrement:
-        ui->RadioButton2->setChecked(true);
+        m_ui->RadioButton2->setChecked(true);
         break;
     case FlagOperation::Set:
-        ui->RadioButton3->setChecked(true);
+        m_ui->RadioButton3->setChecked(true);
         break;
     default:
         break; // an unknown code keeps the buttons as they were
     }
     // The mode and the field follow the selected button even when it did not change.
-    m_mode = ui->RadioButton3->isChecked()   ? FlagOperation::Set
-             : ui->RadioButton2->isChecked() ? FlagOperation::Decrement
-                                             : FlagOperation::Increment;
-    ui->Edit1->setEnabled(m_mode == FlagOperation::Set);
+    m_mode = m_ui->RadioButton3->isChecked()   ? FlagOperation::Set
+             : m_ui->RadioButton2->isChecked() ? FlagOperation::Decrement
+                                               : FlagOperation::Increment;
+    m_ui->Edit1->setEnabled(m_mode == FlagOperation::Set);
 }
 
 void Tflagsetdialog::writeBack(std::uint8_t& flagOperation, std::int16_t& flagValue) const {
@@ -68,11 +68,11 @@ void Tflagsetdialog::writeBack(std::uint8_t& flagOperation, std::int16_t& flagVa
 
 void Tflagsetdialog::modeSelected(std::uint8_t mode) {
     m_mode = mode;
-    ui->Edit1->setEnabled(mode == FlagOperation::Set);
+    m_ui->Edit1->setEnabled(mode == FlagOperation::Set);
 }
 
 void Tflagsetdialog::readValue() {
-    m_value = narrowTo16(NumericFieldFilter(ToCp932(ui->Edit1->text())));
+    m_value = NarrowTo16(NumericFieldFilter(ToCp932(m_ui->Edit1->text())));
 }
 
 void Tflagsetdialog::RadioButton1Click() {

@@ -33,7 +33,7 @@ class Tflagsetdialog : public QDialog {
     void modeSelected(std::uint8_t mode);
     void readValue();
 
-    std::unique_ptr<Ui::Tflagsetdialog> ui;
+    std::unique_ptr<Ui::Tflagsetdialog> m_ui;
     std::uint8_t m_mode = 0;
     std::int16_t m_value = 0;
 };

@@ -60,7 +60,7 @@ class Tstartpointdialog : public QDialog {
     void writeFineAxisLabels();
     QPoint imageToGlobal(QPoint pixel) const;
 
-    std::unique_ptr<Ui::Tstartpointdialog> ui;
+    std::unique_ptr<Ui::Tstartpointdialog> m_ui;
     std::int16_t m_boxWidth = 32;
     std::int16_t m_boxHeight = 32;
     bool m_fineMode = false;

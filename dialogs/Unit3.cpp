@@ -16,8 +16,8 @@ const QColor kMovedRed(255, 0, 0);
 } // namespace
 
 Txyspeeddialog::Txyspeeddialog(QWidget* parent)
-    : VectorGridDialog(parent), ui(std::make_unique<Ui::Txyspeeddialog>()) {
-    setUpForm(*ui, kHelpContext);
+    : VectorGridDialog(parent), m_ui(std::make_unique<Ui::Txyspeeddialog>()) {
+    setUpForm(*m_ui, kHelpContext);
 }
 
 Txyspeeddialog::~Txyspeeddialog() = default;
@@ -26,7 +26,7 @@ AxisEditResult Txyspeeddialog::EditSpeed(std::int16_t& speedX, std::int16_t& spe
                                          std::int16_t boxWidth, std::int16_t boxHeight, bool flagX,
                                          bool flagY) {
     beginEdit(speedX, speedY, boxWidth, boxHeight, flagX, flagY);
-    const bool accepted = runCentred(*this) == QDialog::Accepted;
+    const bool accepted = RunCentred(*this) == QDialog::Accepted;
     return writeBack(accepted, speedX, speedY);
 }
 
@@ -37,8 +37,8 @@ void Txyspeeddialog::beginEdit(std::int16_t speedX, std::int16_t speedY, std::in
 
 void Txyspeeddialog::drawFigure(QPainter& painter) const {
     const VectorGridPicker& p = picker();
-    outlineBox(painter, restingBox(p.boxWidth(), p.boxHeight()), kRestBlue);
-    outlineBox(painter, movedBox(p.valueX(), p.valueY(), p.boxWidth(), p.boxHeight()), kMovedRed);
+    OutlineBox(painter, RestingBox(p.boxWidth(), p.boxHeight()), kRestBlue);
+    OutlineBox(painter, MovedBox(p.valueX(), p.valueY(), p.boxWidth(), p.boxHeight()), kMovedRed);
 }
 
 } // namespace runivo

@@ -31,7 +31,7 @@ class Txyspeeddialog : public VectorGridDialog {
   private:
     void drawFigure(QPainter& painter) const override;
 
-    std::unique_ptr<Ui::Txyspeeddialog> ui;
+    std::unique_ptr<Ui::Txyspeeddialog> m_ui;
 };
 
 } // namespace runivo

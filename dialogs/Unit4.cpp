@@ -15,7 +15,7 @@ namespace {
 constexpr int kHelpContext = 3;
 constexpr int kItemHeight = 18;
 
-FileDialogSettings imageFileDialog() {
+FileDialogSettings ImageFileDialog() {
     FileDialogSettings files;
     files.key = QStringLiteral("image");
     files.filters = {QStringLiteral("Imagefile (*.gif *.jpg *.png)")};
@@ -24,53 +24,54 @@ FileDialogSettings imageFileDialog() {
 }
 } // namespace
 
-Timagesetdialog::Timagesetdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Timagesetdialog) {
-    setUpForm(*this, *ui, kHelpContext);
-    ui->ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ui->ListBox1->setUniformItemSizes(true);
-    connect(ui->Button1, &QPushButton::clicked, this, &Timagesetdialog::Button1Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &Timagesetdialog::Button3Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &Timagesetdialog::Button2Click);
+Timagesetdialog::Timagesetdialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::Timagesetdialog) {
+    SetUpForm(*this, *m_ui, kHelpContext);
+    m_ui->ListBox1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_ui->ListBox1->setUniformItemSizes(true);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &Timagesetdialog::Button1Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &Timagesetdialog::Button3Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &Timagesetdialog::Button2Click);
 }
 
 Timagesetdialog::~Timagesetdialog() = default;
 
 bool Timagesetdialog::EditImageSet(ImageList& images) {
     beginEdit(images);
-    if (runCentred(*this) != QDialog::Accepted)
+    if (RunCentred(*this) != QDialog::Accepted)
         return false;
     writeBack(images);
     return true;
 }
 
 void Timagesetdialog::beginEdit(const ImageList& images) {
-    ui->ListBox1->clear();
+    m_ui->ListBox1->clear();
     for (const std::string& name : images)
-        insertName(ui->ListBox1->count(), name);
+        insertName(m_ui->ListBox1->count(), name);
     m_working = images;
 }
 
 void Timagesetdialog::insertName(int index, const std::string& name) {
-    ui->ListBox1->insertItem(index, FromCp932(name));
+    m_ui->ListBox1->insertItem(index, FromCp932(name));
     // The bytes are kept beside the text shown, so that a name survives unchanged.
-    QListWidgetItem* item = ui->ListBox1->item(index);
+    QListWidgetItem* item = m_ui->ListBox1->item(index);
     item->setData(Qt::UserRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
     item->setSizeHint(QSize(0, kItemHeight));
 }
 
 void Timagesetdialog::takeWorkingFromList() {
     m_working.clear();
-    for (int i = 0; i < ui->ListBox1->count(); ++i)
-        m_working.push_back(ui->ListBox1->item(i)->data(Qt::UserRole).toByteArray().toStdString());
+    for (int i = 0; i < m_ui->ListBox1->count(); ++i)
+        m_working.push_back(
+            m_ui->ListBox1->item(i)->data(Qt::UserRole).toByteArray().toStdString());
 }
 
 std::optional<std::string> Timagesetdialog::pickName() {
     // A full list is refused before the file dialog, so the user does not pick in vain.
-    if (auto refusal = ImageCountRefusal(static_cast<std::size_t>(ui->ListBox1->count()))) {
+    if (auto refusal = ImageCountRefusal(static_cast<std::size_t>(m_ui->ListBox1->count()))) {
         ShowStatus(*refusal);
         return std::nullopt;
     }
-    const std::optional<QString> path = platform().chooseOpenFile(imageFileDialog());
+    const std::optional<QString> path = platform().chooseOpenFile(ImageFileDialog());
     if (!path)
         return std::nullopt;
     if (auto refusal = ImageNameRefusal(*path)) {
@@ -82,23 +83,23 @@ std::optional<std::string> Timagesetdialog::pickName() {
 
 void Timagesetdialog::Button1Click() {
     if (auto name = pickName())
-        insertName(ui->ListBox1->count(), *name);
+        insertName(m_ui->ListBox1->count(), *name);
     takeWorkingFromList();
 }
 
 void Timagesetdialog::Button3Click() {
     if (auto name = pickName()) {
-        const int selected = ui->ListBox1->currentRow();
-        const bool hasSelection = selected >= 0 && ui->ListBox1->item(selected)->isSelected();
-        insertName(hasSelection ? selected : ui->ListBox1->count(), *name);
+        const int selected = m_ui->ListBox1->currentRow();
+        const bool hasSelection = selected >= 0 && m_ui->ListBox1->item(selected)->isSelected();
+        insertName(hasSelection ? selected : m_ui->ListBox1->count(), *name);
     }
     takeWorkingFromList();
 }
 
 void Timagesetdialog::Button2Click() {
-    const int selected = ui->ListBox1->currentRow();
-    if (selected >= 0 && ui->ListBox1->item(selected)->isSelected())
-        std::unique_ptr<QListWidgetItem>(ui->ListBox1->takeItem(selected)).reset();
+    const int selected = m_ui->ListBox1->currentRow();
+    if (selected >= 0 && m_ui->ListBox1->item(selected)->isSelected())
+        std::unique_ptr<QListWidgetItem>(m_ui->ListBox1->takeItem(selected)).reset();
     takeWorkingFromList();
 }
 

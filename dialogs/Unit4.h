@@ -41,7 +41,7 @@ class Timagesetdialog : public QDialog {
     void insertName(int index, const std::string& name);
     void takeWorkingFromList();
 
-    std::unique_ptr<Ui::Timagesetdialog> ui;
+    std::unique_ptr<Ui::Timagesetdialog> m_ui;
     ImageList m_working;
 };
 

@@ -17,7 +17,7 @@ constexpr std::string_view kAll = "&&";
 constexpr std::string_view kAny = "||";
 
 // Shows the item with the given code, or no item for a code outside the list.
-void showCode(QComboBox* list, std::uint8_t code) {
+void ShowCode(QComboBox* list, std::uint8_t code) {
     list->setCurrentIndex(code < list->count() ? code : -1);
 }
 } // namespace
@@ -32,27 +32,28 @@ void ConditionFields::storeInto(EventRecord& record) const {
     record.conditions = conditions;
 }
 
-Teventdialog::Teventdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Teventdialog) {
-    installAccessibleControls(); // before the lists exist, so they are announced by row
-    setUpForm(*this, *ui, kHelpContext);
-    m_rows = {
-        Row{ui->ComboBox1, ui->Edit1, ui->ComboBox2}, Row{ui->ComboBox3, ui->Edit2, ui->ComboBox4},
-        Row{ui->ComboBox5, ui->Edit3, ui->ComboBox6}, Row{ui->ComboBox7, ui->Edit4, ui->ComboBox8}};
+Teventdialog::Teventdialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::Teventdialog) {
+    InstallAccessibleControls(); // before the lists exist, so they are announced by row
+    SetUpForm(*this, *m_ui, kHelpContext);
+    m_rows = {Row{m_ui->ComboBox1, m_ui->Edit1, m_ui->ComboBox2},
+              Row{m_ui->ComboBox3, m_ui->Edit2, m_ui->ComboBox4},
+              Row{m_ui->ComboBox5, m_ui->Edit3, m_ui->ComboBox6},
+              Row{m_ui->ComboBox7, m_ui->Edit4, m_ui->ComboBox8}};
 
     // Only the user's choice runs a list's rule, never the dialog showing an item itself.
-    connect(ui->ComboBox1, &QComboBox::activated, this, &Teventdialog::ComboBox1Change);
-    connect(ui->ComboBox3, &QComboBox::activated, this, &Teventdialog::ComboBox3Change);
-    connect(ui->ComboBox5, &QComboBox::activated, this, &Teventdialog::ComboBox5Change);
-    connect(ui->ComboBox7, &QComboBox::activated, this, &Teventdialog::ComboBox7Change);
-    connect(ui->ComboBox2, &QComboBox::activated, this, &Teventdialog::ComboBox2Change);
-    connect(ui->ComboBox4, &QComboBox::activated, this, &Teventdialog::ComboBox4Change);
-    connect(ui->ComboBox6, &QComboBox::activated, this, &Teventdialog::ComboBox6Change);
-    connect(ui->ComboBox8, &QComboBox::activated, this, &Teventdialog::ComboBox8Change);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &Teventdialog::Edit1Change);
-    connect(ui->Edit2, &QLineEdit::textChanged, this, &Teventdialog::Edit2Change);
-    connect(ui->Edit3, &QLineEdit::textChanged, this, &Teventdialog::Edit3Change);
-    connect(ui->Edit4, &QLineEdit::textChanged, this, &Teventdialog::Edit4Change);
-    connect(ui->Edit5, &QLineEdit::textChanged, this, &Teventdialog::Edit5Change);
+    connect(m_ui->ComboBox1, &QComboBox::activated, this, &Teventdialog::ComboBox1Change);
+    connect(m_ui->ComboBox3, &QComboBox::activated, this, &Teventdialog::ComboBox3Change);
+    connect(m_ui->ComboBox5, &QComboBox::activated, this, &Teventdialog::ComboBox5Change);
+    connect(m_ui->ComboBox7, &QComboBox::activated, this, &Teventdialog::ComboBox7Change);
+    connect(m_ui->ComboBox2, &QComboBox::activated, this, &Teventdialog::ComboBox2Change);
+    connect(m_ui->ComboBox4, &QComboBox::activated, this, &Teventdialog::ComboBox4Change);
+    connect(m_ui->ComboBox6, &QComboBox::activated, this, &Teventdialog::ComboBox6Change);
+    connect(m_ui->ComboBox8, &QComboBox::activated, this, &Teventdialog::ComboBox8Change);
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &Teventdialog::Edit1Change);
+    connect(m_ui->Edit2, &QLineEdit::textChanged, this, &Teventdialog::Edit2Change);
+    connect(m_ui->Edit3, &QLineEdit::textChanged, this, &Teventdialog::Edit3Change);
+    connect(m_ui->Edit4, &QLineEdit::textChanged, this, &Teventdialog::Edit4Change);
+    connect(m_ui->Edit5, &QLineEdit::textChanged, this, &Teventdialog::Edit5Change);
     // "Becomes selected": a button that was already selected does nothing.
     const auto onSelected = [this](QRadioButton* button, void (Teventdialog::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
@@ -60,18 +61,18 @@ Teventdialog::Teventdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tevent
                 (this->*handler)();
         });
     };
-    onSelected(ui->RadioButton1, &Teventdialog::RadioButton1Click);
-    onSelected(ui->RadioButton2, &Teventdialog::RadioButton2Click);
-    onSelected(ui->RadioButton3, &Teventdialog::RadioButton3Click);
-    onSelected(ui->RadioButton4, &Teventdialog::RadioButton4Click);
-    ui->Label2->installEventFilter(this);
+    onSelected(m_ui->RadioButton1, &Teventdialog::RadioButton1Click);
+    onSelected(m_ui->RadioButton2, &Teventdialog::RadioButton2Click);
+    onSelected(m_ui->RadioButton3, &Teventdialog::RadioButton3Click);
+    onSelected(m_ui->RadioButton4, &Teventdialog::RadioButton4Click);
+    m_ui->Label2->installEventFilter(this);
 }
 
 Teventdialog::~Teventdialog() = default;
 
 bool Teventdialog::EditCondition(EventRecord& record) {
     beginEdit(record);
-    const bool ok = runCentred(*this) == QDialog::Accepted;
+    const bool ok = RunCentred(*this) == QDialog::Accepted;
     return writeBack(ok, record);
 }
 
@@ -90,19 +91,20 @@ bool Teventdialog::writeBack(bool okPressed, EventRecord& record) const {
 void Teventdialog::showRecord(const EventRecord& record) {
     // The controls are set without their handlers: the working copy is taken afterwards
     // from the record itself and must not see these changes.
-    const QList<QWidget*> quiet = {
-        ui->ComboBox1,    ui->ComboBox2,   ui->ComboBox3, ui->ComboBox4,    ui->ComboBox5,
-        ui->ComboBox6,    ui->ComboBox7,   ui->ComboBox8, ui->Edit1,        ui->Edit2,
-        ui->Edit3,        ui->Edit4,       ui->Edit5,     ui->RadioButton1, ui->RadioButton2,
-        ui->RadioButton3, ui->RadioButton4};
+    const QList<QWidget*> quiet = {m_ui->ComboBox1,    m_ui->ComboBox2,    m_ui->ComboBox3,
+                                   m_ui->ComboBox4,    m_ui->ComboBox5,    m_ui->ComboBox6,
+                                   m_ui->ComboBox7,    m_ui->ComboBox8,    m_ui->Edit1,
+                                   m_ui->Edit2,        m_ui->Edit3,        m_ui->Edit4,
+                                   m_ui->Edit5,        m_ui->RadioButton1, m_ui->RadioButton2,
+                                   m_ui->RadioButton3, m_ui->RadioButton4};
     std::vector<std::unique_ptr<QSignalBlocker>> blockers;
     for (QWidget* w : quiet)
         blockers.push_back(std::make_unique<QSignalBlocker>(w));
 
     for (std::size_t k = 0; k < m_rows.size(); ++k) {
         const Condition& c = record.conditions[k];
-        showCode(m_rows[k].variable, c.variable);
-        showCode(m_rows[k].comparison, c.comparison);
+        ShowCode(m_rows[k].variable, c.variable);
+        ShowCode(m_rows[k].comparison, c.comparison);
         m_rows[k].value->setText(FromCp932(c.value.view()));
     }
     for (int k = 1; k < 4; ++k)
@@ -111,17 +113,17 @@ void Teventdialog::showRecord(const EventRecord& record) {
     setCombinatorEnabled(record.conditions[1].inUse());
 
     if (record.combinator == kAll)
-        ui->RadioButton1->setChecked(true);
+        m_ui->RadioButton1->setChecked(true);
     else
-        ui->RadioButton2->setChecked(true);
+        m_ui->RadioButton2->setChecked(true);
 
     if (record.runCount != 0) {
-        ui->RadioButton3->setChecked(true);
-        ui->Edit5->setText(QString::number(record.runCount));
+        m_ui->RadioButton3->setChecked(true);
+        m_ui->Edit5->setText(QString::number(record.runCount));
     } else {
-        ui->RadioButton4->setChecked(true);
+        m_ui->RadioButton4->setChecked(true);
     }
-    ui->Edit5->setEnabled(record.runCount != 0);
+    m_ui->Edit5->setEnabled(record.runCount != 0);
 }
 
 void Teventdialog::setRowEnabled(int row, bool enabled) {
@@ -132,8 +134,8 @@ void Teventdialog::setRowEnabled(int row, bool enabled) {
 }
 
 void Teventdialog::setCombinatorEnabled(bool enabled) {
-    ui->RadioButton1->setEnabled(enabled);
-    ui->RadioButton2->setEnabled(enabled);
+    m_ui->RadioButton1->setEnabled(enabled);
+    m_ui->RadioButton2->setEnabled(enabled);
 }
 
 void Teventdialog::variableChosen(int row) {
@@ -169,7 +171,7 @@ void Teventdialog::valueChanged(int row) {
 }
 
 void Teventdialog::readRunCount() {
-    m_working.runCount = narrowToU8(NumericFieldFilter(ToCp932(ui->Edit5->text())));
+    m_working.runCount = NarrowToU8(NumericFieldFilter(ToCp932(m_ui->Edit5->text())));
 }
 
 void Teventdialog::ComboBox1Change() {
@@ -219,22 +221,22 @@ void Teventdialog::RadioButton2Click() {
 }
 
 void Teventdialog::RadioButton3Click() {
-    ui->Edit5->setEnabled(true);
+    m_ui->Edit5->setEnabled(true);
     readRunCount();
 }
 
 void Teventdialog::RadioButton4Click() {
-    ui->Edit5->setEnabled(false);
+    m_ui->Edit5->setEnabled(false);
     m_working.runCount = 0;
 }
 
 void Teventdialog::Label2Click() {
-    ui->RadioButton3->setChecked(true);
-    ui->Edit5->setFocus();
+    m_ui->RadioButton3->setChecked(true);
+    m_ui->Edit5->setFocus();
 }
 
 bool Teventdialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_ui->Label2 && event->type() == QEvent::MouseButtonRelease) {
         Label2Click();
         return true;
     }

@@ -82,7 +82,7 @@ class Teventdialog : public QDialog {
     void setCombinatorEnabled(bool enabled);
     void readRunCount();
 
-    std::unique_ptr<Ui::Teventdialog> ui;
+    std::unique_ptr<Ui::Teventdialog> m_ui;
     std::array<Row, 4> m_rows{};
     ConditionFields m_working;
 };

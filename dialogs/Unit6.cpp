@@ -15,16 +15,16 @@ constexpr int kHelpContext = 7;
 }
 
 Tframetimingdialog::Tframetimingdialog(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Tframetimingdialog) {
-    setUpForm(*this, *ui, kHelpContext);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &Tframetimingdialog::Edit1Change);
+    : QDialog(parent), m_ui(new Ui::Tframetimingdialog) {
+    SetUpForm(*this, *m_ui, kHelpContext);
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &Tframetimingdialog::Edit1Change);
 }
 
 Tframetimingdialog::~Tframetimingdialog() = default;
 
 bool Tframetimingdialog::EditFrameTiming(std::uint16_t& frameTiming) {
     beginEdit(frameTiming);
-    if (runCentred(*this) != QDialog::Accepted)
+    if (RunCentred(*this) != QDialog::Accepted)
         return false;
     writeBack(frameTiming);
     return true;
@@ -33,16 +33,16 @@ bool Tframetimingdialog::EditFrameTiming(std::uint16_t& frameTiming) {
 void Tframetimingdialog::beginEdit(std::uint16_t frameTiming) {
     {
         // The number shown is valid by construction; no reading is needed.
-        const QSignalBlocker quiet(ui->Edit1);
-        ui->Edit1->setText(QString::number(frameTiming));
+        const QSignalBlocker quiet(m_ui->Edit1);
+        m_ui->Edit1->setText(QString::number(frameTiming));
     }
     m_frameTiming = frameTiming;
 }
 
 void Tframetimingdialog::Edit1Change() {
-    const QString text = ui->Edit1->text();
+    const QString text = m_ui->Edit1->text();
     if (const auto value = StrictInteger(ToCp932(text)))
-        m_frameTiming = narrowToU16(*value);
+        m_frameTiming = NarrowToU16(*value);
     else
         ShowStatus(ErrorStatus("'" + text.toStdString() + "' は整数ではありません"));
 }

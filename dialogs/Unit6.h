@@ -28,7 +28,7 @@ class Tframetimingdialog : public QDialog {
     void Edit1Change();
 
   private:
-    std::unique_ptr<Ui::Tframetimingdialog> ui;
+    std::unique_ptr<Ui::Tframetimingdialog> m_ui;
     std::uint16_t m_frameTiming = 100;
 };
 

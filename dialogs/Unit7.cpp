@@ -16,16 +16,16 @@ constexpr int kPreviewPixels = 27;
 } // namespace
 
 Tanimespeeddialog::Tanimespeeddialog(QWidget* parent)
-    : QDialog(parent), ui(new Ui::Tanimespeeddialog), m_timer(new QTimer(this)) {
-    setUpForm(*this, *ui, kHelpContext);
+    : QDialog(parent), m_ui(new Ui::Tanimespeeddialog), m_timer(new QTimer(this)) {
+    SetUpForm(*this, *m_ui, kHelpContext);
     m_timer->setObjectName(QStringLiteral("Timer1"));
     QFont previewFont(QStringLiteral("Noto Sans Mono CJK JP"));
     previewFont.setStyleHint(QFont::Monospace);
     previewFont.setPixelSize(kPreviewPixels);
-    ui->Label3->setFont(previewFont);
+    m_ui->Label3->setFont(previewFont);
 
     connect(m_timer, &QTimer::timeout, this, &Tanimespeeddialog::Timer1Timer);
-    connect(ui->Edit1, &QLineEdit::textChanged, this, &Tanimespeeddialog::Edit1Change);
+    connect(m_ui->Edit1, &QLineEdit::textChanged, this, &Tanimespeeddialog::Edit1Change);
 }
 
 Tanimespeeddialog::~Tanimespeeddialog() = default;
@@ -33,7 +33,7 @@ Tanimespeeddialog::~Tanimespeeddialog() = default;
 bool Tanimespeeddialog::EditAnimeSpeed(std::uint8_t& animeSpeed, std::uint16_t frameTiming,
                                        std::uint16_t imageCount) {
     beginEdit(animeSpeed, frameTiming, imageCount);
-    if (runCentred(*this) != QDialog::Accepted)
+    if (RunCentred(*this) != QDialog::Accepted)
         return false;
     writeBack(animeSpeed);
     return true;
@@ -45,15 +45,15 @@ void Tanimespeeddialog::beginEdit(std::uint8_t animeSpeed, std::uint16_t frameTi
     m_imageCount = imageCount;
     m_preview = 1;
     {
-        const QSignalBlocker quiet(ui->Edit1);
-        ui->Edit1->setText(QString::number(animeSpeed));
+        const QSignalBlocker quiet(m_ui->Edit1);
+        m_ui->Edit1->setText(QString::number(animeSpeed));
     }
     m_framesPerImage = animeSpeed;
-    setPreviewInterval(narrowToU16(static_cast<std::int32_t>(animeSpeed) * frameTiming));
+    setPreviewInterval(NarrowToU16(static_cast<std::int32_t>(animeSpeed) * frameTiming));
 }
 
 void Tanimespeeddialog::writeBack(std::uint8_t& animeSpeed) const {
-    animeSpeed = narrowToU8(m_framesPerImage);
+    animeSpeed = NarrowToU8(m_framesPerImage);
 }
 
 void Tanimespeeddialog::setPreviewInterval(std::uint16_t interval) {
@@ -66,17 +66,17 @@ void Tanimespeeddialog::setPreviewInterval(std::uint16_t interval) {
 }
 
 void Tanimespeeddialog::Edit1Change() {
-    m_framesPerImage = narrowTo16(NumericFieldFilter(ToCp932(ui->Edit1->text())));
+    m_framesPerImage = NarrowTo16(NumericFieldFilter(ToCp932(m_ui->Edit1->text())));
     const auto frames = static_cast<std::uint16_t>(m_framesPerImage);
     setPreviewInterval(
-        narrowToU16(static_cast<std::int32_t>(static_cast<std::uint32_t>(m_frameTiming) * frames)));
+        NarrowToU16(static_cast<std::int32_t>(static_cast<std::uint32_t>(m_frameTiming) * frames)));
 }
 
 void Tanimespeeddialog::Timer1Timer() {
     ++m_preview;
     if (m_preview > static_cast<std::int32_t>(m_imageCount))
         m_preview = 1;
-    ui->Label3->setText(QString::number(m_preview));
+    m_ui->Label3->setText(QString::number(m_preview));
 }
 
 void Tanimespeeddialog::done(int result) {

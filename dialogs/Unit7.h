@@ -42,7 +42,7 @@ class Tanimespeeddialog : public QDialog {
   private:
     void setPreviewInterval(std::uint16_t interval);
 
-    std::unique_ptr<Ui::Tanimespeeddialog> ui;
+    std::unique_ptr<Ui::Tanimespeeddialog> m_ui;
     QTimer* m_timer; // Timer1, owned by the dialog
     std::uint16_t m_frameTiming = 100;
     std::uint16_t m_imageCount = 0;

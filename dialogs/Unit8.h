@@ -28,7 +28,7 @@ class Timagesizedialog : public QDialog {
     void Edit2Change();
 
   private:
-    std::unique_ptr<Ui::Timagesizedialog> ui;
+    std::unique_ptr<Ui::Timagesizedialog> m_ui;
     std::int16_t m_width = 32;
     std::int16_t m_height = 32;
 };

@@ -9,29 +9,29 @@ namespace {
 constexpr int kHelpContext = 11;
 }
 
-Tendtypedialog::Tendtypedialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tendtypedialog) {
-    setUpForm(*this, *ui, kHelpContext);
-    connect(ui->RadioButton1, &QRadioButton::clicked, this, &Tendtypedialog::RadioGroup1Click);
-    connect(ui->RadioButton2, &QRadioButton::clicked, this, &Tendtypedialog::RadioGroup1Click);
+Tendtypedialog::Tendtypedialog(QWidget* parent) : QDialog(parent), m_ui(new Ui::Tendtypedialog) {
+    SetUpForm(*this, *m_ui, kHelpContext);
+    connect(m_ui->RadioButton1, &QRadioButton::clicked, this, &Tendtypedialog::RadioGroup1Click);
+    connect(m_ui->RadioButton2, &QRadioButton::clicked, this, &Tendtypedialog::RadioGroup1Click);
 }
 
 Tendtypedialog::~Tendtypedialog() = default;
 
 bool Tendtypedialog::EditEndType(bool& endErase) {
     beginEdit(endErase);
-    if (runCentred(*this) != QDialog::Accepted)
+    if (RunCentred(*this) != QDialog::Accepted)
         return false;
     writeBack(endErase);
     return true;
 }
 
 void Tendtypedialog::beginEdit(bool endErase) {
-    (endErase ? ui->RadioButton1 : ui->RadioButton2)->setChecked(true);
+    (endErase ? m_ui->RadioButton1 : m_ui->RadioButton2)->setChecked(true);
     m_erase = endErase;
 }
 
 void Tendtypedialog::RadioGroup1Click() {
-    m_erase = ui->RadioButton1->isChecked();
+    m_erase = m_ui->RadioButton1->isChecked();
 }
 
 } // namespace runivo

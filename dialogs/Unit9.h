@@ -26,7 +26,7 @@ class Tendtypedialog : public QDialog {
     void RadioGroup1Click();
 
   private:
-    std::unique_ptr<Ui::Tendtypedialog> ui;
+    std::unique_ptr<Ui::Tendtypedialog> m_ui;
     bool m_erase = true;
 };
 

@@ -119,7 +119,7 @@ class GridRulerAccessible : public QAccessibleWidget, public QAccessibleValueInt
     GridRuler* ruler() const { return static_cast<GridRuler*>(widget()); }
 };
 
-QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
+QAccessibleInterface* ControlFactory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
@@ -142,8 +142,8 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
 
 } // namespace
 
-void installAccessibleControls() {
-    QAccessible::installFactory(controlFactory); // ignores a factory it already has
+void InstallAccessibleControls() {
+    QAccessible::installFactory(ControlFactory); // ignores a factory it already has
 }
 
 } // namespace runivo

@@ -8,6 +8,6 @@ namespace runivo {
 // width as value, and a drop-down list that has an accessible name of its own is
 // announced by it (Qt on this desktop would announce only the item shown). Call it before
 // the first such control is created; calling it again does nothing.
-void installAccessibleControls();
+void InstallAccessibleControls();
 
 } // namespace runivo

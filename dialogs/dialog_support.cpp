@@ -49,7 +49,7 @@ class SizeFixer : public QObject {
 
 // The fixer carries no meta-object of its own, so it is told from the dialog's other
 // children by its C++ type.
-SizeFixer* sizeFixerOf(QDialog& dialog) {
+SizeFixer* SizeFixerOf(QDialog& dialog) {
     for (QObject* child : dialog.children())
         if (auto* fixer = dynamic_cast<SizeFixer*>(child))
             return fixer;
@@ -58,17 +58,17 @@ SizeFixer* sizeFixerOf(QDialog& dialog) {
 
 } // namespace
 
-void fixSizeWhenFirstShown(QDialog& dialog) {
-    if (!sizeFixerOf(dialog))
+void FixSizeWhenFirstShown(QDialog& dialog) {
+    if (!SizeFixerOf(dialog))
         new SizeFixer(dialog); // owned by the dialog
 }
 
-void prepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton) {
-    installAccessibleControls();
+void PrepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton) {
+    InstallAccessibleControls();
     dialog.setModal(true);
     dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    fixSizeWhenFirstShown(dialog);
+    FixSizeWhenFirstShown(dialog);
     if (helpButton) {
         if (auto* push = qobject_cast<QPushButton*>(helpButton))
             push->setAutoDefault(false);
@@ -100,8 +100,8 @@ class FocusAtOpening : public QObject {
 
 } // namespace
 
-void setUpButtons(QDialog& dialog, const DialogButtons& buttons, int helpContext) {
-    prepareDialog(dialog, helpContext, buttons.help);
+void SetUpButtons(QDialog& dialog, const DialogButtons& buttons, int helpContext) {
+    PrepareDialog(dialog, helpContext, buttons.help);
     if (buttons.ok) {
         QObject::connect(buttons.ok, &QAbstractButton::clicked, &dialog, &QDialog::accept);
         new FocusAtOpening(dialog, *buttons.ok); // owned by the dialog
@@ -115,7 +115,7 @@ namespace {
 // A window that has never been shown has no frame yet: the window manager adds its title
 // bar and border only when it maps the window. Take the frame of a window that is on
 // screen instead, so that a dialog is centred with its frame also the first time.
-QMargins expectedFrame(const QWidget& window) {
+QMargins ExpectedFrame(const QWidget& window) {
     if (window.isVisible() || window.frameGeometry() != window.geometry())
         return {}; // the frame is known
     for (const QWidget* other : QApplication::topLevelWidgets()) {
@@ -131,20 +131,20 @@ QMargins expectedFrame(const QWidget& window) {
 
 } // namespace
 
-void centreOnScreen(QDialog& dialog) {
+void CentreOnScreen(QDialog& dialog) {
     QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame = dialog.frameGeometry().marginsAdded(expectedFrame(dialog));
+    QRect frame = dialog.frameGeometry().marginsAdded(ExpectedFrame(dialog));
     frame.moveCenter(screen->availableGeometry().center());
     dialog.move(frame.topLeft()); // a window's position is that of its frame
 }
 
-int runCentred(QDialog& dialog) {
+int RunCentred(QDialog& dialog) {
     // Centring needs the final size.
-    if (SizeFixer* fixer = sizeFixerOf(dialog))
+    if (SizeFixer* fixer = SizeFixerOf(dialog))
         fixer->fixNow();
-    centreOnScreen(dialog);
+    CentreOnScreen(dialog);
     return dialog.exec();
 }
 

@@ -14,29 +14,29 @@ struct DialogButtons {
 
 // The one set-up of a dialog's buttons: prepareDialog with its Help button and help
 // context, OK accepts, Cancel rejects, and OK takes the keyboard focus at every opening.
-void setUpButtons(QDialog& dialog, const DialogButtons& buttons, int helpContext);
+void SetUpButtons(QDialog& dialog, const DialogButtons& buttons, int helpContext);
 
 // Sets up a form whose buttons carry the names every dialog form gives them (OKBtn,
 // CancelBtn, HelpBtn): its controls on the dialog, then setUpButtons.
-template <class Form> void setUpForm(QDialog& dialog, Form& form, int helpContext) {
+template <class Form> void SetUpForm(QDialog& dialog, Form& form, int helpContext) {
     form.setupUi(&dialog);
-    setUpButtons(dialog, {form.OKBtn, form.CancelBtn, form.HelpBtn}, helpContext);
+    SetUpButtons(dialog, {form.OKBtn, form.CancelBtn, form.HelpBtn}, helpContext);
 }
 
 // Gives a form the behaviour every dialog of the editor shares: modal, fixed border,
 // and a Help button that shows the form's help topic and leaves the dialog open.
-void prepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton);
+void PrepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton);
 
 // Fixes the dialog to its laid-out size the first time it is about to appear (or is
 // centred by runCentred), as long as it still asks for a fixed border then. Laying a dialog
 // out shapes every label's text, so doing it when the form is created would make start-up
 // pay for every dialog the user may never open.
-void fixSizeWhenFirstShown(QDialog& dialog);
+void FixSizeWhenFirstShown(QDialog& dialog);
 
 // Centres the dialog on its screen and runs it modally; returns QDialog::exec()'s result.
-int runCentred(QDialog& dialog);
+int RunCentred(QDialog& dialog);
 
 // Moves the dialog to the centre of the screen it will appear on.
-void centreOnScreen(QDialog& dialog);
+void CentreOnScreen(QDialog& dialog);
 
 } // namespace runivo

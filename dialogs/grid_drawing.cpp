@@ -5,7 +5,7 @@
 
 namespace runivo {
 
-void outlineBox(QPainter& painter, const PixelBox& box, const QColor& colour) {
+void OutlineBox(QPainter& painter, const PixelBox& box, const QColor& colour) {
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
     if (width <= 0 || height <= 0)
@@ -22,11 +22,11 @@ void outlineBox(QPainter& painter, const PixelBox& box, const QColor& colour) {
 
 // A line of `width` pixels is centred on its coordinate the way a wide pen is: a 2-pixel
 // line at x covers x - 1 and x.
-void verticalLine(QPainter& painter, int x, int width, const QColor& colour) {
+void VerticalLine(QPainter& painter, int x, int width, const QColor& colour) {
     painter.fillRect(x - width / 2, 0, width, kGridImageSize, colour);
 }
 
-void horizontalLine(QPainter& painter, int y, int width, const QColor& colour) {
+void HorizontalLine(QPainter& painter, int y, int width, const QColor& colour) {
     painter.fillRect(0, y - width / 2, kGridImageSize, width, colour);
 }
 

@@ -9,10 +9,10 @@ namespace runivo {
 
 // Outline of a box, 1 pixel wide, touching every pixel of the outline exactly once so that
 // drawing it twice in an XOR-like mode restores the image. An empty box draws nothing.
-void outlineBox(QPainter& painter, const PixelBox& box, const QColor& colour);
+void OutlineBox(QPainter& painter, const PixelBox& box, const QColor& colour);
 
 // Full-height vertical and full-width horizontal lines across the picker image.
-void verticalLine(QPainter& painter, int x, int width, const QColor& colour);
-void horizontalLine(QPainter& painter, int y, int width, const QColor& colour);
+void VerticalLine(QPainter& painter, int x, int width, const QColor& colour);
+void HorizontalLine(QPainter& painter, int y, int width, const QColor& colour);
 
 } // namespace runivo

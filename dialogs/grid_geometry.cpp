@@ -4,11 +4,11 @@
 
 namespace runivo {
 
-int gridWidthFor(int sectionWidth, int scale) {
+int GridWidthFor(int sectionWidth, int scale) {
     return std::max(sectionWidth, 2) * scale;
 }
 
-std::vector<int> gridLineOffsets(int gridWidth, int scale) {
+std::vector<int> GridLineOffsets(int gridWidth, int scale) {
     std::vector<int> offsets;
     if (gridWidth <= 0 || scale <= 0)
         return {0};
@@ -23,7 +23,7 @@ std::int32_t Displacement(std::int32_t v, std::int32_t a, std::int32_t n) {
     return n * v + a * (n * (n + 1) / 2);
 }
 
-std::vector<PixelBox> accelerationBoxes(std::int16_t startSpeedX, std::int16_t startSpeedY,
+std::vector<PixelBox> AccelerationBoxes(std::int16_t startSpeedX, std::int16_t startSpeedY,
                                         std::int16_t accelX, std::int16_t accelY,
                                         std::int16_t boxWidth, std::int16_t boxHeight, int scale) {
     std::vector<PixelBox> boxes;
@@ -39,11 +39,11 @@ std::vector<PixelBox> accelerationBoxes(std::int16_t startSpeedX, std::int16_t s
     return boxes;
 }
 
-PixelBox restingBox(std::int16_t boxWidth, std::int16_t boxHeight) {
-    return movedBox(0, 0, boxWidth, boxHeight);
+PixelBox RestingBox(std::int16_t boxWidth, std::int16_t boxHeight) {
+    return MovedBox(0, 0, boxWidth, boxHeight);
 }
 
-PixelBox movedBox(std::int16_t speedX, std::int16_t speedY, std::int16_t boxWidth,
+PixelBox MovedBox(std::int16_t speedX, std::int16_t speedY, std::int16_t boxWidth,
                   std::int16_t boxHeight) {
     const int left = kGridCentre + speedX;
     const int top = kGridCentre + speedY;

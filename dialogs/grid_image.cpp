@@ -10,7 +10,7 @@ namespace runivo {
 
 GridImage::GridImage(QWidget* parent)
     : QWidget(parent), m_image(kGridImageSize, kGridImageSize, QImage::Format_RGB32) {
-    installAccessibleControls();
+    InstallAccessibleControls();
     m_image.fill(Qt::white);
     setFixedSize(m_image.size());
     setCursor(Qt::CrossCursor);

@@ -9,7 +9,7 @@ namespace runivo {
 
 GridRuler::GridRuler(QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), m_model(new QStandardItemModel(0, 2, this)) {
-    installAccessibleControls();
+    InstallAccessibleControls();
     m_model->setHorizontalHeaderLabels({QString(), QString()});
     setModel(m_model);
     setFrameShape(QFrame::NoFrame);

@@ -4,7 +4,7 @@ namespace runivo {
 
 namespace {
 
-int hexDigit(char c) {
+int HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
@@ -32,7 +32,7 @@ std::optional<std::int32_t> StrictInteger(std::string_view text) {
             return std::nullopt;
         std::uint32_t pattern = 0;
         for (; i < n; ++i) {
-            const int d = hexDigit(text[i]);
+            const int d = HexDigit(text[i]);
             if (d < 0 || (pattern >> 28) != 0)
                 return std::nullopt;
             pattern = (pattern << 4) | static_cast<std::uint32_t>(d);

@@ -17,13 +17,13 @@ inline std::int32_t NumericFieldFilter(std::string_view text) {
 }
 
 // The low bits of the two's-complement form, read as the field's type: no clamping.
-inline std::int16_t narrowTo16(std::int32_t v) {
+inline std::int16_t NarrowTo16(std::int32_t v) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(v)));
 }
-inline std::uint16_t narrowToU16(std::int32_t v) {
+inline std::uint16_t NarrowToU16(std::int32_t v) {
     return static_cast<std::uint16_t>(static_cast<std::uint32_t>(v));
 }
-inline std::uint8_t narrowToU8(std::int32_t v) {
+inline std::uint8_t NarrowToU8(std::int32_t v) {
     return static_cast<std::uint8_t>(static_cast<std::uint32_t>(v));
 }
 

@@ -4,63 +4,63 @@
 
 namespace runivo {
 
-int clampToImage(int coordinate) {
+int ClampToImage(int coordinate) {
     return std::clamp(coordinate, 0, 256);
 }
 
-int cellOf(int coordinate) {
-    return std::min(clampToImage(coordinate) / 64, 3);
+int CellOf(int coordinate) {
+    return std::min(ClampToImage(coordinate) / 64, 3);
 }
 
-int referenceOf(int cell) {
+int ReferenceOf(int cell) {
     static constexpr int references[] = {0, 128, 128, 256};
     return references[std::clamp(cell, 0, 3)];
 }
 
-bool countsBackward(int cell) {
+bool CountsBackward(int cell) {
     return cell == 1 || cell == 3;
 }
 
-const char* xPrefixFor(int cell) {
+const char* XPrefixFor(int cell) {
     static constexpr const char* prefixes[] = {"", "w/2-", "w/2+", "w-"};
     return prefixes[std::clamp(cell, 0, 3)];
 }
 
-const char* yPrefixFor(int cell) {
+const char* YPrefixFor(int cell) {
     static constexpr const char* prefixes[] = {"", "h/2-", "h/2+", "h-"};
     return prefixes[std::clamp(cell, 0, 3)];
 }
 
 // UTF-8 names; the dialog turns them into widget text.
-const char* xReferenceName(int cell) {
+const char* XReferenceName(int cell) {
     static constexpr const char* names[] = {"左端", "中央", "中央", "右端"};
     return names[std::clamp(cell, 0, 3)];
 }
 
-const char* yReferenceName(int cell) {
+const char* YReferenceName(int cell) {
     static constexpr const char* names[] = {"上端", "中央", "中央", "下端"};
     return names[std::clamp(cell, 0, 3)];
 }
 
-AnchorCorner anchorFor(int cellX, int cellY) {
-    return static_cast<AnchorCorner>((countsBackward(cellX) ? 1 : 0) +
-                                     (countsBackward(cellY) ? 2 : 0));
+AnchorCorner AnchorFor(int cellX, int cellY) {
+    return static_cast<AnchorCorner>((CountsBackward(cellX) ? 1 : 0) +
+                                     (CountsBackward(cellY) ? 2 : 0));
 }
 
-bool xLeftward(AnchorCorner anchor) {
+bool XLeftward(AnchorCorner anchor) {
     return (static_cast<int>(anchor) & 1) != 0;
 }
 
-bool yUpward(AnchorCorner anchor) {
+bool YUpward(AnchorCorner anchor) {
     return (static_cast<int>(anchor) & 2) != 0;
 }
 
-ZoomStep zoomTest(AnchorCorner anchor, int x, int y) {
+ZoomStep ZoomTest(AnchorCorner anchor, int x, int y) {
     const bool nearLeft = x<2, nearRight = x> 254, nearTop = y<2, nearBottom = y> 254;
-    const bool atAnchorX = xLeftward(anchor) ? nearRight : nearLeft;
-    const bool atAnchorY = yUpward(anchor) ? nearBottom : nearTop;
-    const bool atOppositeX = xLeftward(anchor) ? nearLeft : nearRight;
-    const bool atOppositeY = yUpward(anchor) ? nearTop : nearBottom;
+    const bool atAnchorX = XLeftward(anchor) ? nearRight : nearLeft;
+    const bool atAnchorY = YUpward(anchor) ? nearBottom : nearTop;
+    const bool atOppositeX = XLeftward(anchor) ? nearLeft : nearRight;
+    const bool atOppositeY = YUpward(anchor) ? nearTop : nearBottom;
     if (atOppositeX && atOppositeY)
         return ZoomStep::Out;
     if (atAnchorX && atAnchorY)
@@ -68,7 +68,7 @@ ZoomStep zoomTest(AnchorCorner anchor, int x, int y) {
     return ZoomStep::None;
 }
 
-int zoomedScale(int scale, ZoomStep step) {
+int ZoomedScale(int scale, ZoomStep step) {
     switch (step) {
     case ZoomStep::Out:
         return std::min(scale * 2, kMaxPickScale);
@@ -80,15 +80,15 @@ int zoomedScale(int scale, ZoomStep step) {
     return scale;
 }
 
-int fineOffset(int coordinate, bool backward, int scale) {
+int FineOffset(int coordinate, bool backward, int scale) {
     return (backward ? 256 - coordinate : coordinate) * scale;
 }
 
-int gridStep(bool fineMode, int scale) {
+int GridStep(bool fineMode, int scale) {
     return fineMode ? 128 / scale : 64;
 }
 
-std::array<std::pair<int, int>, 3> anchorEdges(AnchorCorner anchor) {
+std::array<std::pair<int, int>, 3> AnchorEdges(AnchorCorner anchor) {
     switch (anchor) {
     case AnchorCorner::TopLeft:
         return {{{0, 256}, {0, 0}, {256, 0}}};
@@ -102,7 +102,7 @@ std::array<std::pair<int, int>, 3> anchorEdges(AnchorCorner anchor) {
     return {{{0, 256}, {256, 256}, {256, 0}}};
 }
 
-std::pair<int, int> fineAxisLabels(bool backward, int scale) {
+std::pair<int, int> FineAxisLabels(bool backward, int scale) {
     if (backward)
         return {-256 * scale, -128 * scale};
     return {128 * scale, 256 * scale};

@@ -32,7 +32,7 @@ class VectorGridDialog : public QDialog {
     // them (the buttons as every dialog's, setUpForm), makes the picker over those controls
     // and connects them to their handlers.
     template <class Form> void setUpForm(Form& form, int helpContext) {
-        runivo::setUpForm(*this, form, helpContext);
+        runivo::SetUpForm(*this, form, helpContext);
         setUpPicker({form.Image1, form.Header1, form.Label2, form.Label5, form.CheckBox1,
                      form.Edit1, form.CheckBox2, form.Edit2});
     }

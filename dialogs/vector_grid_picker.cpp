@@ -61,7 +61,7 @@ QLineEdit* VectorGridPicker::edit(Axis axis) const {
 }
 
 void VectorGridPicker::editChanged(Axis axis) {
-    const std::int16_t value = narrowTo16(NumericFieldFilter(ToCp932(edit(axis)->text())));
+    const std::int16_t value = NarrowTo16(NumericFieldFilter(ToCp932(edit(axis)->text())));
     (axis == Axis::X ? m_valueX : m_valueY) = value;
     redraw();
 }
@@ -81,7 +81,7 @@ void VectorGridPicker::checkClicked(Axis axis) {
 }
 
 void VectorGridPicker::setGridWidth(int sectionWidth) {
-    m_gridWidth = static_cast<std::int16_t>(gridWidthFor(sectionWidth, m_scale));
+    m_gridWidth = static_cast<std::int16_t>(GridWidthFor(sectionWidth, m_scale));
     m_ui.gridWidthLabel->setText(QString::number(m_gridWidth));
 }
 
@@ -131,13 +131,13 @@ void VectorGridPicker::redraw() {
     QPainter painter(&canvas);
     painter.fillRect(canvas.rect(), Qt::white);
     // In line order: the later silver lines cross the gray axes and cover them there.
-    const std::vector<int> offsets = gridLineOffsets(m_gridWidth, m_scale);
+    const std::vector<int> offsets = GridLineOffsets(m_gridWidth, m_scale);
     for (std::size_t i = 0; i < offsets.size(); ++i) {
         const QColor& colour = i == 0 ? kAxisGray : kGridSilver;
-        verticalLine(painter, kGridCentre + offsets[i], 1, colour);
-        verticalLine(painter, kGridCentre - offsets[i], 1, colour);
-        horizontalLine(painter, kGridCentre + offsets[i], 1, colour);
-        horizontalLine(painter, kGridCentre - offsets[i], 1, colour);
+        VerticalLine(painter, kGridCentre + offsets[i], 1, colour);
+        VerticalLine(painter, kGridCentre - offsets[i], 1, colour);
+        HorizontalLine(painter, kGridCentre + offsets[i], 1, colour);
+        HorizontalLine(painter, kGridCentre - offsets[i], 1, colour);
     }
     if (m_figure)
         m_figure(painter);

@@ -67,7 +67,7 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tp
     m_resizeTimer.setSingleShot(true);
     m_resizeTimer.setInterval(kResizeSettleMs);
     connect(&m_resizeTimer, &QTimer::timeout, this, &Tpreviewdialog::applyPageSize);
-    prepareDialog(*this, kHelpContext, ui->HelpBtn);
+    PrepareDialog(*this, kHelpContext, ui->HelpBtn);
     // Unlike the editor's other dialogs this one can be resized: the canvas takes the room.
     // Its layout holds the minimum at what the controls need once it is shown; asking for
     // that size here would lay out and shape every label at start-up.
@@ -88,7 +88,7 @@ bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& e
         resize(m_userSize);
     else
         resize(sizeHint().expandedTo(minimumSizeHint()));
-    runCentred(*this);
+    RunCentred(*this);
     return true;
 }
 

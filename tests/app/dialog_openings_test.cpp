@@ -78,7 +78,7 @@ const std::vector<Opening>& openings() {
              std::int16_t v = 0;
              f.entryOperations().EditFlag(op, v);
          }},
-        {"AboutBox", [](Forms& f) { runCentred(f.AboutBox()); }},
+        {"AboutBox", [](Forms& f) { RunCentred(f.AboutBox()); }},
     };
     return all;
 }

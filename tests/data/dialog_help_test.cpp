@@ -23,7 +23,7 @@ class DialogHelpTest : public QObject {
         QDialog dialog;
         auto* help = new QPushButton(QStringLiteral("ヘルプ"), &dialog);
         (new QVBoxLayout(&dialog))->addWidget(help);
-        runivo::prepareDialog(dialog, 9, help);
+        runivo::PrepareDialog(dialog, 9, help);
         QTimer::singleShot(10000, &dialog, &QDialog::reject); // never hang the run
 
         QUrl shown;
@@ -43,7 +43,7 @@ class DialogHelpTest : public QObject {
             scrolled = browser->verticalScrollBar()->value() > 0;
             QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
         });
-        QCOMPARE(runivo::runCentred(dialog), int(QDialog::Rejected));
+        QCOMPARE(runivo::RunCentred(dialog), int(QDialog::Rejected));
         QCOMPARE(shown, QUrl(QStringLiteral("qrc:/help/topic-9.html")));
         QVERIFY(dialogOpen);
         QVERIFY(scrolled);

@@ -20,7 +20,7 @@ class AccessibleControlsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { installAccessibleControls(); }
+    void initTestCase() { InstallAccessibleControls(); }
 
     // The interface may be made while the form is still being built, before its name is
     // set (a form file fills a list before it names it), so the name is read when asked.

@@ -25,7 +25,7 @@ std::unique_ptr<QDialog> makeForm() {
         new QLabel(QStringLiteral("キャラクタの初期位置を設定してください"), dialog.get()));
     auto* help = new QPushButton(QStringLiteral("ヘルプ"), dialog.get());
     layout->addWidget(help);
-    prepareDialog(*dialog, 4, help);
+    PrepareDialog(*dialog, 4, help);
     return dialog;
 }
 
@@ -68,7 +68,7 @@ void DialogSupportTest::runCentredCentresTheFixedSize() {
         centre = w->frameGeometry().center();
         static_cast<QDialog*>(w)->accept();
     });
-    QCOMPARE(runCentred(*d), int(QDialog::Accepted));
+    QCOMPARE(RunCentred(*d), int(QDialog::Accepted));
     QVERIFY(fixed);
     const QPoint screenCentre = d->screen()->availableGeometry().center();
     // Rounding of odd sizes and the frame may move it a pixel or two, no more.

@@ -14,7 +14,7 @@ TEST(Displacement, SumsTheSpeedAfterEachAcceleration) {
 }
 
 TEST(AccelerationBoxes, NineBoxesAtUnitScale) {
-    const auto boxes = accelerationBoxes(0, 0, 1, 0, 32, 32, 1);
+    const auto boxes = AccelerationBoxes(0, 0, 1, 0, 32, 32, 1);
     std::vector<int> lefts;
     for (const PixelBox& b : boxes) {
         lefts.push_back(b.left);
@@ -26,31 +26,31 @@ TEST(AccelerationBoxes, NineBoxesAtUnitScale) {
 }
 
 TEST(AccelerationBoxes, HalfScaleShrinksPathAndBox) {
-    const auto boxes = accelerationBoxes(0, 0, 1, 0, 32, 32, 2);
+    const auto boxes = AccelerationBoxes(0, 0, 1, 0, 32, 32, 2);
     ASSERT_EQ(boxes.size(), 17u);
     for (int n = 0; n <= 16; ++n) {
         EXPECT_EQ(boxes[n].left, 128 + (n * (n + 1) / 2) / 2) << n;
         EXPECT_EQ(boxes[n].right - boxes[n].left, 16) << n;
     }
-    EXPECT_EQ(accelerationBoxes(0, 0, 0, 0, 32, 32, 4).size(), 33u);
+    EXPECT_EQ(AccelerationBoxes(0, 0, 0, 0, 32, 32, 4).size(), 33u);
 }
 
 TEST(AccelerationBoxes, DivisionTruncatesTowardZero) {
     // One frame at speed -4 and acceleration 1 moves -3; at scale 2 that is pixel 127.
-    const auto boxes = accelerationBoxes(-4, 0, 1, 0, 32, 32, 2);
+    const auto boxes = AccelerationBoxes(-4, 0, 1, 0, 32, 32, 2);
     EXPECT_EQ(boxes[1].left, 127);
     EXPECT_EQ(boxes[1].right, 128 + 29 / 2);
 }
 
 TEST(GridLineOffsets, StepsWhileTheLineFitsTheHalfImage) {
-    EXPECT_EQ(gridLineOffsets(32, 1), (std::vector<int>{0, 32, 64, 96, 128}));
-    EXPECT_EQ(gridLineOffsets(gridWidthFor(1, 2), 2).size(), 65u); // step 2
-    EXPECT_EQ(gridLineOffsets(129, 1), (std::vector<int>{0}));     // only the axes
-    EXPECT_EQ(gridLineOffsets(2 * 129, 2), (std::vector<int>{0}));
+    EXPECT_EQ(GridLineOffsets(32, 1), (std::vector<int>{0, 32, 64, 96, 128}));
+    EXPECT_EQ(GridLineOffsets(GridWidthFor(1, 2), 2).size(), 65u); // step 2
+    EXPECT_EQ(GridLineOffsets(129, 1), (std::vector<int>{0}));     // only the axes
+    EXPECT_EQ(GridLineOffsets(2 * 129, 2), (std::vector<int>{0}));
 }
 
 TEST(GridWidthFor, NarrowSectionsCountAsTwo) {
-    EXPECT_EQ(gridWidthFor(0, 1), 2);
-    EXPECT_EQ(gridWidthFor(1, 4), 8);
-    EXPECT_EQ(gridWidthFor(40, 2), 80);
+    EXPECT_EQ(GridWidthFor(0, 1), 2);
+    EXPECT_EQ(GridWidthFor(1, 4), 8);
+    EXPECT_EQ(GridWidthFor(40, 2), 80);
 }

@@ -39,10 +39,10 @@ TEST(NumericFieldFilterTest, StrictConversionTellsTextFromZero) {
 }
 
 TEST(Narrowing, WrapsInsteadOfClamping) {
-    EXPECT_EQ(narrowToU8(300), 44);
-    EXPECT_EQ(narrowToU8(-1), 255);
-    EXPECT_EQ(narrowTo16(40000), -25536);
-    EXPECT_EQ(narrowTo16(-32769), 32767);
-    EXPECT_EQ(narrowToU16(70000), 4464);
-    EXPECT_EQ(narrowToU16(-1), 65535);
+    EXPECT_EQ(NarrowToU8(300), 44);
+    EXPECT_EQ(NarrowToU8(-1), 255);
+    EXPECT_EQ(NarrowTo16(40000), -25536);
+    EXPECT_EQ(NarrowTo16(-32769), 32767);
+    EXPECT_EQ(NarrowToU16(70000), 4464);
+    EXPECT_EQ(NarrowToU16(-1), 65535);
 }

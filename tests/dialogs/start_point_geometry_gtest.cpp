@@ -16,18 +16,18 @@ TEST(StartPointCells, LastPixelBelongsToTheLastCell) {
           Case{191, 2, 128, "w/2+", "h/2+"}, Case{192, 3, 256, "w-", "h-"},
           Case{256, 3, 256, "w-", "h-"}, Case{400, 3, 256, "w-", "h-"}, Case{-5, 0, 0, "", ""}}) {
         SCOPED_TRACE(c.coordinate);
-        EXPECT_EQ(cellOf(c.coordinate), c.cell);
-        EXPECT_EQ(referenceOf(c.cell), c.reference);
-        EXPECT_EQ(std::string(xPrefixFor(c.cell)), c.xPrefix);
-        EXPECT_EQ(std::string(yPrefixFor(c.cell)), c.yPrefix);
+        EXPECT_EQ(CellOf(c.coordinate), c.cell);
+        EXPECT_EQ(ReferenceOf(c.cell), c.reference);
+        EXPECT_EQ(std::string(XPrefixFor(c.cell)), c.xPrefix);
+        EXPECT_EQ(std::string(YPrefixFor(c.cell)), c.yPrefix);
     }
 }
 
 TEST(StartPointAnchor, CellsOneAndThreeCountBackward) {
-    EXPECT_EQ(anchorFor(0, 0), AnchorCorner::TopLeft);
-    EXPECT_EQ(anchorFor(3, 2), AnchorCorner::TopRight);
-    EXPECT_EQ(anchorFor(2, 1), AnchorCorner::BottomLeft);
-    EXPECT_EQ(anchorFor(1, 3), AnchorCorner::BottomRight);
+    EXPECT_EQ(AnchorFor(0, 0), AnchorCorner::TopLeft);
+    EXPECT_EQ(AnchorFor(3, 2), AnchorCorner::TopRight);
+    EXPECT_EQ(AnchorFor(2, 1), AnchorCorner::BottomLeft);
+    EXPECT_EQ(AnchorFor(1, 3), AnchorCorner::BottomRight);
 }
 
 TEST(StartPointZoom, OppositeCornerZoomsOutOwnCornerZoomsIn) {
@@ -48,24 +48,24 @@ TEST(StartPointZoom, OppositeCornerZoomsOutOwnCornerZoomsIn) {
                           Case{AnchorCorner::BottomRight, 256, 255, ZoomStep::In},
                           Case{AnchorCorner::BottomRight, 256, 0, ZoomStep::None}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.anchor) << " " << c.x << "," << c.y);
-        EXPECT_EQ(zoomTest(c.anchor, c.x, c.y), c.step);
+        EXPECT_EQ(ZoomTest(c.anchor, c.x, c.y), c.step);
     }
 }
 
 TEST(StartPointZoom, ScaleStaysWithinOneToSixtyFour) {
-    EXPECT_EQ(zoomedScale(1, ZoomStep::In), 1);
-    EXPECT_EQ(zoomedScale(64, ZoomStep::Out), 64);
-    EXPECT_EQ(zoomedScale(32, ZoomStep::Out), 64);
-    EXPECT_EQ(zoomedScale(2, ZoomStep::In), 1);
+    EXPECT_EQ(ZoomedScale(1, ZoomStep::In), 1);
+    EXPECT_EQ(ZoomedScale(64, ZoomStep::Out), 64);
+    EXPECT_EQ(ZoomedScale(32, ZoomStep::Out), 64);
+    EXPECT_EQ(ZoomedScale(2, ZoomStep::In), 1);
 }
 
 TEST(StartPointOffsets, CountFromTheReferenceInPagePixels) {
-    EXPECT_EQ(fineOffset(256, true, 1), 0);
-    EXPECT_EQ(fineOffset(0, true, 1), 256);
-    EXPECT_EQ(fineOffset(256, false, 64), 16384); // the largest pick
-    EXPECT_EQ(fineOffset(10, false, 4), 40);
-    EXPECT_EQ(fineAxisLabels(false, 2), std::make_pair(256, 512));
-    EXPECT_EQ(fineAxisLabels(true, 2), std::make_pair(-512, -256));
-    EXPECT_EQ(gridStep(false, 1), 64);
-    EXPECT_EQ(gridStep(true, 64), 2);
+    EXPECT_EQ(FineOffset(256, true, 1), 0);
+    EXPECT_EQ(FineOffset(0, true, 1), 256);
+    EXPECT_EQ(FineOffset(256, false, 64), 16384); // the largest pick
+    EXPECT_EQ(FineOffset(10, false, 4), 40);
+    EXPECT_EQ(FineAxisLabels(false, 2), std::make_pair(256, 512));
+    EXPECT_EQ(FineAxisLabels(true, 2), std::make_pair(-512, -256));
+    EXPECT_EQ(GridStep(false, 1), 64);
+    EXPECT_EQ(GridStep(true, 64), 2);
 }
