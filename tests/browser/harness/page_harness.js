@@ -6,8 +6,9 @@
 // run as global code or functions), every picture is complete at once, and after every
 // frame the same fields are recorded. A frame is one run of a program's frame function,
 // the code "doframe()" or a function named doframe. A page may hold several programs: a
-// frame timer belongs to the picture that its program showed right before setting it, the
-// first picture of the page that is shown and not yet taken by another frame timer.
+// frame timer belongs to the picture that its program showed right before setting it: the
+// first picture, not yet taken by another frame timer, that was hidden when the page had
+// been read or when the timer that sets it began, and is shown now.
 (function () {
   "use strict";
   var globalEval = eval; // called by another name, so that code strings run as global code
@@ -35,10 +36,17 @@
     timers = timers.filter(function (t) { return t.id !== Number(id); });
   }
   var owners = new Map(); // frame timer id -> its picture element
+  var hidden = []; // the pictures hidden at the last look
+  function lookForHidden() {
+    hidden = Array.prototype.filter.call(document.images, function (image) {
+      return image.style.display === "none";
+    });
+  }
+  document.addEventListener("DOMContentLoaded", lookForHidden, true);
   function claim(id) {
     var taken = new Set(owners.values());
-    for (var i = 0; i < document.images.length; ++i) {
-      var image = document.images[i];
+    for (var i = 0; i < hidden.length; ++i) {
+      var image = hidden[i];
       if (image.style.display !== "none" && !taken.has(image)) {
         owners.set(id, image);
         return;
@@ -108,6 +116,7 @@
   }
 
   function run(timer) {
+    lookForHidden();
     now = timer.due;
     if (timer.repeat)
       timer.due += timer.interval;
@@ -171,6 +180,8 @@
       return JSON.stringify(result);
     },
     // Whether the page has loaded and its onload handlers have run.
-    ready: function () { return document.readyState === "complete"; }
+    ready: function () { return document.readyState === "complete"; },
+    // The virtual time in milliseconds.
+    now: function () { return now; }
   };
 })();
