@@ -51,8 +51,8 @@ function options(argv) {
 // clipboard texts of the program for current browsers are pasted as their hints say: the
 // picture element into the body, the program where it was pasted.
 function ownPage(first, second) {
-  const pictureOf = (text) => text.split('\n').filter((line) => line.startsWith('<img'));
-  const programOf = (text) => text.split('\n').filter((line) => !line.startsWith('<img') && !line.startsWith('<!--'));
+  const pictureOf = (text) => text.split(/\r?\n/).filter((line) => line.startsWith('<img'));
+  const programOf = (text) => text.split(/\r?\n/).filter((line) => !line.startsWith('<img') && !line.startsWith('<!--'));
   return ['<!DOCTYPE html>', '<html>', '<head>', '<meta charset="UTF-8">', '<title>My page</title>',
           '<script>var x = "mine"; var fc = "mine"; function boot(){ return "mine"; }</script>',
           '</head>', '<body>', '<p>Two characters on my own page.</p>',

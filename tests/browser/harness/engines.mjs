@@ -1,5 +1,6 @@
-// The three engines behind one small interface: open a page at a given viewport size,
-// evaluate an expression in it, take a screenshot, close. Chromium and Firefox are driven
+// The three engines behind one small interface: an engine makes pages and is closed with
+// them; a page opens an address at a given viewport size, evaluates an expression and takes
+// a screenshot. Chromium and Firefox are driven
 // by puppeteer-core (Firefox over WebDriver BiDi), WebKitGTK by WebKitWebDriver over plain
 // W3C WebDriver on a loopback port. Only the Debian browsers are used; nothing is
 // downloaded.
@@ -22,7 +23,6 @@ class PuppeteerPage {
   }
   evaluate(expression) { return this.page.evaluate(expression); }
   async screenshot(file) { await this.page.screenshot({path: file}); }
-  close() { return this.page.close(); }
 }
 
 class PuppeteerEngine {
@@ -126,7 +126,6 @@ class WebDriverPage {
     const png = await this.command('GET', '/screenshot');
     await writeFile(file, Buffer.from(png, 'base64'));
   }
-  async close() {}
   async quit() {
     try {
       await this.command('DELETE', '');
