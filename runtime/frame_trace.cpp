@@ -32,10 +32,7 @@ FrameTrace PlayProgram(const std::vector<std::string>& lines, const TraceSetting
             const auto report = runtime.stepFrame();
             if (!report)
                 break;
-            const QJSValue style = runtime.evaluate(QStringLiteral("cImg.style"));
-            trace.frames.push_back({*report, countersOf(runtime),
-                                    style.property(QStringLiteral("posLeft")).toNumber(),
-                                    style.property(QStringLiteral("posTop")).toNumber()});
+            trace.frames.push_back({*report, countersOf(runtime)});
         }
     }
     trace.error = runtime.error();

@@ -18,15 +18,14 @@ struct TraceSettings {
     int height = 480;
 };
 
-// One frame as the trace keeps it: the program's state, its run counters (evc), and where
-// the picture element stands. That place is the character's position as the page shows it;
-// it differs from the program's x and y after a move in an event that also ends the
-// animation, which leaves the frame before the picture is moved.
+// One frame as the trace keeps it: the program's state and its run counters (evc). The
+// trace's position is where the picture element stands (the report's left and top): the
+// character's position as the page shows it, which differs from the program's x and y after
+// a move in an event that also ends the animation, since that leaves the frame before the
+// picture is moved.
 struct TraceFrame {
     FrameReport report;
     std::vector<double> counters;
-    double left = 0; // cImg.style.posLeft
-    double top = 0;  // cImg.style.posTop
 };
 
 // The frames of one run; fewer than asked when the animation ended or the program failed

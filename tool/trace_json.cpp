@@ -42,9 +42,9 @@ std::string TraceLineJson(const TraceFrame& frame) {
     std::string out = "{\"fc\":";
     AppendNumber(out, r.fc);
     out += ",\"x\":";
-    AppendNumber(out, frame.left);
+    AppendNumber(out, r.left);
     out += ",\"y\":";
-    AppendNumber(out, frame.top);
+    AppendNumber(out, r.top);
     out += ",\"picture\":";
     AppendString(out, r.picture.toStdString());
     out += ",\"shown\":";

@@ -41,15 +41,20 @@ class Tool : public ::testing::Test {
     fs::path m_dir;
 };
 
-constexpr const char* kNewScriptListing = "初期設定\n"
-                                          "    キャラクタ         : 未定\n"
-                                          "    サイズ             : 32, 32\n"
-                                          "    開始位置           : (0, 0)\n"
-                                          "    初期速度           : 0, 0\n"
-                                          "    初期加速度         : 0, 0\n"
-                                          "    フレームタイミング : 100\n"
-                                          "    アニメスピード     : 1\n"
-                                          "\n";
+// The initial settings block of a new script whose character line reads `character`.
+std::string InitialSettingsListing(const std::string& character) {
+    return "初期設定\n"
+           "    キャラクタ         : " +
+           character +
+           "\n"
+           "    サイズ             : 32, 32\n"
+           "    開始位置           : (0, 0)\n"
+           "    初期速度           : 0, 0\n"
+           "    初期加速度         : 0, 0\n"
+           "    フレームタイミング : 100\n"
+           "    アニメスピード     : 1\n"
+           "\n";
+}
 
 } // namespace
 
@@ -71,7 +76,7 @@ TEST_F(Tool, NewWritesTheFileOfANewScriptAndListingShowsIt) {
         args.push_back(file);
         const ToolRun listed = run(args);
         EXPECT_EQ(listed.exitCode, 0) << listed.err;
-        EXPECT_EQ(listed.out, kNewScriptListing) << option;
+        EXPECT_EQ(listed.out, InitialSettingsListing("未定")) << option;
         EXPECT_TRUE(listed.err.empty());
     }
 }
@@ -93,15 +98,7 @@ TEST_F(Tool, ListingWithTagsPrefixesEveryEventLine) {
     const ToolRun tagged = run({"listing", "--tags", file});
     EXPECT_EQ(plain.exitCode, 0);
     EXPECT_EQ(tagged.exitCode, 0);
-    const std::string settings = "初期設定\n"
-                                 "    キャラクタ         : a.gif, キャラ.gif\n"
-                                 "    サイズ             : 32, 32\n"
-                                 "    開始位置           : (0, 0)\n"
-                                 "    初期速度           : 0, 0\n"
-                                 "    初期加速度         : 0, 0\n"
-                                 "    フレームタイミング : 100\n"
-                                 "    アニメスピード     : 1\n"
-                                 "\n";
+    const std::string settings = InitialSettingsListing("a.gif, キャラ.gif");
     EXPECT_EQ(tagged.out, settings + "1,10\t[イベント1]\n"
                                      "1,0\t    1回だけ実行\n"
                                      "1,0\t    実行条件\n"
@@ -188,7 +185,7 @@ TEST_F(Tool, FileNamesAreTakenAsTheExactBytesGiven) {
     EXPECT_TRUE(fs::is_regular_file(file));
     const ToolRun listed = run({"listing", file});
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
-    EXPECT_EQ(listed.out, kNewScriptListing);
+    EXPECT_EQ(listed.out, InitialSettingsListing("未定"));
 }
 
 // Output that cannot be written (a full device) is a failure, not a silent success.
