@@ -10,7 +10,6 @@ import {mkdtemp, rm, writeFile} from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {startServer} from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 
@@ -52,40 +51,30 @@ async function main() {
     process.exitCode = 77;
     return;
   }
-  const {launchEngine, startXvfb} = await import('./engines.mjs');
+  const {inEachEngine} = await import('./engines.mjs');
   const at = process.argv.indexOf('--engines');
   const engines = at > 0 ? process.argv[at + 1].split(',') : ['chromium', 'firefox', 'webkit'];
   const work = await mkdtemp(path.join(os.tmpdir(), 'runivo-clock-'));
   await writeFile(path.join(work, 'clock.htm'), kPage);
-  const server = await startServer(work);
-  const xvfb = engines.includes('webkit') ? await startXvfb() : null;
   const failures = [];
   try {
-    await Promise.all(engines.map(async (name) => {
-      const engine = await launchEngine(name, xvfb && xvfb.display);
-      try {
-        const page = await engine.newPage();
-        await page.open(`${server.url}clock.htm?seed=1`, 640, 480);
-        // Real time passes, but no timer of the page runs before play().
-        await new Promise((resolve) => setTimeout(resolve, 300));
-        const before = JSON.stringify(await page.evaluate('log.slice()'));
-        const answer = JSON.parse(await page.evaluate('window.__runivoHarness.play(2, ["#p", "#other"], false)'));
-        const after = JSON.stringify(await page.evaluate('log.slice()'));
-        const frames = JSON.stringify(answer.frames.map((list) => list.map((f) => [f.fc, f.x, f.shown])));
-        const checks = [['before play', before, kBeforePlay], ['after play', after, kAfterPlay],
-                        ['frames', frames, JSON.stringify([[[1, 1, true], [2, 2, true]], []])],
-                        ['error', String(answer.error), 'null']];
-        for (const [what, actual, expected] of checks)
-          if (actual !== expected)
-            failures.push(`${name}, ${what}: ${actual}\n   expected ${expected}`);
-      } finally {
-        await engine.close();
-      }
-    }));
+    await inEachEngine(engines, work, async (engine, name, server) => {
+      const page = await engine.newPage();
+      await page.open(`${server.url}clock.htm?seed=1`, 640, 480);
+      // Real time passes, but no timer of the page runs before play().
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const before = JSON.stringify(await page.evaluate('log.slice()'));
+      const answer = JSON.parse(await page.evaluate('window.__runivoHarness.play(2, ["#p", "#other"], false)'));
+      const after = JSON.stringify(await page.evaluate('log.slice()'));
+      const frames = JSON.stringify(answer.frames.map((list) => list.map((f) => [f.fc, f.x, f.shown])));
+      const checks = [['before play', before, kBeforePlay], ['after play', after, kAfterPlay],
+                      ['frames', frames, JSON.stringify([[[1, 1, true], [2, 2, true]], []])],
+                      ['error', String(answer.error), 'null']];
+      for (const [what, actual, expected] of checks)
+        if (actual !== expected)
+          failures.push(`${name}, ${what}: ${actual}\n   expected ${expected}`);
+    });
   } finally {
-    if (xvfb)
-      xvfb.stop();
-    await server.close();
     await rm(work, {recursive: true, force: true});
   }
   for (const failure of failures)

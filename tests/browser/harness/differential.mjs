@@ -20,7 +20,6 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {promisify} from 'node:util';
-import {startServer} from './server.mjs';
 
 // Exit code that CTest reads as "skipped": the npm packages are not installed here.
 const kSkipped = 77;
@@ -187,7 +186,7 @@ async function main() {
     process.exitCode = kSkipped;
     return;
   }
-  const {launchEngine, startXvfb} = await import('./engines.mjs');
+  const {inEachEngine} = await import('./engines.mjs');
   const started = Date.now();
   const work = o.keep || await mkdtemp(path.join(os.tmpdir(), 'runivo-differential-'));
   await mkdir(path.join(work, 'scripts'), {recursive: true});
@@ -201,49 +200,36 @@ async function main() {
   for (const item of items)
     item.companion = companion;
   await pool(items, 4, (item) => writePages(o, work, item));
-  const server = await startServer(work);
-  const xvfb = o.engines.includes('webkit') ? await startXvfb() : null;
   const failures = [];
   let compared = 0;
   const frameCounts = items.map((item) => item.trace.length);
-  try {
-    await Promise.all(o.engines.map(async (engineName) => {
-      const engine = await launchEngine(engineName, xvfb && xvfb.display);
-      try {
-        const pages = [];
-        for (let j = 0; j < o.jobs; ++j)
-          pages.push(await engine.newPage());
-        const tasks = items.flatMap((item) => o.pages.map((kind) => ({item, kind})));
-        let next = 0;
-        await Promise.all(pages.map(async (page) => {
-          while (next < tasks.length) {
-            const {item, kind} = tasks[next++];
-            try {
-              const answer = await playInEngine(o, server, page, item, kind);
-              ++compared;
-              for (const failure of compare(o, item, kind, answer))
-                failures.push({engine: engineName, kind, item, ...failure});
-            } catch (error) {
-              failures.push({engine: engineName, kind, item, message: String(error)});
-            }
-          }
-        }));
-        if (o.screenshots) {
-          await mkdir(o.screenshots, {recursive: true});
-          for (const kind of o.pages) {
-            await playInEngine(o, server, pages[0], items[0], kind, 40);
-            await pages[0].screenshot(path.join(o.screenshots, `${engineName}-${kind}page.png`));
-          }
+  await inEachEngine(o.engines, work, async (engine, engineName, server) => {
+    const pages = [];
+    for (let j = 0; j < o.jobs; ++j)
+      pages.push(await engine.newPage());
+    const tasks = items.flatMap((item) => o.pages.map((kind) => ({item, kind})));
+    let next = 0;
+    await Promise.all(pages.map(async (page) => {
+      while (next < tasks.length) {
+        const {item, kind} = tasks[next++];
+        try {
+          const answer = await playInEngine(o, server, page, item, kind);
+          ++compared;
+          for (const failure of compare(o, item, kind, answer))
+            failures.push({engine: engineName, kind, item, ...failure});
+        } catch (error) {
+          failures.push({engine: engineName, kind, item, message: String(error)});
         }
-      } finally {
-        await engine.close();
       }
     }));
-  } finally {
-    if (xvfb)
-      xvfb.stop();
-    await server.close();
-  }
+    if (o.screenshots) {
+      await mkdir(o.screenshots, {recursive: true});
+      for (const kind of o.pages) {
+        await playInEngine(o, server, pages[0], items[0], kind, 40);
+        await pages[0].screenshot(path.join(o.screenshots, `${engineName}-${kind}page.png`));
+      }
+    }
+  });
 
   for (const f of failures.slice(0, 5)) {
     console.log(`== ${f.item.name} in ${f.engine}, ${kPages[f.kind].file} (seed ${f.item.seed})`);

@@ -8,6 +8,7 @@ import {spawn} from 'node:child_process';
 import {writeFile} from 'node:fs/promises';
 import net from 'node:net';
 import puppeteer from 'puppeteer-core';
+import {startServer} from './server.mjs';
 
 const kChromium = '/usr/bin/chromium';
 const kFirefox = '/usr/bin/firefox-esr';
@@ -172,4 +173,26 @@ export async function launchEngine(name, display) {
   if (name === 'webkit')
     return WebKitEngine.launch(display);
   return PuppeteerEngine.launch(name);
+}
+
+// Serves `folder` on a loopback port, starts every engine named (and an X server when WebKit
+// is among them), runs `work(engine, name, server)` in all of them at once, and tears it all
+// down again whatever happens.
+export async function inEachEngine(names, folder, work) {
+  const server = await startServer(folder);
+  const xvfb = names.includes('webkit') ? await startXvfb() : null;
+  try {
+    await Promise.all(names.map(async (name) => {
+      const engine = await launchEngine(name, xvfb && xvfb.display);
+      try {
+        await work(engine, name, server);
+      } finally {
+        await engine.close();
+      }
+    }));
+  } finally {
+    if (xvfb)
+      xvfb.stop();
+    await server.close();
+  }
 }
