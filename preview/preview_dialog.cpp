@@ -47,27 +47,30 @@ QString readoutText(const FrameReport& r, const CharacterState& c, double w, dou
 
 } // namespace
 
-Tpreviewdialog::Tpreviewdialog(QWidget* parent) : QDialog(parent), ui(new Ui::Tpreviewdialog) {
-    ui->setupUi(this);
-    ui->ComboBox1->setCurrentIndex(kDefaultPageSize);
-    ui->ComboBox2->setCurrentIndex(kDefaultSpeed);
-    ui->Image1->setPictures(&m_pictures);
-    connect(ui->Button1, &QPushButton::clicked, this, &Tpreviewdialog::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &Tpreviewdialog::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &Tpreviewdialog::Button3Click);
-    connect(ui->Button4, &QPushButton::clicked, this, &Tpreviewdialog::Button4Click);
-    connect(ui->ComboBox1, &QComboBox::currentIndexChanged, this, &Tpreviewdialog::ComboBox1Change);
-    connect(ui->ComboBox2, &QComboBox::currentIndexChanged, this, &Tpreviewdialog::ComboBox2Change);
-    connect(ui->CheckBox1, &QCheckBox::clicked, this, &Tpreviewdialog::CheckBox1Click);
-    connect(ui->Image1, &PreviewCanvas::resized, this, &Tpreviewdialog::Image1Resize);
-    connect(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+Tpreviewdialog::Tpreviewdialog(QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::Tpreviewdialog>()) {
+    m_ui->setupUi(this);
+    m_ui->ComboBox1->setCurrentIndex(kDefaultPageSize);
+    m_ui->ComboBox2->setCurrentIndex(kDefaultSpeed);
+    m_ui->Image1->setPictures(&m_pictures);
+    connect(m_ui->Button1, &QPushButton::clicked, this, &Tpreviewdialog::Button1Click);
+    connect(m_ui->Button2, &QPushButton::clicked, this, &Tpreviewdialog::Button2Click);
+    connect(m_ui->Button3, &QPushButton::clicked, this, &Tpreviewdialog::Button3Click);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &Tpreviewdialog::Button4Click);
+    connect(m_ui->ComboBox1, &QComboBox::currentIndexChanged, this,
+            &Tpreviewdialog::ComboBox1Change);
+    connect(m_ui->ComboBox2, &QComboBox::currentIndexChanged, this,
+            &Tpreviewdialog::ComboBox2Change);
+    connect(m_ui->CheckBox1, &QCheckBox::clicked, this, &Tpreviewdialog::CheckBox1Click);
+    connect(m_ui->Image1, &PreviewCanvas::resized, this, &Tpreviewdialog::Image1Resize);
+    connect(m_ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     m_timer.setInterval(kTickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tpreviewdialog::Timer1Timer);
     m_resizeTimer.setSingleShot(true);
     m_resizeTimer.setInterval(kResizeSettleMs);
     connect(&m_resizeTimer, &QTimer::timeout, this, &Tpreviewdialog::applyPageSize);
-    PrepareDialog(*this, kHelpContext, ui->HelpBtn);
+    PrepareDialog(*this, kHelpContext, m_ui->HelpBtn);
     // Unlike the editor's other dialogs this one can be resized: the canvas takes the room.
     // Its layout holds the minimum at what the controls need once it is shown; asking for
     // that size here would lay out and shape every label at start-up.
@@ -99,16 +102,16 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
         return false;
     }
     m_script = script;
-    ui->SpinEdit1->setValue(DefaultGifFrames(script.frameTiming));
+    m_ui->SpinEdit1->setValue(DefaultGifFrames(script.frameTiming));
     m_pictures.load(OutputFolder(script.fileName, executablePath), m_session.pictureNames());
     const QStringList& missing = m_pictures.missing();
-    ui->Label4->setText(missing.isEmpty() ? QString()
-                                          : QStringLiteral("見つからない絵: ") +
-                                                missing.join(QStringLiteral(", ")));
-    ui->Label4->setVisible(!missing.isEmpty());
+    m_ui->Label4->setText(missing.isEmpty() ? QString()
+                                            : QStringLiteral("見つからない絵: ") +
+                                                  missing.join(QStringLiteral(", ")));
+    m_ui->Label4->setVisible(!missing.isEmpty());
     applyPageSize();
     m_traceShown = 0;
-    ui->ListBox1->clear();
+    m_ui->ListBox1->clear();
     showState();
     return true;
 }
@@ -125,25 +128,25 @@ void Tpreviewdialog::setPlaying(bool playing) {
     } else {
         m_timer.stop();
     }
-    ui->Button1->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
-    ui->Label3->setText(QStringLiteral("状態: ") + stateText());
+    m_ui->Button1->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
+    m_ui->Label3->setText(QStringLiteral("状態: ") + stateText());
 }
 
 QSize Tpreviewdialog::chosenPageSize() const {
-    const int index = ui->ComboBox1->currentIndex();
+    const int index = m_ui->ComboBox1->currentIndex();
     if (index == kFitToWindow)
-        return ui->Image1->fittingPageSize();
+        return m_ui->Image1->fittingPageSize();
     return kPageSizes[index >= 0 && index < kFitToWindow ? index : kDefaultPageSize];
 }
 
 void Tpreviewdialog::applyPageSize() {
     m_fittedDialogSize = size();
     const QSize size = chosenPageSize();
-    ui->Image1->setPageSize(size);
+    m_ui->Image1->setPageSize(size);
     if (size != m_session.pageSize()) {
         m_session.setPageSize(size);
         m_traceShown = 0;
-        ui->ListBox1->clear();
+        m_ui->ListBox1->clear();
         showState();
     }
 }
@@ -151,18 +154,18 @@ void Tpreviewdialog::applyPageSize() {
 void Tpreviewdialog::showState() {
     const FrameReport& report = m_session.report();
     const CharacterState& character = m_session.character();
-    ui->Image1->setCharacter(character, m_session.trail());
-    ui->Label1->setText(
+    m_ui->Image1->setCharacter(character, m_session.trail());
+    m_ui->Label1->setText(
         readoutText(report, character, m_session.pageWidth(), m_session.pageHeight()));
     const ScriptErrorText error = m_session.errorText();
-    ui->Label5->setText(error.message.isEmpty() ? QString()
-                                                : QStringLiteral("エラー: ") + error.message);
-    ui->Label5->setToolTip(error.detail);
-    ui->Label5->setVisible(!error.message.isEmpty());
+    m_ui->Label5->setText(error.message.isEmpty() ? QString()
+                                                  : QStringLiteral("エラー: ") + error.message);
+    m_ui->Label5->setToolTip(error.detail);
+    m_ui->Label5->setVisible(!error.message.isEmpty());
     showTrace();
     if (playing() && !m_session.running())
         setPlaying(false);
-    ui->Label3->setText(QStringLiteral("状態: ") + stateText());
+    m_ui->Label3->setText(QStringLiteral("状態: ") + stateText());
 }
 
 QString Tpreviewdialog::stateText() const {
@@ -184,10 +187,10 @@ void Tpreviewdialog::showTrace() {
         last = trace.frames().back();
     const QString fired =
         last.fired > 0 ? QStringLiteral("イベント%1").arg(last.fired) : QStringLiteral("なし");
-    ui->Label2->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
-                        trace.countersText(last));
+    m_ui->Label2->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
+                          trace.countersText(last));
 
-    QListWidget* list = ui->ListBox1;
+    QListWidget* list = m_ui->ListBox1;
     const std::size_t fresh = std::min(trace.total() - m_traceShown, trace.frames().size());
     if (fresh == 0)
         return;
@@ -223,7 +226,7 @@ void Tpreviewdialog::Button2Click() {
 void Tpreviewdialog::Button3Click() {
     m_session.restart();
     m_traceShown = 0;
-    ui->ListBox1->clear();
+    m_ui->ListBox1->clear();
     if (playing())
         m_elapsed.restart();
     showState();
@@ -231,7 +234,7 @@ void Tpreviewdialog::Button3Click() {
 
 void Tpreviewdialog::Button4Click() {
     setPlaying(false);
-    SaveGif(this, m_script, m_pictures, m_session.pageSize(), ui->SpinEdit1->value(),
+    SaveGif(this, m_script, m_pictures, m_session.pageSize(), m_ui->SpinEdit1->value(),
             m_progressDelay);
 }
 
@@ -243,14 +246,14 @@ void Tpreviewdialog::ComboBox2Change() {
     // The time played since the last tick still goes at the old speed.
     if (playing())
         advanceRealTime(static_cast<double>(m_elapsed.restart()));
-    const int index = ui->ComboBox2->currentIndex();
+    const int index = m_ui->ComboBox2->currentIndex();
     m_factor = index >= 0 && index < static_cast<int>(std::size(kSpeedFactors))
                    ? kSpeedFactors[index]
                    : 1.0;
 }
 
 void Tpreviewdialog::CheckBox1Click() {
-    ui->Image1->setTrailShown(ui->CheckBox1->isChecked());
+    m_ui->Image1->setTrailShown(m_ui->CheckBox1->isChecked());
 }
 
 void Tpreviewdialog::Timer1Timer() {
@@ -261,7 +264,7 @@ void Tpreviewdialog::Image1Resize() {
     // Only a new window size makes a new page. The canvas also changes when the dialog's
     // own lines come and go (an error line, the missing pictures), and booting the page
     // again then would wipe the error that made the line appear.
-    if (ui->ComboBox1->currentIndex() == kFitToWindow && size() != m_fittedDialogSize)
+    if (m_ui->ComboBox1->currentIndex() == kFitToWindow && size() != m_fittedDialogSize)
         m_resizeTimer.start();
 }
 

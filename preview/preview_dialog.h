@@ -64,7 +64,7 @@ class Tpreviewdialog : public QDialog {
     void showTrace();
     QString stateText() const;
 
-    std::unique_ptr<Ui::Tpreviewdialog> ui;
+    std::unique_ptr<Ui::Tpreviewdialog> m_ui;
     PreviewSession m_session;
     PictureStore m_pictures;
     QTimer m_timer;
