@@ -10,6 +10,7 @@ namespace runivo {
 namespace {
 
 using testing::AddEvent;
+using testing::kNewScriptStartValues;
 using testing::NewScript;
 
 std::vector<std::string> Generate(const AnimeScript& script) {
@@ -48,28 +49,8 @@ function boot(){
   if(navigator.appName == "Microsoft Internet Explorer" && navigator.appVersion.charAt(0) == 4){
     w = document.body.clientWidth;
     h = document.body.clientHeight;
-    x = 0;
-    y = 0;
-    vx = 0;
-    vy = 0;
-    ax = 0;
-    ay = 0;
-    cImg.width = 32;
-    cImg.height = 32;
-    as = 1;
-    pc = 1;
-    ps = 0;
-    fl = 0;
-    fc = 0;
-    evc = new Array(0)
-    for(i=0;i<0;i++){
-      evc[i] = 0;
-    }
-    pic = new Array(1)
-    for(i=0;i<1;i++){
-      pic[i] = new Image;
-    }
-    pic[0].src = "a.gif";
+)JS" + std::string(kNewScriptStartValues) +
+                                 R"JS(
     status = "Runivo )JS" + credit +
                                  R"JS(";
     tID = setInterval("pwait()",1000);
