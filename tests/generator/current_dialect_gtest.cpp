@@ -13,6 +13,7 @@ namespace runivo {
 namespace {
 
 using testing::AddEvent;
+using testing::kFrameMotionLines;
 using testing::kNewScriptStartValues;
 using testing::NewScript;
 
@@ -73,13 +74,8 @@ function pwait(){
   tID = setInterval(doframe,100);
 }
 
-function doframe(){
-  fc++;
-  vx = vx + ax;
-  vy = vy + ay;
-  x = x + vx;
-  y = y + vy;
-  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;
+)JS" + std::string(kFrameMotionLines) +
+                                 R"JS(
   cImg.style.left = x + "px";
   cImg.style.top = y + "px";
 }

@@ -10,6 +10,7 @@ namespace runivo {
 namespace {
 
 using testing::AddEvent;
+using testing::kFrameMotionLines;
 using testing::kNewScriptStartValues;
 using testing::NewScript;
 
@@ -69,13 +70,8 @@ function pwait(){
   tID = setInterval("doframe()",100);
 }
 
-function doframe(){
-  fc++;
-  vx = vx + ax;
-  vy = vy + ay;
-  x = x + vx;
-  y = y + vy;
-  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;
+)JS" + std::string(kFrameMotionLines) +
+                                 R"JS(
   cImg.style.posLeft = x;
   cImg.style.posTop = y;
 }

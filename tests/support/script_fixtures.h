@@ -7,6 +7,16 @@
 
 namespace runivo::testing {
 
+// The start of both programs' frame function: the frame count, the motion and the picture
+// of the frame, before each program places the picture its own way.
+inline constexpr const char* kFrameMotionLines = R"JS(function doframe(){
+  fc++;
+  vx = vx + ax;
+  vy = vy + ay;
+  x = x + vx;
+  y = y + vy;
+  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;)JS";
+
 // The lines with which both programs' boot sets a new script's start values (one picture,
 // a.gif), as the expected texts of the programs spell them out.
 inline constexpr const char* kNewScriptStartValues = R"JS(    x = 0;
