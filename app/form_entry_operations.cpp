@@ -1,17 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_entry_operations.h"
 
 #include "app/forms.h"
-#include "dialogs/Unit10.h"
-#include "dialogs/Unit11.h"
-#include "dialogs/Unit13.h"
-#include "dialogs/Unit2.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "dialogs/Unit5.h"
-#include "dialogs/Unit6.h"
-#include "dialogs/Unit7.h"
-#include "dialogs/Unit8.h"
-#include "dialogs/Unit9.h"
+#include "dialogs/unit10_acceleration_dialog.h"
+#include "dialogs/unit11_add_program_dialog.h"
+#include "dialogs/unit13_flag_set_dialog.h"
+#include "dialogs/unit2_start_point_dialog.h"
+#include "dialogs/unit3_speed_dialog.h"
+#include "dialogs/unit4_image_set_dialog.h"
+#include "dialogs/unit5_event_dialog.h"
+#include "dialogs/unit6_frame_timing_dialog.h"
+#include "dialogs/unit7_anime_speed_dialog.h"
+#include "dialogs/unit8_image_size_dialog.h"
+#include "dialogs/unit9_end_type_dialog.h"
 
 namespace runivo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "list_box_view.h"
 
 #include "codec/cp932_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listing_focus_frame.h"
 
 #include <QEvent>

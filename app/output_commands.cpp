@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output_commands.h"
 
 #include "codec/cp932_codec.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "self_check.h"
 
 #include "app/forms.h"
 #include "app/output_commands.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
 #include "platform/help_viewer.h"
@@ -57,6 +58,7 @@ class MessageRecorder : public Platform {
     void releasePointer() override { m_inner.releasePointer(); }
     void movePointer(const QPoint& screenPoint) override { m_inner.movePointer(screenPoint); }
     QString executablePath() const override { return m_inner.executablePath(); }
+    QString documentsFolder() const override { return m_inner.documentsFolder(); }
 
   private:
     Platform& m_inner;

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
 #include "app/forms.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "dialogs/accessible_controls.h"
 #include "platform/qt_platform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_names.h"
 
 #include "dialogs/action_choice.h"

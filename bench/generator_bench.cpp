@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GenerateScript on the largest script the editor can make.
 #include "generator/generate_script.h"
 #include "largest_script.h"

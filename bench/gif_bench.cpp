@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of an animated GIF at 640 x 480 per second: the program's frame and the page
 // painted (the baseline), and the same with each frame encoded. Argument 0 gives the
 // characters flat pictures (an exact palette), 1 pictures of many colours (giflib's
 // quantizer).
 #include "largest_script.h"
-#include "preview/gif_encoder.h"
-#include "preview/gif_export.h"
-#include "preview/page_painter.h"
-#include "preview/picture_store.h"
-#include "preview/preview_session.h"
+#include "playback/gif_encoder.h"
+#include "playback/gif_export.h"
+#include "playback/page_painter.h"
+#include "playback/picture_store.h"
+#include "playback/preview_session.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest scripts the benchmarks measure: every event slot in use, each list of
 // pictures filled with many names. Each benchmark keeps the shape it has always measured,
 // so its figures stay comparable from run to run; what the shapes share lives here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing is rebuilt after every command; these measure a full script.
 #include "largest_script.h"
 #include "model/listing.h"

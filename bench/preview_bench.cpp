@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the preview for a program as large as the editor makes: the runtime's step,
 // the readout and trace, and painting the canvas.
 #include "generator/generate_script.h"
 #include "largest_script.h"
-#include "preview/picture_store.h"
+#include "playback/picture_store.h"
+#include "playback/preview_session.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
-#include "preview/preview_session.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

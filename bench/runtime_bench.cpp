@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page runtime running 1,000 frames of a program as large as the editor makes.
 #include "generator/generate_script.h"
 #include "largest_script.h"

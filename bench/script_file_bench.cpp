@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding and decoding the 2,499-byte record of a full script, and saving and opening it as
 // a file beside the least a durable write or a read of the same bytes takes.
 #include "largest_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the editor against a bare Qt window that shows the same Japanese texts in
 // the same fonts: the menu titles, the three button captions and an empty list box in the
 // listing's face, at the main window's size. Both are measured side by side in one run,
@@ -14,7 +15,7 @@
 #include "app/forms.h"
 #include "app/listing_font.h"
 #include "app/startup.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

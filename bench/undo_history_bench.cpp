@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the history of snapshots costs in memory: the bytes one step and a full history
 // hold, against the bare document they copy. Every allocation of the program is counted,
 // so the figures include the step objects, Qt's own bookkeeping and the image lists.

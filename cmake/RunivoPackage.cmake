@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the editor: `cpack` in the build folder (or the `package` target)
 # writes runivo-editor_<version>_<arch>.deb from what `cmake --install` puts under /usr.
 

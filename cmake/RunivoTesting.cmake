@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Test helpers: every *_test.cpp of a folder is picked up without editing a list.
 include(GoogleTest)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessible_controls.h"
 
 #include "dialogs/grid_ruler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a script file and builds its listing, as opening a file would.
 #include "model/listing.h"
 #include "model/script_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_platform.h"
 
 namespace runivo {
@@ -86,6 +87,10 @@ void FakePlatform::movePointer(const QPoint& screenPoint) {
 }
 QString FakePlatform::executablePath() const {
     return executable;
+}
+
+QString FakePlatform::documentsFolder() const {
+    return documents;
 }
 
 } // namespace runivo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform.h"
@@ -34,6 +35,7 @@ class FakePlatform : public Platform {
     QRect confinedRect;
     std::vector<QPoint> pointerMoves;
     QString executable = QStringLiteral("/opt/runivo/bin/runivo-editor");
+    QString documents = QStringLiteral("/home/user/Documents");
 
     QStringList errors() const;
     QStringList plains() const;
@@ -51,6 +53,7 @@ class FakePlatform : public Platform {
     void releasePointer() override;
     void movePointer(const QPoint& screenPoint) override;
     QString executablePath() const override;
+    QString documentsFolder() const override;
 
   private:
     Platform* m_previous = nullptr;

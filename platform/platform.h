@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <optional>
@@ -56,6 +57,9 @@ class Platform {
 
     // Full path of the running program's executable file.
     virtual QString executablePath() const = 0;
+    // The user's own folder for documents: the desktop's documents folder, or the home
+    // folder where the desktop names none. It may not exist yet.
+    virtual QString documentsFolder() const = 0;
 };
 
 // The platform in use. The application installs the desktop one at start-up; tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_platform.h"
 
 #include "platform/help_viewer.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -178,6 +180,11 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 
 QString QtPlatform::executablePath() const {
     return QCoreApplication::applicationFilePath();
+}
+
+QString QtPlatform::documentsFolder() const {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
 } // namespace runivo

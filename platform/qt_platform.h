@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform.h"
@@ -35,6 +36,7 @@ class QtPlatform : public QObject, public Platform {
     void releasePointer() override;
     void movePointer(const QPoint& screenPoint) override;
     QString executablePath() const override;
+    QString documentsFolder() const override;
 
     // The rectangle the pointer is kept in, empty when it is free.
     QRect confinement() const { return m_confinement; }

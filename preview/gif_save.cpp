@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gif_save.h"
 
-#include "gif_export.h"
 #include "platform/platform.h"
 #include "platform/show_status.h"
-#include "preview_session.h"
+#include "playback/gif_export.h"
+#include "playback/preview_session.h"
 
 #include <QFile>
 #include <QProgressDialog>

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview_canvas.h"
 
-#include "page_painter.h"
+#include "playback/page_painter.h"
 
 #include <algorithm>
 #include <QPainter>

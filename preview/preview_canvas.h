@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "preview_session.h"
+#include "playback/preview_session.h"
 
 #include <deque>
 #include <QPointF>

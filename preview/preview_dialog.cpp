@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview_dialog.h"
 
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
 #include "generator/output_pages.h"
-#include "gif_export.h"
 #include "gif_save.h"
 #include "platform/show_status.h"
+#include "playback/gif_export.h"
 #include "ui_preview_dialog.h"
 
 #include <cmath>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "picture_store.h"
-#include "preview_session.h"
+#include "playback/picture_store.h"
+#include "playback/preview_session.h"
 
 #include <memory>
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "program_text.h"
 
 #include "codec/cp932_codec.h"

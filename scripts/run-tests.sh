@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds everything, then runs every test: the formatting of every tracked C++
 # file, the normal build, a sanitizer build of the core and the command-line tool, and a
 # short fuzzing run of the file reader.

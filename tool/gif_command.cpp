@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool gif FILE.rnv --out F.gif [--frames N] [--seed S] [--size WxH]: writes the
 // animated GIF that the preview's "save as GIF" writes, of the frames play prints, with the
 // pictures from the script's folder.
 #include "command.h"
 #include "generator/output_pages.h"
 #include "option_values.h"
-#include "preview/gif_export.h"
-#include "preview/picture_store.h"
-#include "preview/preview_session.h"
+#include "playback/gif_export.h"
+#include "playback/picture_store.h"
+#include "playback/preview_session.h"
 #include "runtime/frame_trace.h"
 #include "tool_io.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool html FILE.rnv [--out DIR] [--dialect current]: writes newpage.htm as the
 // editor's "new HTML file" command (or its twin for today's browsers) does, next to the
 // script file unless DIR is given, and prints its full name.

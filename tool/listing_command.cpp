@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool listing [--tags] FILE.rnv: the main window's listing of a script file.
 #include "command.h"
 #include "model/listing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool new FILE.rnv: writes the file of a new, empty script.
 #include "command.h"
 #include "model/script_file.h"

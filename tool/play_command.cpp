@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool play FILE.rnv [--frames N] [--seed S] [--size WxH]: plays the script's program
 // in the editor's runtime, as the test page plays it, and prints one JSON line per frame.
 #include "command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool script FILE.rnv [--encoding cp932] [--dialect current]: prints the text that
 // the editor's "copy to the clipboard" command (or its twin for today's browsers) puts on
 // the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool testpage --template FILE [--out DIR] FILE.rnv: writes testpage.htm from the
 // template as the editor's "テスト" command does, without opening a browser, and prints its
 // full name.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the editor's 32 x 32 icon in the 16 standard colours and writes it as a
 4-bit palette PNG (no imaging library needed). A scale gives the same picture with
 every pixel made a square of that many, for the desktop's larger icon sizes.

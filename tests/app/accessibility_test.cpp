@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every form created at start-up, walked as a screen reader and a keyboard user meet it:
 // each control has an accessible name that says what it is, every dialog answers Enter
 // with its default button (OK wherever there is one) and Escape with Cancel, and Tab
@@ -21,7 +22,7 @@
 // labelled: an accessibleName of its own or a label whose buddy it is. A name set on a
 // control must be the name announced.
 #include "app/forms.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "platform/fake_platform.h"
 
 #include <QAbstractItemView>

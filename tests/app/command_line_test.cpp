@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one optional argument: the script to open at start-up.
 #include "app/startup.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog of the program opens with the keyboard focus on OK, at its first opening and
 // at every later one, whatever had the focus when it last closed.
 #include "app/forms.h"
-#include "app/Unit14.h"
+#include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
 #include "dialogs/entry_operations.h"
 #include "platform/fake_platform.h"

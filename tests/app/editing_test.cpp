@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editing commands on the real main window and dialogs: one request from a new script
 // to the program on the clipboard, and the commands' effect on the listing and the
 // modified flag.
 #include "app/forms.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "codec/cp932_codec.h"
 #include "platform/fake_platform.h"
 #include "tests/support/child_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard alone: the menu bar opened with F10 or Alt, walked with
 // the arrows, an item run with Enter and left with Escape; the listing's focus shown while
 // no line is selected.
@@ -5,7 +6,7 @@
 // The same tests run twice: on the offscreen platform with keys sent through Qt, and on a
 // real X server under a window manager (RUNIVO_REAL_KEYS=1, see run_under_window_manager.sh)
 // with the keys typed through the X server by xdotool, as a user's keyboard would.
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "platform/fake_platform.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its two states, the edit buttons, the save question on every path that
 // drops a script, the caption, the colours and the keys of the list box.
 #include "app/forms.h"
 #include "app/listing_font.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "codec/cp932_codec.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"

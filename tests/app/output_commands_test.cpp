@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three ways of delivering the generated program: the clipboard, a new HTML page and
 // the test page built from the template, with their files, texts and messages.
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "platform/fake_platform.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a real X server of its own with a window manager, so that keys go
 # the way a user's do: typed into the X server, focus given by the window manager.
 # Usage: run_under_window_manager.sh PROGRAM [ARGS...]

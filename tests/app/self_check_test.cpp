@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up self-check of an installed editor: a script opened in the real main window,
 // the template found beside the program, every help topic shown, and each fault reported
 // as a failed line without a message box.
 #include "app/forms.h"
 #include "app/self_check.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
 #include "tests/support/script_fixtures.h"
@@ -34,8 +35,8 @@ class SelfCheckTest : public QObject {
         templateFile.write("<html>\r\n<body>\r\n");
         templateFile.close();
 
-        AnimeScript script = testing::NewScript({"a.gif", "b.gif"});
-        testing::AddEvent(script);
+        AnimeScript script = test::NewScript({"a.gif", "b.gif"});
+        test::AddEvent(script);
         QVERIFY(WriteScriptFile(tmp->filePath("cat.rnv").toStdString(), script).ok());
 
         fake = std::make_unique<FakePlatform>();

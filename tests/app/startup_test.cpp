@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the application's name and Qt's Japanese button texts, and the forms created
 // once and kept hidden.
 #include "app/forms.h"
 #include "app/startup.h"
-#include "app/Unit1.h"
-#include "app/Unit14.h"
+#include "app/unit14_about_box.h"
+#include "app/unit1_main_window.h"
 #include "platform/fake_platform.h"
 #include "platform/qt_platform.h"
 #include "tests/support/modal_driver.h"

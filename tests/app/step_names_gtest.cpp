@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the history's steps, from the command, the line it acted on and the
 // document before and after.
 #include "app/step_names.h"
@@ -12,9 +13,9 @@ namespace {
 
 // Two events; event 2 has a speed on x only.
 AnimeScript twoEvents() {
-    AnimeScript s = runivo::testing::NewScript();
-    runivo::testing::AddEvent(s);
-    runivo::testing::AddEvent(s).hasSpeedX = true;
+    AnimeScript s = runivo::test::NewScript();
+    runivo::test::AddEvent(s);
+    runivo::test::AddEvent(s).hasSpeedX = true;
     return s;
 }
 
@@ -85,7 +86,7 @@ const Case kCases[] = {
      [](AnimeScript& s) { s.records[1].speedX = 9; }},
     {"イベント3を作成",
      {EditCommand::CreateEvent, 4, std::nullopt},
-     [](AnimeScript& s) { runivo::testing::AddEvent(s); }},
+     [](AnimeScript& s) { runivo::test::AddEvent(s); }},
     {"イベント2の速度変更を削除",
      {EditCommand::DeleteItem, 21, tag(2, LineKind::Speed)},
      [](AnimeScript& s) { s.records[2].hasSpeedX = false; }},

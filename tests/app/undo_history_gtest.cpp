@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of snapshots: going back and forth, the saved state, and its bound.
 #include "app/undo_history.h"
 #include "tests/support/script_fixtures.h"
@@ -10,7 +11,7 @@ namespace {
 
 // A window's script and the history over it, with a count of the moves reported.
 struct Editor {
-    AnimeScript script = runivo::testing::NewScript();
+    AnimeScript script = runivo::test::NewScript();
     int moves = 0;
     UndoHistory history{[this](const AnimeScript& s) { CopyDocument(s, script); },
                         [this] { ++moves; }};

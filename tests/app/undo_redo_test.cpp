@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo, redo and the history window on the real main window: every editing command is one
 // named step, the listing and the modified flag follow the history, and a dropped script
 // file opens as the open command would.
 #include "app/edit_menu.h"
 #include "app/forms.h"
-#include "app/Unit1.h"
+#include "app/unit1_main_window.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
 #include "tests/support/entry_operations_forms.h"
@@ -73,9 +74,9 @@ QString redoCaption(const QString& step) {
 // Two events: event 1 on x with a move, event 2 on the frame count with both speeds; the
 // character z.gif, which the recording double's image set dialog replaces.
 AnimeScript twoEvents() {
-    AnimeScript s = runivo::testing::NewScript({"z.gif"});
-    runivo::testing::AddEvent(s).hasMove = true;
-    EventRecord& e2 = runivo::testing::AddEvent(s);
+    AnimeScript s = runivo::test::NewScript({"z.gif"});
+    runivo::test::AddEvent(s).hasMove = true;
+    EventRecord& e2 = runivo::test::AddEvent(s);
     e2.conditions[0].variable = ConditionVariable::FrameCount;
     e2.hasSpeedX = e2.hasSpeedY = true;
     e2.speedX = 2;

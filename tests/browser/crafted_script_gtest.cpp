@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Script files from someone else: picture names crafted to close, open or comment out the
 // script element. Through every page runivo-tool writes, the page Chromium ends with holds
 // the elements of the page made from plain names and no other, and the program still runs.
@@ -29,16 +30,16 @@ const Output kOutputs[] = {
     {"exact clipboard in a page", false, "name=\"cImg\""},
 };
 
-class CraftedScriptTest : public testing::FolderTest {
+class CraftedScriptTest : public test::FolderTest {
   protected:
     void SetUp() override {
-        if (!testing::ChromiumInstalled())
-            GTEST_SKIP() << "no Chromium at " << testing::kChromium;
+        if (!test::ChromiumInstalled())
+            GTEST_SKIP() << "no Chromium at " << test::kChromium;
         FolderTest::SetUp();
     }
 
     std::string tool(const std::string& args) const {
-        const testing::ToolRun run = testing::RunTool(args, path("stderr.txt"));
+        const test::ToolRun run = test::RunTool(args, path("stderr.txt"));
         EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.err;
         return run.out;
     }
@@ -74,7 +75,7 @@ class CraftedScriptTest : public testing::FolderTest {
                    "</html>\r\n";
         }
         const std::string pagePath = dir + "/pasted.htm";
-        testing::WriteBytes(pagePath, page);
+        test::WriteBytes(pagePath, page);
         return pagePath;
     }
 
@@ -86,15 +87,15 @@ class CraftedScriptTest : public testing::FolderTest {
 
     QString dom(const std::string& page) const {
         QString error;
-        const auto result = testing::DumpDom(QFile::decodeName(page.c_str()),
-                                             QFile::decodeName(path("profile").c_str()), error);
+        const auto result = test::DumpDom(QFile::decodeName(page.c_str()),
+                                          QFile::decodeName(path("profile").c_str()), error);
         EXPECT_TRUE(result) << error.toStdString();
         return result.value_or(QString());
     }
 
     // A script file whose start pictures are `names`, moving right by 4 a frame.
     std::string scriptFile(const std::vector<std::string>& names, const char* fileName) const {
-        AnimeScript script = testing::NewScript({});
+        AnimeScript script = test::NewScript({});
         script.records[0].images = names;
         script.records[0].speedX = 4;
         script.frameTiming = 50;
@@ -113,17 +114,16 @@ TEST_F(CraftedScriptTest, PictureNamesAddNoElements) {
     };
     const std::string plain = scriptFile({"a.gif"}, "plain.rnv");
     for (const Output& output : kOutputs) {
-        const QStringList wanted = testing::ElementNames(dom(makePage(output, plain)));
+        const QStringList wanted = test::ElementNames(dom(makePage(output, plain)));
         ASSERT_FALSE(wanted.isEmpty()) << output.name;
         for (std::size_t c = 0; c < crafted.size(); ++c) {
             const std::string file = scriptFile(crafted[c], "crafted.rnv");
             const QString page = dom(makePage(output, file));
-            EXPECT_EQ(testing::ElementNames(page).join(' ').toStdString(),
+            EXPECT_EQ(test::ElementNames(page).join(' ').toStdString(),
                       wanted.join(' ').toStdString())
                 << output.name << ", names " << c;
             if (output.running) {
-                const auto picture =
-                    testing::FindPicture(page, QString::fromLatin1(output.picture));
+                const auto picture = test::FindPicture(page, QString::fromLatin1(output.picture));
                 ASSERT_TRUE(picture) << output.name << ", names " << c;
                 EXPECT_FALSE(picture->hidden) << output.name << ", names " << c;
                 EXPECT_GT(picture->left.value_or(0), 0) << output.name << ", names " << c;

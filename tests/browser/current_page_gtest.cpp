@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program for today's browsers in headless Chromium, with no compatibility script: its
 // own page plays, and two programs pasted into one page move two pictures independently.
 #include "codec/cp932_codec.h"
@@ -15,20 +16,20 @@
 namespace runivo {
 namespace {
 
-using testing::DomPicture;
+using test::DomPicture;
 
 class CurrentPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!testing::ChromiumInstalled())
-            GTEST_SKIP() << "no Chromium at " << testing::kChromium;
+        if (!test::ChromiumInstalled())
+            GTEST_SKIP() << "no Chromium at " << test::kChromium;
         ASSERT_TRUE(m_folder.isValid());
     }
 
     void writePicture(const QString& name) {
         QFile picture(m_folder.filePath(name));
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-        picture.write(reinterpret_cast<const char*>(testing::kRedGif), sizeof testing::kRedGif);
+        picture.write(reinterpret_cast<const char*>(test::kRedGif), sizeof test::kRedGif);
     }
 
     // Writes the page (code page 932 lines) in UTF-8, as the editor writes the current page,
@@ -45,7 +46,7 @@ class CurrentPageTest : public ::testing::Test {
         file.close();
         QString error;
         const auto dom =
-            testing::DumpDom(file.fileName(), m_folder.filePath(QStringLiteral("profile")), error);
+            test::DumpDom(file.fileName(), m_folder.filePath(QStringLiteral("profile")), error);
         EXPECT_TRUE(dom) << error.toStdString();
         EXPECT_FALSE(dom && dom->contains(QStringLiteral("data-errors=")))
             << "script errors in:\n"
@@ -60,7 +61,7 @@ class CurrentPageTest : public ::testing::Test {
     }
 
     static std::optional<DomPicture> picture(const QString& dom, const AnimeScript& script) {
-        return testing::FindPicture(
+        return test::FindPicture(
             dom, QStringLiteral("id=\"%1\"").arg(QString::fromStdString(PictureElementId(script))));
     }
 
@@ -69,7 +70,7 @@ class CurrentPageTest : public ::testing::Test {
 
 AnimeScript movingScript(const char* picture, const char* x, const char* y, std::int16_t vx,
                          std::int16_t vy) {
-    AnimeScript script = testing::NewScript({picture});
+    AnimeScript script = test::NewScript({picture});
     script.records[0].posX = x;
     script.records[0].posY = y;
     script.records[0].speedX = vx;
@@ -143,13 +144,13 @@ TEST_F(CurrentPageTest, AnimeSpeedZeroAndBackPlaysToTheEnd) {
     AnimeScript script = movingScript("a.gif", "10", "20", 5, 0);
     script.records[0].images = {"a.gif", "b.gif", "c.gif"};
     script.records[0].animeSpeed = 2;
-    EventRecord& hold = testing::AddEventAtFrame(script, "3");
+    EventRecord& hold = test::AddEventAtFrame(script, "3");
     hold.hasAnimeSpeed = true;
     hold.animeSpeed = 0;
-    EventRecord& resume = testing::AddEventAtFrame(script, "6");
+    EventRecord& resume = test::AddEventAtFrame(script, "6");
     resume.hasAnimeSpeed = true;
     resume.animeSpeed = 2;
-    EventRecord& end = testing::AddEventAtFrame(script, "11");
+    EventRecord& end = test::AddEventAtFrame(script, "11");
     end.hasEnd = true;
     end.endErase = false;
     for (const char* name : {"a.gif", "b.gif", "c.gif"})
@@ -166,7 +167,7 @@ TEST_F(CurrentPageTest, AnimeSpeedZeroAndBackPlaysToTheEnd) {
         const char* name;
         std::optional<DomPicture> shown;
     } pages[] = {
-        {"test page", testing::FindPicture(testPage, QStringLiteral("name=\"cImg\""))},
+        {"test page", test::FindPicture(testPage, QStringLiteral("name=\"cImg\""))},
         {"current page", picture(currentPage, script)},
     };
     for (const auto& page : pages) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_random_scripts SEED COUNT DIR: writes the scripts 0 .. COUNT-1 of the set made from
 // SEED as DIR/script-0000.rnv and so on, for the browser comparison, and DIR/companion.rnv,
 // script COUNT without random numbers, to share a page with each of them.
@@ -35,11 +36,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "/script-%04d.rnv", i);
-        if (!write(name, runivo::testing::RandomScript(seed, i)))
+        if (!write(name, runivo::test::RandomScript(seed, i)))
             return 1;
     }
-    using runivo::testing::WithoutRandomNumbers;
-    return write("/companion.rnv", WithoutRandomNumbers(runivo::testing::RandomScript(seed, count)))
+    using runivo::test::WithoutRandomNumbers;
+    return write("/companion.rnv", WithoutRandomNumbers(runivo::test::RandomScript(seed, count)))
                ? 0
                : 1;
 }

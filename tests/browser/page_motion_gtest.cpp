@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test page as the "テスト" command builds it (template, program, "</html>"), opened in
 // headless Chromium: the compatibility script of the template must let the unchanged
 // program show the character and move it from its start position.
@@ -15,7 +16,7 @@
 
 namespace {
 
-using runivo::testing::DomPicture;
+using runivo::test::DomPicture;
 
 runivo::AnimeScript movingScript(const std::string& pictureName) {
     runivo::AnimeScript script;
@@ -33,8 +34,8 @@ runivo::AnimeScript movingScript(const std::string& pictureName) {
 class PageMotionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!runivo::testing::ChromiumInstalled())
-            GTEST_SKIP() << "no Chromium at " << runivo::testing::kChromium
+        if (!runivo::test::ChromiumInstalled())
+            GTEST_SKIP() << "no Chromium at " << runivo::test::kChromium
                          << "; the page cannot be played";
         ASSERT_TRUE(m_folder.isValid());
     }
@@ -42,7 +43,7 @@ class PageMotionTest : public ::testing::Test {
     // Writes the picture under its file system name and the page built from `pageOf`,
     // plays it and returns what became of the picture element.
     std::optional<DomPicture> play(const QString& pictureFile, const runivo::Lines& page) {
-        using runivo::testing::kRedGif;
+        using runivo::test::kRedGif;
         QFile picture(m_folder.filePath(pictureFile));
         if (!picture.open(QIODevice::WriteOnly) ||
             picture.write(reinterpret_cast<const char*>(kRedGif), sizeof kRedGif) != sizeof kRedGif)
@@ -53,12 +54,12 @@ class PageMotionTest : public ::testing::Test {
             return std::nullopt;
         QString error;
         const auto dom =
-            runivo::testing::DumpDom(pagePath, m_folder.filePath(QStringLiteral("profile")), error);
+            runivo::test::DumpDom(pagePath, m_folder.filePath(QStringLiteral("profile")), error);
         if (!dom) {
             ADD_FAILURE() << error.toStdString();
             return std::nullopt;
         }
-        auto found = runivo::testing::FindPicture(*dom, QStringLiteral("name=\"cImg\""));
+        auto found = runivo::test::FindPicture(*dom, QStringLiteral("name=\"cImg\""));
         if (!found)
             ADD_FAILURE() << "no picture element in:\n" << dom->left(4000).toStdString();
         return found;

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "random_scripts.h"
 
 #include <array>
 #include <string_view>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 namespace {
 
@@ -170,4 +171,4 @@ AnimeScript WithoutRandomNumbers(AnimeScript script) {
     return script;
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/anime_script.h"
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // Every picture name a random script uses, in code page 932; one is Japanese.
 const std::vector<std::string>& RandomPictureNames();
@@ -22,4 +23,4 @@ AnimeScript RandomScript(std::uint32_t seed, int index);
 // to it alone.
 AnimeScript WithoutRandomNumbers(AnimeScript script);
 
-} // namespace runivo::testing
+} // namespace runivo::test

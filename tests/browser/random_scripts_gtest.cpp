@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed set that the browser comparison plays (set 1, its first 50 scripts) uses every
 // action, condition variable, comparison, combinator, run count and end type, and names
 // pictures; and a set is the same every time it is made.
@@ -19,8 +20,8 @@ bool Same(const AnimeScript& a, const AnimeScript& b) {
 TEST(RandomScripts, FixedSetUsesEveryPartOfAScript) {
     std::set<std::string> seen;
     for (int i = 0; i < kFixedCount; ++i) {
-        const AnimeScript script = testing::RandomScript(kFixedSet, i);
-        EXPECT_TRUE(Same(script, testing::RandomScript(kFixedSet, i))) << i;
+        const AnimeScript script = test::RandomScript(kFixedSet, i);
+        EXPECT_TRUE(Same(script, test::RandomScript(kFixedSet, i))) << i;
         EXPECT_FALSE(script.records[0].images.empty()) << i;
         for (int k = 1; k <= script.eventCount; ++k) {
             const EventRecord& e = script.records[static_cast<std::size_t>(k)];
@@ -91,12 +92,12 @@ TEST(RandomScripts, FixedSetUsesEveryPartOfAScript) {
 }
 
 TEST(RandomScripts, SetsAndScriptsDiffer) {
-    EXPECT_FALSE(Same(testing::RandomScript(1, 0), testing::RandomScript(2, 0)));
-    EXPECT_FALSE(Same(testing::RandomScript(1, 0), testing::RandomScript(1, 1)));
+    EXPECT_FALSE(Same(test::RandomScript(1, 0), test::RandomScript(2, 0)));
+    EXPECT_FALSE(Same(test::RandomScript(1, 0), test::RandomScript(1, 1)));
     // Neighbouring sets do not repeat each other's scripts a draw or two apart.
     for (std::uint32_t set = 1; set <= 20; ++set) {
-        const AnimeScript a = testing::RandomScript(set, 0);
-        const AnimeScript b = testing::RandomScript(set + 1, 0);
+        const AnimeScript a = test::RandomScript(set, 0);
+        const AnimeScript b = test::RandomScript(set + 1, 0);
         EXPECT_FALSE(a.records[0].width == b.records[0].width &&
                      a.records[0].height == b.records[0].height && a.frameTiming == b.frameTiming &&
                      a.records[1] == b.records[1])

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares runivo-tool play with Chromium, Firefox and WebKit on any number of random
 # scripts: tests/browser/run-many.sh N [SET [more options of differential.mjs]].
 # Needs the build in build/ and the npm packages (scripts/setup.sh installs both).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that the data files land where the
 # desktop and the editor look for them.
 file(REMOVE_RECURSE ${PREFIX})

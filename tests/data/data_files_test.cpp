@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files that ship with the editor: the test page template, the help topics and the icons.
 #include "platform/help_viewer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog's Help button on the desktop platform: the topic of the dialog's context opens
 // while the dialog stays open and both windows go on taking input.
 #include "dialogs/dialog_support.h"

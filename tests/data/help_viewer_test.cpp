@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: one window for every topic, links between topics, and usable beside a
 // modal dialog that stays open.
 #include "platform/help_viewer.h"

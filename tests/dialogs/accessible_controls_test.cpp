@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the accessibility bus is told about the controls whose Qt defaults say too little:
 // named drop-down lists, the grid-width ruler, the grid images and plain frames.
 #include "dialogs/accessible_controls.h"
 #include "dialogs/grid_image.h"
 #include "dialogs/grid_ruler.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/unit3_speed_dialog.h"
 #include "platform/fake_platform.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/action_choice.h"
 #include "tests/support/recording_entry_operations.h"
 

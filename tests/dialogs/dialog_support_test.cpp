@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The behaviour prepareDialog gives a form: its size is fixed before its window appears,
 // however it is shown, and runCentred centres it at that fixed size.
 #include "dialogs/dialog_support.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/grid_image.h"
 #include "dialogs/grid_ruler.h"
-#include "dialogs/Unit10.h"
+#include "dialogs/unit10_acceleration_dialog.h"
 #include "grid_test_support.h"
 #include "platform/fake_platform.h"
 #include "tests/support/child_widget.h"

@@ -1,4 +1,5 @@
-#include "dialogs/Unit11.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/unit11_add_program_dialog.h"
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_entry_operations.h"

@@ -1,4 +1,5 @@
-#include "dialogs/Unit13.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/unit13_flag_set_dialog.h"
 #include "model/anime_script.h"
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/cp932_codec.h"
 #include "dialogs/grid_image.h"
-#include "dialogs/Unit2.h"
+#include "dialogs/unit2_start_point_dialog.h"
 #include "grid_test_support.h"
 #include "platform/fake_platform.h"
 #include "tests/support/child_widget.h"

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every dialog of Unit4 to Unit13 shares: caption, the three buttons, Help, Enter and
 // Escape, a fixed size.
-#include "dialogs/Unit13.h"
-#include "dialogs/Unit4.h"
-#include "dialogs/Unit5.h"
-#include "dialogs/Unit6.h"
-#include "dialogs/Unit7.h"
-#include "dialogs/Unit8.h"
-#include "dialogs/Unit9.h"
+#include "dialogs/unit13_flag_set_dialog.h"
+#include "dialogs/unit4_image_set_dialog.h"
+#include "dialogs/unit5_event_dialog.h"
+#include "dialogs/unit6_frame_timing_dialog.h"
+#include "dialogs/unit7_anime_speed_dialog.h"
+#include "dialogs/unit8_image_size_dialog.h"
+#include "dialogs/unit9_end_type_dialog.h"
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/cp932_codec.h"
-#include "dialogs/Unit4.h"
+#include "dialogs/unit4_image_set_dialog.h"
 #include "platform/fake_platform.h"
 #include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"

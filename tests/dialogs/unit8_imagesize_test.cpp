@@ -1,4 +1,5 @@
-#include "dialogs/Unit8.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/unit8_image_size_dialog.h"
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"
 

@@ -1,4 +1,5 @@
-#include "dialogs/Unit9.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/unit9_end_type_dialog.h"
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"
 

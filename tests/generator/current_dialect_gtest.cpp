@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program for today's browsers: made by the same generator as the exact one, it differs
 // only where the exact program ties itself to its old browser or to a page of its own.
 #include "generator/author_credit.h"
@@ -12,10 +13,10 @@
 namespace runivo {
 namespace {
 
-using testing::AddEvent;
-using testing::kFrameMotionLines;
-using testing::kNewScriptStartValues;
-using testing::NewScript;
+using test::AddEvent;
+using test::kFrameMotionLines;
+using test::kNewScriptStartValues;
+using test::NewScript;
 
 Lines Generate(const AnimeScript& script, Dialect dialect) {
     Lines lines;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "script_fixtures.h"
@@ -9,10 +10,10 @@
 namespace runivo {
 namespace {
 
-using testing::AddEvent;
-using testing::kFrameMotionLines;
-using testing::kNewScriptStartValues;
-using testing::NewScript;
+using test::AddEvent;
+using test::kFrameMotionLines;
+using test::kNewScriptStartValues;
+using test::NewScript;
 
 std::vector<std::string> Generate(const AnimeScript& script) {
     std::vector<std::string> lines;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_size_limit.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
@@ -118,7 +119,7 @@ TEST_F(TextFiles, AFullDiskLeavesThePreviousPageWhole) {
     ASSERT_TRUE(WriteLines(file, {"previous"}).ok());
     Status status;
     {
-        const runivo::testing::FileSizeLimit limit(100);
+        const runivo::test::FileSizeLimit limit(100);
         ASSERT_TRUE(limit.active());
         status = WriteLines(file, Lines(50, std::string(10, 'x')));
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/cp932_codec.h"
 #include "model/listing.h"
 

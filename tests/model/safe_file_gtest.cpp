@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one writer and reader of files: what they refuse, what they keep, and that no failure
 // or kill leaves a broken target or a stray file behind.
 #include "folder_test.h"
@@ -21,7 +22,7 @@
 using namespace runivo;
 namespace fs = std::filesystem;
 
-namespace other = runivo::testing;
+namespace other = runivo::test;
 
 namespace {
 

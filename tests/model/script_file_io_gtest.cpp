@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_size_limit.h"
 #include "folder_test.h"
 #include "model/file_errors.h"
@@ -38,10 +39,10 @@ AnimeScript sampleScript() {
     return script;
 }
 
-class ScriptFileIo : public runivo::testing::FolderTest {};
+class ScriptFileIo : public runivo::test::FolderTest {};
 
-using runivo::testing::ReadBytes;
-using runivo::testing::WriteBytes;
+using runivo::test::ReadBytes;
+using runivo::test::WriteBytes;
 
 } // namespace
 
@@ -150,7 +151,7 @@ TEST_F(ScriptFileIo, SaveThatCannotWriteTheWholeRecordReportsDiskFull) {
 
     Status status;
     {
-        const runivo::testing::FileSizeLimit limit(1000);
+        const runivo::test::FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.active());
         status = WriteScriptFile(file, sampleScript());
     }

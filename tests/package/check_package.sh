@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a finished build and checks it as a user would meet it:
 # lintian; the desktop entry, the MIME type and the AppStream metainfo validated; one
 # version everywhere; a dependency for every library the programs load; and both programs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page of runivo-tool describes every command and option the program's own
 # usage lists, so that a new command cannot ship undocumented.
 # Usage: check_tool_manual.sh RUNIVO_TOOL MANUAL_PAGE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop platform: the three message boxes, the file dialogs' memory and options, the
 // colour dialog, the clipboard, help and the pointer's confinement.
 #include "platform/help_viewer.h"
@@ -9,6 +10,8 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -244,6 +247,22 @@ class QtPlatformTest : public QObject {
     void executablePath() {
         QtPlatform desktop;
         QCOMPARE(desktop.executablePath(), QCoreApplication::applicationFilePath());
+    }
+
+    // The desktop's documents folder when XDG names one, the home folder's Documents
+    // otherwise; never empty.
+    void documentsFolder() {
+        const QTemporaryDir home;
+        qputenv("HOME", home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+        QtPlatform desktop;
+        QCOMPARE(desktop.documentsFolder(), home.path() + QStringLiteral("/Documents"));
+        QDir(home.path()).mkpath(QStringLiteral("config"));
+        QFile dirs(home.path() + QStringLiteral("/config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n");
+        dirs.close();
+        QCOMPARE(desktop.documentsFolder(), home.path() + QStringLiteral("/文書"));
     }
 };
 

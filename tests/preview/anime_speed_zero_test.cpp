@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview plays an anime speed of 0 as the pages do: the first picture of the current
 // set stays while the character moves and the events run.
-#include "preview/preview_session.h"
+#include "playback/preview_session.h"
 #include "tests/support/script_fixtures.h"
 
 #include <QtTest>
@@ -12,10 +13,10 @@ class AnimeSpeedZeroTest : public QObject {
 
   private slots:
     void firstPictureOfTheSetStays() {
-        AnimeScript script = testing::NewScript({"a.gif", "b.gif"});
+        AnimeScript script = test::NewScript({"a.gif", "b.gif"});
         script.records[0].animeSpeed = 0;
         script.records[0].speedX = 2;
-        EventRecord& resume = testing::AddEventAtFrame(script, "4");
+        EventRecord& resume = test::AddEventAtFrame(script, "4");
         resume.hasAnimeSpeed = true;
         resume.animeSpeed = 1;
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "model/anime_script.h"
 #include "platform/fake_platform.h"
+#include "playback/script_error_text.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
-#include "preview/script_error_text.h"
 #include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
 

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "GIFに保存 ..." in the preview dialog, driven through its controls.
 #include "model/anime_script.h"
 #include "platform/fake_platform.h"
-#include "preview/gif_export.h"
+#include "playback/gif_export.h"
 #include "preview/preview_dialog.h"
 #include "tests/support/decoded_gif.h"
 #include "tests/support/modal_driver.h"
@@ -18,9 +19,9 @@
 #include <QtTest>
 
 using namespace runivo;
-using runivo::testing::DecodedGif;
-using runivo::testing::DecodeGifFile;
-using runivo::testing::PixelBox;
+using runivo::test::DecodedGif;
+using runivo::test::DecodeGifFile;
+using runivo::test::PixelBox;
 
 namespace {
 
@@ -37,7 +38,7 @@ template <class T> T* child(QWidget& w, const char* name) {
 // by (6, 4) every 80 ms.
 struct ScriptInFolder {
     QTemporaryDir dir;
-    AnimeScript script = runivo::testing::NewScript({"c.png"});
+    AnimeScript script = runivo::test::NewScript({"c.png"});
 
     ScriptInFolder() {
         QImage picture(32, 32, QImage::Format_RGB32);
@@ -95,7 +96,7 @@ void PreviewGifTest::savesThePageAndFramesChosen() {
     QVERIFY(gif.loopsForever);
     QCOMPARE(gif.frames.size(), std::size_t(9));
     QCOMPARE(gif.totalDelay(), 9 * 8);
-    const std::vector<QPoint> at = runivo::testing::RuntimePositions(folder.script, {640, 480}, 9);
+    const std::vector<QPoint> at = runivo::test::RuntimePositions(folder.script, {640, 480}, 9);
     QCOMPARE(at.size(), std::size_t(9));
     for (const std::size_t k : {0u, 4u, 8u})
         QCOMPARE(gif.find(k, kBlue), std::optional(PixelBox{at[k].x(), at[k].y(), 32, 32}));

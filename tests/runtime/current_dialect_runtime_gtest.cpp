@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program for today's browsers in the editor's runtime: the same frames as the exact
 // program, state kept to itself, and an anime speed of 0 in both programs.
 #include "generator/generate_script.h"
@@ -12,14 +13,14 @@
 namespace runivo {
 namespace {
 
-using testing::AddEvent;
-using testing::AddEventAtFrame;
-using testing::NewScript;
-using testing::RunFrames;
+using test::AddEvent;
+using test::AddEventAtFrame;
+using test::NewScript;
+using test::RunFrames;
 
 class CurrentDialectRuntime : public ::testing::Test {
   protected:
-    void SetUp() override { testing::EnsureApplication(); }
+    void SetUp() override { test::EnsureApplication(); }
 
     // A page whose program runs from its load event: the exact page's body calls boot(),
     // the current program starts itself.
@@ -29,7 +30,7 @@ class CurrentDialectRuntime : public ::testing::Test {
         PageEnvironment environment;
         if (dialect == Dialect::Current)
             environment.onLoad.clear();
-        return testing::BootProgram(lines, environment);
+        return test::BootProgram(lines, environment);
     }
 };
 

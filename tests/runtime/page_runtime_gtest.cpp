@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
@@ -12,12 +13,12 @@
 namespace runivo {
 namespace {
 
-using testing::AddEvent;
-using testing::NewScript;
+using test::AddEvent;
+using test::NewScript;
 
 class PageRuntimeTest : public ::testing::Test {
   protected:
-    void SetUp() override { testing::EnsureApplication(); }
+    void SetUp() override { test::EnsureApplication(); }
 
     static std::vector<std::string> program(const AnimeScript& script) {
         std::vector<std::string> lines;
@@ -27,11 +28,11 @@ class PageRuntimeTest : public ::testing::Test {
 
     static std::unique_ptr<PageRuntime> boot(const AnimeScript& script,
                                              PageEnvironment environment = {}) {
-        return testing::BootProgram(program(script), std::move(environment));
+        return test::BootProgram(program(script), std::move(environment));
     }
 
     static std::vector<FrameReport> frames(PageRuntime& runtime, int count) {
-        return testing::RunFrames(runtime, count);
+        return test::RunFrames(runtime, count);
     }
 };
 

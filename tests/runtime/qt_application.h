@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QCoreApplication>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // QJSEngine needs an application object; one lives for the whole test program.
 inline void EnsureApplication() {
@@ -14,4 +15,4 @@ inline void EnsureApplication() {
     static QCoreApplication application(argc, argv);
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

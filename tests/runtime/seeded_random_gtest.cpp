@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seeded Math.random of the page: the numbers of mulberry32 as 32-bit integer
 // arithmetic gives them, the same after every boot, and events on a random condition
 // firing in the same frames in two runs of one seed.
@@ -47,12 +48,12 @@ std::unique_ptr<PageRuntime> Booted(const AnimeScript& script, std::optional<qui
 
 class SeededRandomTest : public ::testing::TestWithParam<std::uint32_t> {
   protected:
-    void SetUp() override { testing::EnsureApplication(); }
+    void SetUp() override { test::EnsureApplication(); }
 };
 
 // Seeds at both ends of the 32-bit range carry the sums and products past 2^32.
 TEST_P(SeededRandomTest, DrawsMulberry32AndStartsOverAtEveryBoot) {
-    const auto runtime = Booted(testing::NewScript(), GetParam());
+    const auto runtime = Booted(test::NewScript(), GetParam());
     const std::vector<double> expected = Mulberry32(GetParam(), 200);
     EXPECT_EQ(Draw(*runtime, 200), expected);
     ASSERT_TRUE(runtime->boot());
@@ -63,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, SeededRandomTest,
                          ::testing::Values(0u, 1u, 20261220u, 0x7fffffffu, 0xffffffffu));
 
 TEST(SeededRandom, RandomConditionFiresInTheSameFramesForOneSeed) {
-    testing::EnsureApplication();
-    AnimeScript script = testing::NewScript();
-    EventRecord& flip = testing::AddEvent(script);
+    test::EnsureApplication();
+    AnimeScript script = test::NewScript();
+    EventRecord& flip = test::AddEvent(script);
     flip.conditions[0].variable = ConditionVariable::Random;
     flip.conditions[0].comparison = Comparison::AtMost;
     flip.conditions[0].value = "3000";

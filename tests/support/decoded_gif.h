@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // A rectangle of pixels in a decoded frame.
 struct PixelBox {
@@ -160,4 +161,4 @@ inline DecodedGif DecodeGifFile(const std::string& path) {
     return DecodeGif(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

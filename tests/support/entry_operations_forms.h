@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/main_window_forms.h"
-#include "app/Unit14.h"
+#include "app/unit14_about_box.h"
 #include "dialogs/entry_operations.h"
 #include "preview/preview_dialog.h"
 

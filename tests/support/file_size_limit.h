@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <csignal>
 #include <sys/resource.h>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // While alive, no file of this process may grow beyond `bytes`: a write past it fails as it
 // would on a full disk (EFBIG, with SIGXFSZ ignored).
@@ -30,4 +31,4 @@ class FileSizeLimit {
     bool m_active = false;
 };
 
-} // namespace runivo::testing
+} // namespace runivo::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,4 +53,4 @@ class FolderTest : public ::testing::Test {
     std::filesystem::path m_dir;
 };
 
-} // namespace runivo::testing
+} // namespace runivo::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pages played in headless Chromium and read back as the DOM it ends with.
@@ -12,7 +13,7 @@
 #include <QUrl>
 #include <unistd.h>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 inline constexpr char kChromium[] = "/usr/bin/chromium";
 
@@ -122,4 +123,4 @@ inline QStringList ElementNames(QString dom) {
     return names;
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -7,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // The user that access tests act as: the tests run as root, whom no permission stops.
 inline uid_t OtherUserId() {
@@ -51,4 +52,4 @@ inline std::string RunAsOtherUser(const std::function<std::string()>& work) {
     return result;
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "runtime/page_runtime.h"
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // Boots a program's lines in a new runtime; the runtime then stands at the first frame's door.
 inline std::unique_ptr<PageRuntime> BootProgram(const std::vector<std::string>& lines,
@@ -31,4 +32,4 @@ inline std::vector<FrameReport> RunFrames(PageRuntime& runtime, int count) {
     return reports;
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "generator/generate_script.h"
@@ -8,7 +9,7 @@
 #include <QSize>
 #include <vector>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // Where the page runtime, run on its own, has the character (x, y) after each of its first
 // `frames` frames on a page of `page`; fewer when the program ends sooner.
@@ -31,4 +32,4 @@ inline std::vector<QPoint> RuntimePositions(const AnimeScript& script, QSize pag
     return at;
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/anime_script.h"
@@ -5,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace runivo::testing {
+namespace runivo::test {
 
 // The start of both programs' frame function: the frame count, the motion and the picture
 // of the frame, before each program places the picture its own way.
@@ -69,4 +70,4 @@ inline EventRecord& AddEventAtFrame(AnimeScript& script, const char* frame) {
     return e;
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

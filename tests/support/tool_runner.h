@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "folder_test.h"
@@ -11,7 +12,7 @@
 
 extern char** environ;
 
-namespace runivo::testing {
+namespace runivo::test {
 
 struct ToolRun {
     int exitCode = -1;
@@ -74,4 +75,4 @@ inline ToolRun RunTool(std::vector<std::string> args, const std::string& dir,
     return result;
 }
 
-} // namespace runivo::testing
+} // namespace runivo::test

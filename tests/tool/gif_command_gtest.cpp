@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool gif, run as the user runs it, its file read back with giflib.
 #include "model/script_file.h"
 #include "tests/support/decoded_gif.h"
@@ -15,15 +16,15 @@ namespace runivo {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::DecodedGif;
-using testing::DecodeGifFile;
-using testing::PixelBox;
-using testing::RunTool;
-using testing::ToolRun;
+using test::DecodedGif;
+using test::DecodeGifFile;
+using test::PixelBox;
+using test::RunTool;
+using test::ToolRun;
 
 constexpr std::uint32_t kGreen = 0x00FF00;
 
-class GifCommand : public testing::FolderTest {
+class GifCommand : public test::FolderTest {
   protected:
     void SetUp() override {
         FolderTest::SetUp();
@@ -32,7 +33,7 @@ class GifCommand : public testing::FolderTest {
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(QColor(0, 255, 0));
         ASSERT_TRUE(picture.save(QString::fromStdString(path("g.png")), "PNG"));
-        m_script = testing::NewScript({"g.png"});
+        m_script = test::NewScript({"g.png"});
         EventRecord& start = m_script.records[0];
         start.width = 16;
         start.height = 16;
@@ -42,7 +43,7 @@ class GifCommand : public testing::FolderTest {
         start.speedY = 2;
         m_script.frameTiming = 50;
         for (const int speed : {9, 1}) {
-            EventRecord& e = testing::AddEvent(m_script);
+            EventRecord& e = test::AddEvent(m_script);
             e.runCount = 0;
             e.hasSpeedX = true;
             e.speedX = static_cast<std::int16_t>(speed);
@@ -160,7 +161,7 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
 }
 
 TEST_F(GifCommand, FailuresAndRefusalsAreToldAndWriteNothing) {
-    AnimeScript noCharacter = testing::NewScript({});
+    AnimeScript noCharacter = test::NewScript({});
     ASSERT_TRUE(WriteScriptFile(path("empty.rnv"), noCharacter).ok());
     struct Case {
         std::string script;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool play: the trace of a script's frames, run as the user runs it.
 #include "model/script_file.h"
 #include "script_fixtures.h"
@@ -8,10 +9,10 @@
 namespace runivo {
 namespace {
 
-using testing::RunTool;
-using testing::ToolRun;
+using test::RunTool;
+using test::ToolRun;
 
-class PlayCommand : public testing::FolderTest {
+class PlayCommand : public test::FolderTest {
   protected:
     std::string write(const AnimeScript& script) const {
         const std::string file = path("script.rnv");
@@ -25,20 +26,20 @@ class PlayCommand : public testing::FolderTest {
 // reversed), event 2 moves the character to (0, 0) and ends the animation without hiding
 // it at frame 4: the frame is left before the picture is moved, so it stays where it was.
 AnimeScript TwoEventScript() {
-    AnimeScript script = testing::NewScript({"a.gif", "\x94\x4c.gif"}); // a.gif, 猫.gif
+    AnimeScript script = test::NewScript({"a.gif", "\x94\x4c.gif"}); // a.gif, 猫.gif
     EventRecord& start = script.records[0];
     start.posX = "w-48";
     start.posY = "h/2";
     start.speedX = 5;
     start.speedY = -1;
-    EventRecord& turn = testing::AddEvent(script);
+    EventRecord& turn = test::AddEvent(script);
     turn.conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"2"}, Comparison::Equal};
     turn.hasSpeedX = true;
     turn.speedX = -3;
     turn.hasFlag = true;
     turn.flagOperation = FlagOperation::Set;
     turn.flagValue = -2;
-    EventRecord& end = testing::AddEvent(script);
+    EventRecord& end = test::AddEvent(script);
     end.conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"4"}, Comparison::AtLeast};
     end.hasMove = true;
     end.hasEnd = true;
@@ -63,8 +64,8 @@ TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
 }
 
 TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {
-    AnimeScript script = testing::NewScript();
-    EventRecord& flip = testing::AddEvent(script);
+    AnimeScript script = test::NewScript();
+    EventRecord& flip = test::AddEvent(script);
     flip.runCount = 0;
     flip.conditions[0] = {ConditionVariable::Random, ShortText<10>{"5000"}, Comparison::AtMost};
     flip.hasFlag = true;
@@ -102,7 +103,7 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
         EXPECT_TRUE(run.out.empty()) << c.args;
         EXPECT_FALSE(run.err.empty()) << c.args;
     }
-    const ToolRun refused = play(write(testing::NewScript({})));
+    const ToolRun refused = play(write(test::NewScript({})));
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool script and html, run as the user runs them.
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
@@ -12,8 +13,8 @@
 namespace runivo {
 namespace {
 
-using testing::ReadBytes;
-using testing::ToolRun;
+using test::ReadBytes;
+using test::ToolRun;
 
 class ToolCommands : public ::testing::Test {
   protected:
@@ -25,13 +26,13 @@ class ToolCommands : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(m_dir); }
 
     ToolRun tool(const std::string& args) const {
-        return testing::RunTool(args, m_dir + "/stderr.txt");
+        return test::RunTool(args, m_dir + "/stderr.txt");
     }
 
     // A script with a Japanese picture name, so that the output's encoding shows.
     std::string writeFixture(const char* name = "cat.rnv") const {
-        AnimeScript script = testing::NewScript({"\x94\x4C.gif"}); // 猫.gif
-        EventRecord& e = testing::AddEvent(script);
+        AnimeScript script = test::NewScript({"\x94\x4C.gif"}); // 猫.gif
+        EventRecord& e = test::AddEvent(script);
         e.hasSpeedX = true;
         e.speedX = -4;
         e.runCount = 0;
@@ -55,8 +56,8 @@ class ToolCommands : public ::testing::Test {
 
     // A script whose event 1 has the given condition value.
     std::string writeCondition(const char* value, const char* name) const {
-        AnimeScript script = testing::NewScript();
-        testing::AddEvent(script).conditions[0].value = value;
+        AnimeScript script = test::NewScript();
+        test::AddEvent(script).conditions[0].value = value;
         const std::string path = m_dir + "/" + name;
         EXPECT_TRUE(WriteScriptFile(path, script).ok());
         return path;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool testpage: the test page as the editor's "テスト" command writes it.
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
@@ -11,23 +12,23 @@
 namespace runivo {
 namespace {
 
-using testing::ReadBytes;
+using test::ReadBytes;
 
-class TestPageCommand : public testing::FolderTest {
+class TestPageCommand : public test::FolderTest {
   protected:
     void SetUp() override {
         FolderTest::SetUp();
         ASSERT_TRUE(WriteScriptFile(path("cat.rnv"), m_script).ok());
-        testing::WriteBytes(path("three.txt"), "<html>\r\n<body>\r\n</body>\r\n");
+        test::WriteBytes(path("three.txt"), "<html>\r\n<body>\r\n</body>\r\n");
     }
 
-    testing::ToolRun tool(const std::string& args) const {
-        return testing::RunTool("testpage " + args, path("err"));
+    test::ToolRun tool(const std::string& args) const {
+        return test::RunTool("testpage " + args, path("err"));
     }
 
     std::string dir() const { return m_dir.string(); }
 
-    AnimeScript m_script = testing::NewScript();
+    AnimeScript m_script = test::NewScript();
 };
 
 TEST_F(TestPageCommand, WritesTheTemplateThenTheProgramNextToTheScriptOrIntoOut) {
@@ -39,7 +40,7 @@ TEST_F(TestPageCommand, WritesTheTemplateThenTheProgramNextToTheScriptOrIntoOut)
     for (const std::string& out : {std::string(), dir() + "/out"}) {
         const std::string args = dir() + "/cat.rnv --template " + dir() + "/three.txt" +
                                  (out.empty() ? "" : " --out " + out);
-        const testing::ToolRun run = tool(args);
+        const test::ToolRun run = tool(args);
         const std::string page = (out.empty() ? dir() : out) + "/" + kTestPageName;
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.out, page + "\n");
@@ -49,7 +50,7 @@ TEST_F(TestPageCommand, WritesTheTemplateThenTheProgramNextToTheScriptOrIntoOut)
 
 TEST_F(TestPageCommand, MissingTemplateIsAnErrorAndWritesNothing) {
     const std::string missing = dir() + "/missing.txt";
-    const testing::ToolRun run = tool(dir() + "/cat.rnv --template " + missing);
+    const test::ToolRun run = tool(dir() + "/cat.rnv --template " + missing);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "ファイル " + missing + " は開けません。\n");
     EXPECT_FALSE(std::filesystem::exists(dir() + "/" + kTestPageName));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
 #include "tests/support/tool_runner.h"
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using runivo::testing::ToolRun;
+using runivo::test::ToolRun;
 
 std::string readBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -35,7 +36,7 @@ class Tool : public ::testing::Test {
 
     // Runs runivo-tool with stdout into a file of the test's folder, or into `stdoutPath`.
     ToolRun run(std::vector<std::string> args, std::string stdoutPath = {}) const {
-        return runivo::testing::RunTool(std::move(args), m_dir.string(), stdoutPath);
+        return runivo::test::RunTool(std::move(args), m_dir.string(), stdoutPath);
     }
 
     fs::path m_dir;

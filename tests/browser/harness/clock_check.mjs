@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page harness's own promises, in every engine: timers wait for play() and run on its
 // virtual clock in due order (ties in the order they were set), setTimeout runs once with
 // its arguments, code strings run as global code, cleared timers never run, pictures are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's runtime against Chromium, Firefox and WebKit, frame by frame.
 //
 //   node differential.mjs --bin DIR --maker FILE --template FILE [--count N] [--set S]

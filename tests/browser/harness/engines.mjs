@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three engines behind one small interface: an engine makes pages and is closed with
 // them; a page opens an address at a given viewport size, evaluates an expression and takes
 // a screenshot. Chromium and Firefox are driven

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any picture a page asks for: a 2 x 2 GIF whose colour follows from its name, so that a
 // screenshot tells the pictures apart.
 const kColours = [[0xe0, 0x30, 0x30], [0x30, 0xa0, 0x30], [0x30, 0x50, 0xe0],

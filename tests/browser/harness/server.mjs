@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A web server on the loopback interface for the pages under test. Every HTML page it
 // serves gets one script tag put in right after its <head> tag (after its doctype where it
 // has no head), loading the seeded Math.random and the page harness, so that they run

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <map>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace runivo {
+
+// The script's pictures read from its output folder, by the names the program gives them.
+// A name that is missing or unreadable has no picture and is listed once.
+class PictureStore {
+  public:
+    // `folder` is the output folder in the file system's own bytes, ending with its
+    // separator; `names` are file names (decoded).
+    void load(const std::string& folder, const QStringList& names);
+
+    // Null for a name without a picture.
+    const QImage* picture(const QString& name) const;
+    // The names that could not be read, in the order first met.
+    const QStringList& missing() const { return m_missing; }
+
+  private:
+    std::map<QString, QImage> m_pictures;
+    QStringList m_missing;
+};
+
+} // namespace runivo

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "firing_trace.h"
+#include "generator/generate_script.h"
+#include "model/anime_script.h"
+#include "program_probe.h"
+#include "runtime/page_runtime.h"
+#include "script_error_text.h"
+
+#include <deque>
+#include <optional>
+#include <QJSValue>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace runivo {
+
+// Where the page's picture element stands and what it shows.
+struct CharacterState {
+    bool visible = false;
+    QPointF topLeft;       // style.posLeft, style.posTop
+    QSize size;            // width, height (never negative)
+    QString picture;       // src: a name of the picture table
+    int pictureIndex = -1; // its index in pic, -1 before the first picture is shown
+};
+
+// Plays a script's generated program in the page runtime for the preview: the probed
+// copy, the firing trace, the character's place and trail, and errors told in terms of
+// the script. Time is the runtime's virtual clock; the caller decides how fast it goes.
+class PreviewSession {
+  public:
+    static constexpr std::size_t kTrailLength = 64;
+
+    PreviewSession();
+
+    // Generates the program; on refusal keeps nothing and returns the refusal. Otherwise
+    // loads the probed copy and boots it.
+    Status load(const AnimeScript& script);
+    // The page's client size; boots again.
+    void setPageSize(QSize size);
+    QSize pageSize() const { return m_pageSize; }
+    // The seed of the page's Math.random, as runivo-tool play takes it; without one the
+    // engine's own. Boots again.
+    void setRandomSeed(std::optional<quint32> seed);
+
+    // Starts again from boot. False on a script error.
+    bool restart();
+    // Runs one frame (the loading wait first if it is still pending). False when no frame
+    // ran: the program ended, waits for nothing, or failed.
+    bool stepFrame();
+    // Moves the clock on by `virtualMs`, running every frame that falls due; the number of
+    // frames run.
+    int advance(double virtualMs);
+
+    // The program as GenerateScript wrote it, and the copy that runs.
+    const std::vector<std::string>& program() const { return m_program; }
+    const ProbedProgram& probed() const { return m_probed; }
+    // The names of the picture table (decoded), in the order of pic.
+    const QStringList& pictureNames() const { return m_pictureNames; }
+    // The script's frame timing: the milliseconds between two frames.
+    int frameTiming() const { return m_frameTiming; }
+
+    const PageRuntime& runtime() const { return m_runtime; }
+    const FrameReport& report() const { return m_report; }
+    const CharacterState& character() const { return m_character; }
+    const FiringTrace& trace() const { return m_trace; }
+    // Top-left positions of the last frames, oldest first.
+    const std::deque<QPointF>& trail() const { return m_trail; }
+    // True while the program still has a timer to run and has not failed.
+    bool running() const;
+    // True once the program has ended by itself: no timer is left and nothing failed.
+    bool ended() const;
+    // The error as the user reads it (message empty without one).
+    ScriptErrorText errorText() const;
+    // The page's w and h as the program holds them (NaN before it has set them).
+    double pageWidth() const;
+    double pageHeight() const;
+
+  private:
+    void bindPage();
+    void afterFrame(const FrameReport& report);
+    void readCharacter();
+
+    PageRuntime m_runtime;
+    AnimeScript m_script;
+    std::vector<std::string> m_program;
+    ProbedProgram m_probed;
+    QStringList m_pictureNames;
+    std::vector<int> m_limits;
+    int m_frameTiming = 0;
+    QSize m_pageSize{800, 600};
+    std::optional<quint32> m_randomSeed;
+    double m_clock = 0; // virtual milliseconds since boot, with the fraction kept
+    int m_fired = 0;
+    // How often each event's block has run since boot, counted from the probe calls: the
+    // program's own evc counts only events with a limit that go on running.
+    std::vector<int> m_runs;
+    FrameReport m_report;
+    CharacterState m_character;
+    FiringTrace m_trace;
+    std::deque<QPointF> m_trail;
+    QJSValue m_page;  // the page's global object
+    QJSValue m_image; // the page's cImg
+};
+
+} // namespace runivo

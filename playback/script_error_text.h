@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "program_probe.h"
+#include "runtime/frame_report.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace runivo {
+
+struct AnimeScript;
+
+// A program error told in the script's terms: `message` names the field the user typed and
+// its text and says what is wrong in Japanese; `detail` keeps the engine's own text and the
+// program line for the cases the message cannot explain.
+struct ScriptErrorText {
+    QString message;
+    QString detail;
+};
+
+// `program` is the program as GenerateScript wrote it for `script`, `probed` its preview
+// copy (whose line numbers the error carries).
+ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript& script,
+                                    const std::vector<std::string>& program,
+                                    const ProbedProgram& probed);
+
+} // namespace runivo
