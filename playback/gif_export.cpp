@@ -44,6 +44,8 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
                     const GifProgress& progress) {
     GifResult result;
     const QSize page = settings.pageSize.expandedTo(QSize(1, 1));
+    // A frame that throws ends only that frame, as in browsers: the picture goes on.
+    session.setGoesOnAfterError(true);
     session.setRandomSeed(settings.randomSeed);
     session.setPageSize(page);
     GifEncoder encoder(page);
@@ -58,7 +60,7 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
     const int frames = std::clamp(settings.frames, 1, kMaxGifFrames);
     for (int k = 0; k < frames; ++k) {
         if (!session.stepFrame()) {
-            if (session.runtime().error()) {
+            if (session.error()) {
                 result.status = ErrorStatus(session.errorText().message.toStdString());
                 return result;
             }

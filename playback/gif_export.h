@@ -47,9 +47,11 @@ struct GifResult {
 
 // Plays the session's program from its start on a page of the given size and writes its
 // first frames to `path` as an animated GIF that loops forever: a GIF frame shows the page
-// as the program's frame leaves it (one GIF frame for each GifFrameGroup of them). A
-// program that ends sooner gives fewer frames; one that fails, a cancel or a failed write
-// leave no file (an existing one stays as it was). `progress` counts the program's frames.
+// as the program's frame leaves it (one GIF frame for each GifFrameGroup of them). A frame
+// that throws is painted as it left the page and the next one runs, as in browsers. A
+// program that ends sooner gives fewer frames; one that fails to start, runs over the time
+// budget or crashes the engine, a cancel or a failed write leave no file (an existing one
+// stays as it was). `progress` counts the program's frames.
 GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
                     const GifSettings& settings, const std::string& path,
                     const GifProgress& progress = {});

@@ -64,7 +64,7 @@ owner_of() {
     local path=$1
     dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null
 }
-for program in "$root"/usr/bin/*; do
+for program in "$root"/usr/bin/* "$root"/usr/libexec/runivo-editor/*; do
     loaded=$(ldd "$program")
     for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         path=$(awk -v so="$soname" '$1 == so && $2 == "=>" {print $3}' <<<"$loaded")

@@ -290,30 +290,34 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("engine");
+    // Whether a browser would run the next frame: not after a start that failed.
+    QTest::addColumn<bool>("browserGoesOn");
     const QString unknown = QStringLiteral("ReferenceError: abc is not defined");
     QTest::newRow("start position")
         << "start" << QStringLiteral("初期設定の開始位置のx「abc」: abc という名前はありません")
-        << unknown;
+        << unknown << false;
     QTest::newRow("first condition row")
         << "condition"
-        << QStringLiteral("イベント2の実行条件1の値「abc」: abc という名前はありません") << unknown;
+        << QStringLiteral("イベント2の実行条件1の値「abc」: abc という名前はありません") << unknown
+        << true;
     // The row is found by the name, also inside an expression and past a row that is fine.
     QTest::newRow("second condition row")
         << "second row"
         << QStringLiteral("イベント2の実行条件2の値「h-abc」: abc という名前はありません")
-        << unknown;
+        << unknown << true;
     QTest::newRow("malformed condition")
         << "malformed" << QStringLiteral("イベント2の実行条件2の値「3+」: 式として読めません")
-        << QStringLiteral("SyntaxError");
+        << QStringLiteral("SyntaxError") << false;
     QTest::newRow("event program")
         << "move" << QStringLiteral("イベント1の場所移動のy「abc」: abc という名前はありません")
-        << unknown;
+        << unknown << true;
 }
 
 void PreviewDialogTest::scriptErrorNamesItsOrigin() {
     QFETCH(QString, where);
     QFETCH(QString, message);
     QFETCH(QString, engine);
+    QFETCH(bool, browserGoesOn);
     FakePlatform fake;
     AnimeScript script = NewScript({"a.png"});
     EventRecord& first = AddEvent(script, ConditionVariable::FrameCount, "3");
@@ -346,7 +350,9 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
              qPrintable(label->toolTip()));
     QVERIFY2(label->toolTip().contains(QStringLiteral("行目")), qPrintable(label->toolTip()));
     QCOMPARE(child<QLabel>(d, "Label3")->text(),
-             QStringLiteral("状態: エラーで止まりました。「最初から」でやり直せます"));
+             browserGoesOn ? QStringLiteral("状態: エラーで止まりました（ブラウザでは次のコマから"
+                                            "続きます）。「最初から」でやり直せます")
+                           : QStringLiteral("状態: エラーで止まりました。「最初から」でやり直せます"));
     // Frame by frame stays stopped at the error.
     const double fc = d.session().report().fc;
     click(d, "Button2");
@@ -409,7 +415,7 @@ void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     QVERIFY(!error->text().isEmpty());
     QTRY_VERIFY(canvas->size() != before); // the error line took its room
     QTest::qWait(400);                     // longer than the canvas's settling time
-    QVERIFY(d.session().runtime().error().has_value());
+    QVERIFY(d.session().error().has_value());
     QVERIFY(error->isVisible());
     QCOMPARE(d.session().pageSize(), page);
     QCOMPARE(d.session().report().fc, 1.0);
@@ -417,7 +423,7 @@ void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     QCOMPARE(d.session().report().fc, 1.0);
     // Restarting is the user's: play starts again from the beginning.
     click(d, "Button1");
-    QVERIFY(!d.session().runtime().error().has_value());
+    QVERIFY(!d.session().error().has_value());
     QCOMPARE(d.session().report().fc, 0.0);
     QVERIFY(d.playing());
 }
@@ -608,6 +614,9 @@ void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
     std::vector<std::string> withoutProbes;
     int probes = 0;
     for (std::size_t i = 0; i < probed.size(); ++i) {
+        // The markers that tell a run over the time budget where it was.
+        if (probed[i].find(kReachedMarker) != std::string::npos)
+            continue;
         if (probed[i].find("__runivoFired") == std::string::npos) {
             withoutProbes.push_back(probed[i]);
             continue;

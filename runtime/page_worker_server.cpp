@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "page_worker_server.h"
+
+#include "local_page_player.h"
+#include "page_worker_protocol.h"
+
+#include <sys/resource.h>
+
+namespace runivo {
+
+void LimitWorkerMemory() {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit limit{kWorkerMemoryLimit, kWorkerMemoryLimit};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+int ServePageWorker(int in, int out) {
+    LocalPagePlayer player;
+    for (;;) {
+        const std::optional<QByteArray> bytes = ReadMessage(in, -1);
+        if (!bytes)
+            return 0;
+        const std::optional<WorkerRequest> request = DecodeRequest(*bytes);
+        if (!request)
+            return 1;
+        WorkerAnswer answer;
+        switch (request->kind) {
+        case WorkerRequest::Boot:
+            answer.booted = player.boot(request->settings);
+            break;
+        case WorkerRequest::Step:
+            if (std::optional<PlayedFrame> frame = player.stepFrame())
+                answer.frames.push_back(std::move(*frame));
+            break;
+        case WorkerRequest::Advance:
+            answer.frames = player.advanceTo(request->time);
+            break;
+        case WorkerRequest::Quit:
+            return 0;
+        }
+        answer.state = player.state();
+        if (!WriteMessage(out, EncodeAnswer(answer)))
+            return 0;
+    }
+}
+
+} // namespace runivo
