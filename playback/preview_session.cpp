@@ -87,8 +87,7 @@ void PreviewSession::readCharacter() {
     };
     c.size = QSize(side(m_report.width), side(m_report.height));
     c.picture = m_report.picture;
-    c.pictureIndex =
-        c.picture.isEmpty() ? -1 : static_cast<int>(m_pictureNames.indexOf(c.picture));
+    c.pictureIndex = c.picture.isEmpty() ? -1 : static_cast<int>(m_pictureNames.indexOf(c.picture));
     m_character = c;
 }
 

@@ -155,8 +155,9 @@ QString SlowPlace(const ScriptError& error, const AnimeScript& script,
 }
 
 ScriptErrorText DescribeEnd(const ScriptError& error) {
-    const QString where = QStringLiteral("フレーム%1の計算中でした。位置と実行条件の式を確かめて下さい")
-                              .arg(error.frame);
+    const QString where =
+        QStringLiteral("フレーム%1の計算中でした。位置と実行条件の式を確かめて下さい")
+            .arg(error.frame);
     if (error.signal != 0)
         return {QStringLiteral("プレビューの実行が異常終了しました（シグナル%1）。%2")
                     .arg(error.signal)
@@ -175,7 +176,9 @@ ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript&
     if (error.kind == ScriptError::TimedOut)
         return {QStringLiteral("%1。%2を確かめて下さい")
                     .arg(BudgetText(error.frame), SlowPlace(error, script, program, probed)),
-                QStringLiteral("JavaScript: %1（プログラムの%2行目）").arg(error.message).arg(error.line)};
+                QStringLiteral("JavaScript: %1（プログラムの%2行目）")
+                    .arg(error.message)
+                    .arg(error.line)};
     QString unknownName;
     const Fault fault = faultOf(error.message, unknownName);
     const QString what = faultText(fault, unknownName, error.message);

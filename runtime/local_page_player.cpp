@@ -96,7 +96,8 @@ void LocalPagePlayer::readState() {
     m_state.error = m_runtime.error();
     // An exception the run goes on after is the frame's, not the run's end.
     if (m_settings.goesOnAfterError && m_state.error &&
-        m_state.error->kind == ScriptError::Thrown && m_state.hasTimers && m_runtime.framesRun() > 0)
+        m_state.error->kind == ScriptError::Thrown && m_state.hasTimers &&
+        m_runtime.framesRun() > 0)
         m_state.error.reset();
     m_state.pageWidth = NumberOrNan(m_runtime.globalValue(QStringLiteral("w")));
     m_state.pageHeight = NumberOrNan(m_runtime.globalValue(QStringLiteral("h")));

@@ -34,7 +34,9 @@ int StepTimeoutMs() {
 
 QString PageWorkerPath() {
     // The running program's own file, known without an application object.
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe"))
+                               .canonicalFilePath()
+                               .section(QLatin1Char('/'), 0, -2);
     const QString name = QString::fromLatin1(kPageWorkerName);
     const QString candidates[] = {
         folder + QLatin1Char('/') + name,

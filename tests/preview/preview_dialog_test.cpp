@@ -350,9 +350,10 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
              qPrintable(label->toolTip()));
     QVERIFY2(label->toolTip().contains(QStringLiteral("行目")), qPrintable(label->toolTip()));
     QCOMPARE(child<QLabel>(d, "Label3")->text(),
-             browserGoesOn ? QStringLiteral("状態: エラーで止まりました（ブラウザでは次のコマから"
-                                            "続きます）。「最初から」でやり直せます")
-                           : QStringLiteral("状態: エラーで止まりました。「最初から」でやり直せます"));
+             browserGoesOn
+                 ? QStringLiteral("状態: エラーで止まりました（ブラウザでは次のコマから"
+                                  "続きます）。「最初から」でやり直せます")
+                 : QStringLiteral("状態: エラーで止まりました。「最初から」でやり直せます"));
     // Frame by frame stays stopped at the error.
     const double fc = d.session().report().fc;
     click(d, "Button2");
