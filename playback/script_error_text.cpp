@@ -132,11 +132,10 @@ QString BudgetText(int frame) {
         .arg(static_cast<double>(kFrameBudget.count()) / 1000.0);
 }
 
-// The place a run over the budget was last marked in: a field and its text, a part of the
-// script, or nothing.
-QString SlowPlace(const ScriptError& error, const AnimeScript& script,
-                  const std::vector<std::string>& program, const ProbedProgram& probed) {
-    const int line = error.line;
+// The place the program last marked (a program line): a field and its text, a part of the
+// script, or the texts the user typed in general.
+QString MarkedPlace(int line, const AnimeScript& script, const std::vector<std::string>& program,
+                    const ProbedProgram& probed) {
     const LineOrigin origin = probed.originOf(line);
     const std::string& text = line >= 1 && line <= static_cast<int>(program.size())
                                   ? program[static_cast<std::size_t>(line - 1)]
@@ -174,11 +173,12 @@ ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript&
     if (error.kind == ScriptError::Crashed)
         return DescribeEnd(error);
     if (error.kind == ScriptError::TimedOut)
-        return {QStringLiteral("%1。%2を確かめて下さい")
-                    .arg(BudgetText(error.frame), SlowPlace(error, script, program, probed)),
-                QStringLiteral("JavaScript: %1（プログラムの%2行目）")
-                    .arg(error.message)
-                    .arg(error.line)};
+        return {
+            QStringLiteral("%1。%2を確かめて下さい")
+                .arg(BudgetText(error.frame), MarkedPlace(error.reached, script, program, probed)),
+            QStringLiteral("JavaScript: %1（プログラムの%2行目）")
+                .arg(error.message)
+                .arg(error.line)};
     QString unknownName;
     const Fault fault = faultOf(error.message, unknownName);
     const QString what = faultText(fault, unknownName, error.message);
@@ -199,6 +199,12 @@ ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript&
     const std::string place = OriginText(origin);
     if (!place.empty())
         return {QStringLiteral("%1: %2").arg(QString::fromUtf8(place), what), detail};
+    // The engine places some errors (a stack overflow in an arrow function) on a line that
+    // is none of the script's; where the program had got to tells more.
+    if (error.reached > 0)
+        return {
+            QStringLiteral("%1: %2").arg(MarkedPlace(error.reached, script, program, probed), what),
+            detail};
     return {QStringLiteral("プログラムの%1行目: %2").arg(line).arg(what), detail};
 }
 

@@ -41,6 +41,7 @@ struct ScriptError {
     Kind kind = Thrown;
     int frame = 1;
     int signal = 0;
+    int reached = 0; // the program line the program last marked (kReachedMarker), 0: none
 };
 
 } // namespace runivo

@@ -138,7 +138,8 @@ void PageRuntime::markTimedOut() {
     error.kind = ScriptError::TimedOut;
     error.message = QStringLiteral("Error: Interrupted");
     error.where = QStringLiteral("program");
-    error.line = m_global.property(QLatin1String(kReachedMarker)).toInt();
+    error.reached = m_global.property(QLatin1String(kReachedMarker)).toInt();
+    error.line = error.reached;
     error.frame = m_framesRun + 1;
     m_error = error;
 }
@@ -208,6 +209,7 @@ QJSValue PageRuntime::run(const QString& code, const QString& fileName, int line
     if (result.isError() || !stack.isEmpty()) {
         m_error = errorOf(result, stack);
         m_error->frame = m_framesRun + 1;
+        m_error->reached = m_global.property(QLatin1String(kReachedMarker)).toInt();
     }
     return result;
 }

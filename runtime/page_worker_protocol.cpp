@@ -29,7 +29,7 @@ QDataStream& operator<<(QDataStream& out, const std::optional<ScriptError>& e) {
     out << e.has_value();
     if (e)
         out << static_cast<qint32>(e->kind) << e->message << e->line << e->where << e->frame
-            << e->signal;
+            << e->signal << e->reached;
     return out;
 }
 QDataStream& operator>>(QDataStream& in, std::optional<ScriptError>& e) {
@@ -40,7 +40,8 @@ QDataStream& operator>>(QDataStream& in, std::optional<ScriptError>& e) {
         return in;
     ScriptError error;
     qint32 kind = 0;
-    in >> kind >> error.message >> error.line >> error.where >> error.frame >> error.signal;
+    in >> kind >> error.message >> error.line >> error.where >> error.frame >> error.signal >>
+        error.reached;
     error.kind = static_cast<ScriptError::Kind>(kind);
     e = error;
     return in;

@@ -364,22 +364,40 @@ void PreviewDialogTest::rareErrorsKeepTheEngineText_data() {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("where");   // the file the error names
+    QTest::addColumn<int>("reachedLine"); // the probed line of the last marker, 0: none
     QTest::newRow("not a picture")
         << "TypeError: Cannot read property 'src' of undefined"
         << "  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;"
-        << QStringLiteral("フレームごとの絵の切り替え: 表示する絵として使える値ではありません");
+        << QStringLiteral("フレームごとの絵の切り替え: 表示する絵として使える値ではありません")
+        << "program" << 0;
     QTest::newRow("other kind in a condition")
         << "RangeError: Invalid array length"
-        << "  if(x>=0){" << QStringLiteral("イベント1の実行条件: RangeError: Invalid array length");
+        << "  if(x>=0){" << QStringLiteral("イベント1の実行条件: RangeError: Invalid array length")
+        << "program" << 0;
     QTest::newRow("fixed line") << "TypeError: boom"
                                 << "  fc++;"
-                                << QStringLiteral("プログラムの%1行目: TypeError: boom");
+                                << QStringLiteral("プログラムの%1行目: TypeError: boom")
+                                << "program" << 0;
+    // A line the engine gets wrong is placed where the program last marked it had got to.
+    QTest::newRow("fixed line after a marker")
+        << "RangeError: Maximum call stack size exceeded."
+        << "  fc++;"
+        << QStringLiteral("イベント1の実行条件: RangeError: Maximum call stack size exceeded.")
+        << "program" << 1;
+    // Outside the program's own lines (a timer's code string) the place stays the engine's.
+    QTest::newRow("outside the program")
+        << "TypeError: boom"
+        << "  fc++;" << QStringLiteral("timer:doframe(): TypeError: boom") << "timer:doframe()"
+        << 0;
 }
 
 void PreviewDialogTest::rareErrorsKeepTheEngineText() {
     QFETCH(QString, engine);
     QFETCH(QString, failing);
     QFETCH(QString, message);
+    QFETCH(QString, where);
+    QFETCH(int, reachedLine);
     AnimeScript script = NewScript({"a.png"});
     AddEvent(script, ConditionVariable::CharacterX, "0").runCount = 0;
     std::vector<std::string> program;
@@ -390,11 +408,24 @@ void PreviewDialogTest::rareErrorsKeepTheEngineText() {
     const int probedLine = static_cast<int>(at - probed.lines.begin()) + 1;
     const int line = probed.programLine(probedLine);
 
-    const ScriptErrorText text = DescribeScriptError(
-        ScriptError{engine, probedLine, QStringLiteral("program")}, script, program, probed);
+    ScriptError error{engine, probedLine, where};
+    if (reachedLine > 0) {
+        // The marker before the chain of conditions names the chain's first line.
+        const auto chain = std::find(probed.origins.begin(), probed.origins.end(),
+                                     LineOrigin{LineOrigin::Condition, 1});
+        QVERIFY(chain != probed.origins.end());
+        error.reached = static_cast<int>(chain - probed.origins.begin()) + 1;
+        const std::string marker =
+            "  " + std::string(kReachedMarker) + " = " + std::to_string(error.reached) + ";";
+        QVERIFY(std::find(probed.lines.begin(), probed.lines.end(), marker) != probed.lines.end());
+    }
+    const ScriptErrorText text = DescribeScriptError(error, script, program, probed);
     QCOMPARE(text.message, message.replace(QStringLiteral("%1"), QString::number(line)));
-    QCOMPARE(text.detail,
-             QStringLiteral("JavaScript: %1（プログラムの%2行目）").arg(engine).arg(line));
+    if (where == QLatin1String("program"))
+        QCOMPARE(text.detail,
+                 QStringLiteral("JavaScript: %1（プログラムの%2行目）").arg(engine).arg(line));
+    else
+        QCOMPARE(text.detail, QStringLiteral("JavaScript: %1（%2）").arg(engine, where));
 }
 
 void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
