@@ -9,8 +9,9 @@
 namespace runivo::test {
 
 // A script whose program would hang, crash or swamp whoever runs it, and the message that
-// ends its run (UTF-8; empty for one that plays on). Each field holds at most its ten bytes,
-// so the longer programs are split over condition rows that the "&&" between them joins.
+// ends its run (UTF-8; empty for one that plays on). Each has one event at least. Each field holds
+// at most its ten bytes, so the longer programs are split over condition rows that the "&&" between
+// them joins.
 struct HostileScript {
     const char* name;
     AnimeScript script;
@@ -37,6 +38,7 @@ inline std::vector<HostileScript> HostileScripts() {
     {
         AnimeScript s = NewScript();
         s.records[0].posX = "0;while(1)";
+        AddEventAtFrame(s, "99");
         cases.push_back({"endless loop in the start position", s,
                          "フレーム1の計算が2秒で終わりませんでした。初期設定の開始位置のx「0;"
                          "while(1)」を確かめて下さい",
