@@ -190,10 +190,16 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
 
     Tpreviewdialog d;
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    // The preview's own state from the first moment: the page's status text (the author
+    // credit the program shows while it loads) is the page's, not the preview's.
+    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 一時停止中"));
     click(d, "Button1");
     QVERIFY(d.playing());
     QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("一時停止"));
-    d.advanceRealTime(1000 + 4 * 100);
+    d.advanceRealTime(500);
+    QCOMPARE(d.session().trace().total(), std::size_t{0});
+    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 読み込み中"));
+    d.advanceRealTime(500 + 4 * 100);
     QVERIFY(d.playing());
     QCOMPARE(child<QLabel>(d, "Label2")->text(),
              QStringLiteral("実行: イベント3\nイベント1 2/2  イベント2 0/1  イベント3 2/∞"));
