@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page runtime running 1,000 frames of a program as large as the editor makes.
+// The page runtime running 1,000 frames of a program as large as the editor makes: in this
+// process, and through the worker process the preview, play and gif use. Their ratio is the
+// cost of the process boundary.
 #include "generator/generate_script.h"
 #include "largest_script.h"
+#include "runtime/local_page_player.h"
 #include "runtime/page_runtime.h"
+#include "runtime/program_text.h"
+#include "runtime/worker_page_player.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -43,6 +48,29 @@ void BM_Run1000Frames(benchmark::State& state) {
         state.SkipWithError("the program stopped before 1,000 frames");
 }
 BENCHMARK(BM_Run1000Frames)->Unit(benchmark::kMillisecond);
+
+// The same frames through a player: range(0) == 1 the worker process, else this process.
+void BM_Run1000FramesThroughPlayer(benchmark::State& state) {
+    PlayerSettings settings;
+    settings.program = ProgramText(LargestProgram());
+    settings.counterCount = 10;
+    std::unique_ptr<PagePlayer> player;
+    if (state.range(0) == 1)
+        player = std::make_unique<WorkerPagePlayer>();
+    else
+        player = std::make_unique<LocalPagePlayer>();
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        player->boot(settings);
+        frames = 0;
+        while (frames < 1000 && player->stepFrame())
+            ++frames;
+    }
+    if (frames != 1000)
+        state.SkipWithError("the program stopped before 1,000 frames");
+    state.SetLabel(state.range(0) == 1 ? "worker" : "in process");
+}
+BENCHMARK(BM_Run1000FramesThroughPlayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Boot(benchmark::State& state) {
     const std::vector<std::string> program = LargestProgram();

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kDefaultSeconds = 10;
 constexpr int kShortestDelayMs = 20;
+// Frames the worker runs in one go: each request costs two process switches.
+constexpr int kReadAhead = 16;
 
 // Milliseconds to the nearest hundredth of a second, halves up.
 long long Hundredths(long long ms) {
@@ -59,7 +61,7 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
     };
     const int frames = std::clamp(settings.frames, 1, kMaxGifFrames);
     for (int k = 0; k < frames; ++k) {
-        if (!session.stepFrame()) {
+        if (!session.stepFrame(std::min(kReadAhead, frames - k))) {
             if (session.error()) {
                 result.status = ErrorStatus(session.errorText().message.toStdString());
                 return result;

@@ -65,6 +65,7 @@ bool PreviewSession::restart() {
     m_trail.clear();
     m_counters.clear();
     m_frameError.reset();
+    m_ahead.clear();
     const bool booted = m_player->boot(settings);
     readState();
     return booted;
@@ -111,19 +112,31 @@ void PreviewSession::afterFrame(const PlayedFrame& frame) {
     }
 }
 
-bool PreviewSession::stepFrame() {
-    const std::optional<PlayedFrame> frame = m_player->stepFrame();
-    if (!frame) {
+bool PreviewSession::stepFrame(int readAhead) {
+    if (m_ahead.empty())
+        for (PlayedFrame& frame : m_player->stepFrames(std::max(1, readAhead)))
+            m_ahead.push_back(std::move(frame));
+    if (m_ahead.empty()) {
         m_frameError.reset();
         readState();
         return false;
     }
-    m_clock = static_cast<double>(frame->report.time);
-    afterFrame(*frame);
+    const PlayedFrame frame = std::move(m_ahead.front());
+    m_ahead.pop_front();
+    m_clock = static_cast<double>(frame.report.time);
+    afterFrame(frame);
     return true;
 }
 
+const std::optional<ScriptError>& PreviewSession::error() const {
+    static const std::optional<ScriptError> kNone;
+    // An end the worker met while running ahead lies after the frames still to hand out.
+    return m_ahead.empty() ? m_player->state().error : kNone;
+}
+
 int PreviewSession::advance(double virtualMs) {
+    // Real-time play and frames run ahead do not mix: the preview never asks for both.
+    m_ahead.clear();
     m_clock += std::max(0.0, virtualMs);
     const auto target = static_cast<qint64>(std::floor(m_clock));
     const std::vector<PlayedFrame> frames = m_player->advanceTo(target);
@@ -135,11 +148,11 @@ int PreviewSession::advance(double virtualMs) {
 }
 
 bool PreviewSession::running() const {
-    return !error() && m_player->state().hasTimers;
+    return !error() && (!m_ahead.empty() || m_player->state().hasTimers);
 }
 
 bool PreviewSession::ended() const {
-    return !error() && !m_player->state().hasTimers;
+    return !error() && m_ahead.empty() && !m_player->state().hasTimers;
 }
 
 ScriptErrorText PreviewSession::describe(const ScriptError& error) const {

@@ -62,8 +62,10 @@ class PreviewSession {
     bool restart();
     // Runs one frame (the loading wait first if it is still pending). False when no frame
     // ran: the program ended, waits for nothing, or failed. A frame that threw while the run
-    // goes on after errors is a frame; frameError() tells its error.
-    bool stepFrame();
+    // goes on after errors is a frame; frameError() tells its error. A caller that will ask
+    // for more frames may let the worker run up to `readAhead` of them in one go (they are
+    // handed out one per call, and the run's end shows once they are).
+    bool stepFrame(int readAhead = 1);
     // Moves the clock on by `virtualMs`, running every frame that falls due; the number of
     // frames run.
     int advance(double virtualMs);
@@ -82,7 +84,7 @@ class PreviewSession {
     // The exception the last frame raised, when the run went on after it.
     const std::optional<ScriptError>& frameError() const { return m_frameError; }
     // What stopped the run, if anything did.
-    const std::optional<ScriptError>& error() const { return m_player->state().error; }
+    const std::optional<ScriptError>& error() const;
     const CharacterState& character() const { return m_character; }
     const FiringTrace& trace() const { return m_trace; }
     // Top-left positions of the last frames, oldest first.
@@ -122,6 +124,7 @@ class PreviewSession {
     FrameReport m_report;
     std::vector<double> m_counters;
     std::optional<ScriptError> m_frameError;
+    std::deque<PlayedFrame> m_ahead; // frames run ahead, not yet handed out
     CharacterState m_character;
     FiringTrace m_trace;
     std::deque<QPointF> m_trail;

@@ -59,10 +59,18 @@ std::optional<PlayedFrame> LocalPagePlayer::step(qint64 maxWait) {
     return frameOf(*report);
 }
 
-std::optional<PlayedFrame> LocalPagePlayer::stepFrame() {
-    std::optional<PlayedFrame> frame = step(PageRuntime::kDefaultFrameWait);
+std::vector<PlayedFrame> LocalPagePlayer::stepFrames(int count) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<PlayedFrame> frames;
+    while (static_cast<int>(frames.size()) < count &&
+           (frames.empty() || std::chrono::steady_clock::now() - start <= kFrameBudget)) {
+        std::optional<PlayedFrame> frame = step(PageRuntime::kDefaultFrameWait);
+        if (!frame)
+            break;
+        frames.push_back(std::move(*frame));
+    }
     readState();
-    return frame;
+    return frames;
 }
 
 std::vector<PlayedFrame> LocalPagePlayer::advanceTo(qint64 time) {

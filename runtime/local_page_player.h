@@ -13,7 +13,7 @@ class LocalPagePlayer : public PagePlayer {
     LocalPagePlayer();
 
     bool boot(const PlayerSettings& settings) override;
-    std::optional<PlayedFrame> stepFrame() override;
+    std::vector<PlayedFrame> stepFrames(int count) override;
     std::vector<PlayedFrame> advanceTo(qint64 time) override;
     const PlayerState& state() const override { return m_state; }
 

@@ -55,9 +55,16 @@ class PagePlayer {
 
     // Starts the program afresh; false when its start failed (state().error tells why).
     virtual bool boot(const PlayerSettings& settings) = 0;
-    // Runs up to the next frame; nothing when none ran (the program ended, waits for
-    // nothing, or stopped).
-    virtual std::optional<PlayedFrame> stepFrame() = 0;
+    // Runs up to `count` frames, one after another; fewer when the program ended, waits for
+    // nothing or stopped, or when a budget's worth of time has gone on them.
+    virtual std::vector<PlayedFrame> stepFrames(int count) = 0;
+    // Runs up to the next frame; nothing when none ran.
+    std::optional<PlayedFrame> stepFrame() {
+        std::vector<PlayedFrame> frames = stepFrames(1);
+        if (frames.empty())
+            return std::nullopt;
+        return std::move(frames.front());
+    }
     // Runs every frame due up to the virtual time `time` and moves the clock there.
     virtual std::vector<PlayedFrame> advanceTo(qint64 time) = 0;
     virtual const PlayerState& state() const = 0;

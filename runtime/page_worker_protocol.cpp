@@ -105,10 +105,23 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-// Reads exactly `size` bytes before `deadline` (none: no limit).
+// Reads exactly `size` bytes before `deadline` (none: no limit). What has arrived is taken
+// at once; only an empty socket is waited on.
 bool ReadAll(int fd, char* data, std::size_t size,
              std::optional<std::chrono::steady_clock::time_point> deadline, bool* timedOut) {
     while (size > 0) {
+        const ssize_t n = recv(fd, data, size, MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n == 0)
+            return false; // the other end is gone
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
         int wait = -1;
         if (deadline) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -126,13 +139,6 @@ bool ReadAll(int fd, char* data, std::size_t size,
         }
         if (ready < 0)
             return false;
-        const ssize_t n = read(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
     }
     return true;
 }
@@ -148,6 +154,8 @@ QByteArray EncodeRequest(const WorkerRequest& request) {
         out << request.settings;
     else if (request.kind == WorkerRequest::Advance)
         out << request.time;
+    else if (request.kind == WorkerRequest::Step)
+        out << request.count;
     return bytes;
 }
 
@@ -165,6 +173,8 @@ std::optional<WorkerRequest> DecodeRequest(const QByteArray& bytes) {
         in >> request.settings;
     else if (request.kind == WorkerRequest::Advance)
         in >> request.time;
+    else if (request.kind == WorkerRequest::Step)
+        in >> request.count;
     if (in.status() != QDataStream::Ok)
         return std::nullopt;
     return request;
@@ -200,9 +210,11 @@ std::optional<WorkerAnswer> DecodeAnswer(const QByteArray& bytes) {
 }
 
 bool WriteMessage(int fd, const QByteArray& bytes) {
+    // One buffer, one send: the other end wakes once for the whole message.
     const auto size = static_cast<quint32>(bytes.size());
-    return WriteAll(fd, reinterpret_cast<const char*>(&size), sizeof size) &&
-           WriteAll(fd, bytes.constData(), bytes.size());
+    QByteArray message(reinterpret_cast<const char*>(&size), sizeof size);
+    message += bytes;
+    return WriteAll(fd, message.constData(), static_cast<std::size_t>(message.size()));
 }
 
 std::optional<QByteArray> ReadMessage(int fd, int timeoutMs, bool* timedOut) {

@@ -17,6 +17,7 @@ struct WorkerRequest {
     Kind kind = Step;
     PlayerSettings settings; // Boot
     qint64 time = 0;         // Advance
+    qint32 count = 1;        // Step: frames at most
 };
 
 struct WorkerAnswer {

@@ -30,8 +30,7 @@ int ServePageWorker(int in, int out) {
             answer.booted = player.boot(request->settings);
             break;
         case WorkerRequest::Step:
-            if (std::optional<PlayedFrame> frame = player.stepFrame())
-                answer.frames.push_back(std::move(*frame));
+            answer.frames = player.stepFrames(request->count);
             break;
         case WorkerRequest::Advance:
             answer.frames = player.advanceTo(request->time);

@@ -26,7 +26,7 @@ constexpr int kAnswerGraceMs = 3000;
 constexpr int kStartGraceMs = 20000;
 
 int StepTimeoutMs() {
-    // An advance may run frames for up to a budget and then one more frame.
+    // An advance or a run of frames may take up to a budget and then one more frame.
     return 2 * static_cast<int>(kFrameBudget.count()) + kAnswerGraceMs;
 }
 
@@ -160,15 +160,15 @@ bool WorkerPagePlayer::boot(const PlayerSettings& settings) {
     return exchange(EncodeRequest(request), timeout, nullptr, &booted) && booted;
 }
 
-std::optional<PlayedFrame> WorkerPagePlayer::stepFrame() {
+std::vector<PlayedFrame> WorkerPagePlayer::stepFrames(int count) {
+    std::vector<PlayedFrame> frames;
     if (m_socket < 0)
-        return std::nullopt;
+        return frames;
     WorkerRequest request;
     request.kind = WorkerRequest::Step;
-    std::vector<PlayedFrame> frames;
-    if (!exchange(EncodeRequest(request), StepTimeoutMs(), &frames) || frames.empty())
-        return std::nullopt;
-    return std::move(frames.front());
+    request.count = count;
+    exchange(EncodeRequest(request), StepTimeoutMs(), &frames);
+    return frames;
 }
 
 std::vector<PlayedFrame> WorkerPagePlayer::advanceTo(qint64 time) {

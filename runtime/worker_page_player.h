@@ -29,7 +29,7 @@ class WorkerPagePlayer : public PagePlayer {
     WorkerPagePlayer& operator=(const WorkerPagePlayer&) = delete;
 
     bool boot(const PlayerSettings& settings) override;
-    std::optional<PlayedFrame> stepFrame() override;
+    std::vector<PlayedFrame> stepFrames(int count) override;
     std::vector<PlayedFrame> advanceTo(qint64 time) override;
     const PlayerState& state() const override { return m_state; }
 

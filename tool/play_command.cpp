@@ -8,6 +8,7 @@
 #include "tool_io.h"
 #include "trace_json.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <QCoreApplication>
 
@@ -18,6 +19,8 @@ namespace {
 // The most frames one run prints: some hours of animation at any frame timing, and a
 // bound on how long a mistyped count keeps the tool busy.
 constexpr int kMaxPlayFrames = 1'000'000;
+// Frames the worker runs in one go: each request costs two process switches.
+constexpr int kReadAhead = 64;
 
 // The options' values into the settings; false for a value that is not one.
 bool ReadSettings(const Invocation& call, TraceSettings& settings) {
@@ -64,7 +67,8 @@ int RunPlay(const Invocation& call) {
     // A frame that throws is marked and the run goes on, as in browsers; the first such
     // error is also the tool's message and exit code.
     std::optional<ScriptErrorText> firstError;
-    for (int k = 0; k < settings.frames && session.stepFrame(); ++k) {
+    for (int k = 0;
+         k < settings.frames && session.stepFrame(std::min(kReadAhead, settings.frames - k)); ++k) {
         std::string error;
         if (const std::optional<ScriptError>& thrown = session.frameError()) {
             const ScriptErrorText text = session.describe(*thrown);

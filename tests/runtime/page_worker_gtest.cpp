@@ -97,12 +97,12 @@ TEST_F(PageWorkerTest, ASlowFrameEndsAndOneOverTheBudgetIsInterrupted) {
     WorkerPagePlayer worker;
     // Frame 2 takes a tenth of the budget and plays; frame 4 never ends.
     ASSERT_TRUE(worker.boot(Program("var t = Date.now();"
-                                    " if (fc == 2) while (Date.now() - t < 200);"
+                                    " if (fc == 2) while (Date.now() - t < 250);"
                                     " if (fc == 4) { __runivoAt = 12; while (1); }")));
     ASSERT_TRUE(worker.stepFrame());
     const auto slowStart = Clock::now();
     ASSERT_TRUE(worker.stepFrame());
-    EXPECT_GE(Clock::now() - slowStart, std::chrono::milliseconds(200));
+    EXPECT_GE(Clock::now() - slowStart, std::chrono::milliseconds(200)); // it ran whole
     ASSERT_TRUE(worker.stepFrame());
     const auto start = Clock::now();
     EXPECT_FALSE(worker.stepFrame());
