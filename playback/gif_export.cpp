@@ -68,6 +68,8 @@ GifResult ExportGif(PreviewSession& session, const PictureStore& pictures,
             }
             break; // the program ended
         }
+        if (session.frameError() && result.frameError.empty())
+            result.frameError = session.describe(*session.frameError()).message.toStdString();
         if (k % group == 0) {
             if (k > 0)
                 result.status = addPending(k);

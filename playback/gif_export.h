@@ -43,6 +43,8 @@ struct GifResult {
     Status status;
     bool cancelled = false;
     int frames = 0; // the program's frames the GIF shows
+    // The message of the first frame that threw and was painted on (UTF-8), empty if none.
+    std::string frameError;
 };
 
 // Plays the session's program from its start on a page of the given size and writes its

@@ -70,6 +70,9 @@ int RunGif(const Invocation& call) {
     const GifResult result = ExportGif(session, pictures, settings, *out);
     if (!result.status.ok())
         return PrintStatus(result.status);
+    // A frame that threw is painted as browsers show it; the author still hears of it.
+    if (!result.frameError.empty())
+        std::fprintf(stderr, "%s。\n", result.frameError.c_str());
     std::fprintf(stdout, "%s\n", out->c_str());
     return FinishOutput();
 }

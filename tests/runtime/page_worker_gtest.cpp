@@ -95,7 +95,7 @@ TEST_F(PageWorkerTest, ACrashOrAKillMidRunEndsTheRunWithItsSignal) {
 
 TEST_F(PageWorkerTest, ASlowFrameEndsAndOneOverTheBudgetIsInterrupted) {
     WorkerPagePlayer worker;
-    // Frame 2 takes a tenth of the budget and plays; frame 4 never ends.
+    // Frame 2 takes an eighth of the budget and plays; frame 4 never ends.
     ASSERT_TRUE(worker.boot(Program("var t = Date.now();"
                                     " if (fc == 2) while (Date.now() - t < 250);"
                                     " if (fc == 4) { __runivoAt = 12; while (1); }")));

@@ -89,6 +89,7 @@ TEST_F(HostilePrograms, GifEndsWithTheMessageOrPaintsOn) {
         if (c.framesBefore < 0) {
             EXPECT_EQ(run.exitCode, 0) << run.err;
             EXPECT_TRUE(std::filesystem::exists(out));
+            EXPECT_EQ(run.err, c.message.empty() ? "" : c.message + "。\n");
             continue;
         }
         EXPECT_EQ(run.exitCode, 1);

@@ -5,6 +5,7 @@
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace runivo {
 namespace {
@@ -89,6 +90,7 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
         {file + " --frames", 2},
         {file + " --frames -1", 2},
         {file + " --frames ten", 2},
+        {file + " --frames 1000001", 2},
         {file + " --seed 4294967296", 2},
         {file + " --size 640", 2},
         {file + " --size 0x480", 2},
@@ -106,6 +108,39 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
     const ToolRun refused = play(write(test::NewScript({})));
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
+}
+
+// The largest peak of memory of any process this test has waited for, the tool's worker
+// among them (the tool waits for it), in kilobytes.
+long PeakOfChildren() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(PlayCommand, PrintsAsItGoesWithMemoryFlatUpToTheStatedLimit) {
+    AnimeScript script = test::NewScript();
+    script.records[0].speedX = 1;
+    EventRecord& always = test::AddEvent(script);
+    always.runCount = 0;
+    always.hasFlag = true;
+    const std::string file = write(script);
+    // A hundred times the frames take no more memory: each line goes out as it is made.
+    const std::string lines = path("lines");
+    ASSERT_EQ(RunTool({"play", file, "--frames", "300"}, m_dir.string(), lines).exitCode, 0);
+    const long few = PeakOfChildren();
+    ASSERT_EQ(RunTool({"play", file, "--frames", "30000"}, m_dir.string(), lines).exitCode, 0);
+    const long many = PeakOfChildren();
+    EXPECT_LT(many, few + few / 4) << few << " KB for 300 frames, " << many << " for 30,000";
+    const std::string out = test::ReadBytes(lines);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 30000);
+    EXPECT_TRUE(
+        out.ends_with("\"fc\":30000,\"x\":30000,\"y\":0,\"picture\":\"a.gif\",\"shown\":true,"
+                      "\"fl\":30000,\"evc\":[0]}\n"))
+        << out.substr(out.size() - 200);
+    // The limit --help states is the one play keeps.
+    const ToolRun help = RunTool(std::vector<std::string>{"--help"}, m_dir.string());
+    EXPECT_NE(help.out.find("0 to 1000000"), std::string::npos) << help.out;
 }
 
 } // namespace
