@@ -5,6 +5,15 @@
 
 #include <QCoreApplication>
 
+#if defined(__SANITIZE_ADDRESS__)
+// A program that crashes the engine ends the worker by its signal, as in a normal build, so
+// that whoever drives it tells the same message; the sanitizer's own report would end it by
+// SIGABRT instead.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:handle_sigbus=0";
+}
+#endif
+
 int main(int argc, char** argv) {
     runivo::LimitWorkerMemory();
     // The JavaScript engine needs an application object.
