@@ -70,7 +70,11 @@ void BM_Run1000FramesThroughPlayer(benchmark::State& state) {
         state.SkipWithError("the program stopped before 1,000 frames");
     state.SetLabel(state.range(0) == 1 ? "worker" : "in process");
 }
-BENCHMARK(BM_Run1000FramesThroughPlayer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run1000FramesThroughPlayer)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Boot(benchmark::State& state) {
     const std::vector<std::string> program = LargestProgram();
