@@ -4,6 +4,7 @@
 #include "codec/cp932_codec.h"
 #include "model/anime_script.h"
 #include "runtime/frame_watchdog.h"
+#include "runtime/worker_page_player.h"
 
 #include <optional>
 #include <QJSEngine>
@@ -170,6 +171,10 @@ ScriptErrorText DescribeEnd(const ScriptError& error) {
 ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript& script,
                                     const std::vector<std::string>& program,
                                     const ProbedProgram& probed) {
+    if (error.kind == ScriptError::NotStarted)
+        return {QStringLiteral("プログラムを実行する %1 を起動できませんでした")
+                    .arg(QString::fromLatin1(kPageWorkerName)),
+                error.message};
     if (error.kind == ScriptError::Crashed)
         return DescribeEnd(error);
     if (error.kind == ScriptError::TimedOut)

@@ -147,8 +147,8 @@ bool WorkerPagePlayer::boot(const PlayerSettings& settings) {
     m_state = PlayerState();
     if (m_socket < 0 && !startWorker()) {
         ScriptError error;
-        error.kind = ScriptError::Crashed;
-        error.message = QStringLiteral("could not start ") + m_path;
+        error.kind = ScriptError::NotStarted;
+        error.message = m_path;
         ended(std::move(error));
         return false;
     }

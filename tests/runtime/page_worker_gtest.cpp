@@ -165,6 +165,15 @@ TEST_F(PageWorkerTest, CountersAreOnePerEventWhateverTheArrayHolds) {
     EXPECT_EQ(frame->counters, (std::vector<double>{1, 2}));
 }
 
+TEST_F(PageWorkerTest, AWorkerThatCannotStartEndsTheRunAtOnce) {
+    WorkerPagePlayer worker(QStringLiteral("/nonexistent/runivo-page-worker"));
+    EXPECT_FALSE(worker.boot(Program("")));
+    ASSERT_TRUE(worker.state().error);
+    EXPECT_EQ(worker.state().error->kind, ScriptError::NotStarted);
+    EXPECT_EQ(worker.state().error->message, "/nonexistent/runivo-page-worker");
+    EXPECT_FALSE(worker.stepFrame());
+}
+
 TEST_F(PageWorkerTest, MessagesRoundTripAndBrokenOnesAreRefused) {
     WorkerAnswer answer;
     answer.frames.resize(2);
@@ -191,6 +200,25 @@ TEST_F(PageWorkerTest, MessagesRoundTripAndBrokenOnesAreRefused) {
     EXPECT_EQ(back->settings.program, request.settings.program);
     EXPECT_EQ(back->settings.randomSeed, 42u);
     EXPECT_FALSE(DecodeRequest(QByteArray(1, char(9))));
+}
+
+TEST_F(PageWorkerTest, ARunawayArrayEndsTheWorkerAtItsMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer build runs its worker without the limit";
+#endif
+    WorkerPagePlayer worker;
+    ASSERT_TRUE(worker.boot(Program("var a = []; for (;;) a.push(new ArrayBuffer(1e8));")));
+    const auto start = Clock::now();
+    EXPECT_FALSE(worker.stepFrame());
+    EXPECT_LT(Clock::now() - start, kFrameBudget) << "the limit came before the budget";
+    // The engine tells an allocation it cannot make as an exception, or dies of it.
+    ASSERT_TRUE(worker.state().error);
+    const ScriptError& error = *worker.state().error;
+    EXPECT_NE(error.kind, ScriptError::TimedOut);
+    if (error.kind == ScriptError::Thrown) {
+        EXPECT_TRUE(error.message.startsWith(QStringLiteral("RangeError")))
+            << error.message.toStdString();
+    }
 }
 
 } // namespace
