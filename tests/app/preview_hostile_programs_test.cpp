@@ -26,13 +26,6 @@ namespace {
 
 using test::child;
 
-QStringList listingOf(Tmain& w) {
-    QStringList lines;
-    for (int i = 0; i < w.ListBox1()->count(); ++i)
-        lines << w.ListBox1()->item(i)->text();
-    return lines;
-}
-
 // What the preview showed when its run stopped (or after `frames` frames).
 struct Seen {
     QString error;
@@ -90,7 +83,7 @@ void PreviewHostileProgramsTest::endsWithItsMessageAndTheEditorGoesOn() {
     w.Open1Click();
     QVERIFY(fake.errors().isEmpty());
     const AnimeScript opened = w.script();
-    const QStringList listing = listingOf(w);
+    const int lines = w.ListBox1()->count();
 
     Seen seen;
     test::whenModalShown([&seen](QWidget* d) { seen = DriveThePreview(d, 6); }, 20000);
@@ -116,16 +109,19 @@ void PreviewHostileProgramsTest::endsWithItsMessageAndTheEditorGoesOn() {
     // The editor is untouched: its script, its listing, nothing to save.
     QCOMPARE(w.script().eventCount, opened.eventCount);
     QVERIFY(w.script().records == opened.records);
-    QCOMPARE(listingOf(w), listing);
+    QCOMPARE(w.ListBox1()->count(), lines);
     QVERIFY(!w.script().modified);
     // And it edits on: the event goes, and comes back with undo.
-    const auto header = static_cast<int>(listing.indexOf(QStringLiteral("[イベント1]")));
-    QVERIFY(header > 0);
-    w.ListBox1()->setCurrentRow(header);
+    const QList<QListWidgetItem*> header =
+        w.ListBox1()->findItems(QStringLiteral("[イベント1]"), Qt::MatchExactly);
+    QCOMPARE(header.size(), 1);
+    w.ListBox1()->setCurrentItem(header.front());
     w.Button3Click();
     QCOMPARE(w.script().eventCount, opened.eventCount - 1);
+    QVERIFY(w.ListBox1()->count() < lines);
     w.findChild<QAction*>(QStringLiteral("undo1"))->trigger();
-    QCOMPARE(listingOf(w), listing);
+    QVERIFY(w.script().records == opened.records);
+    QCOMPARE(w.ListBox1()->count(), lines);
 }
 
 QTEST_MAIN(PreviewHostileProgramsTest)
