@@ -66,6 +66,9 @@ bool PreviewSession::restart() {
     m_counters.clear();
     m_frameError.reset();
     m_ahead.clear();
+    // Before a script is loaded there is nothing to start (and no worker to start it in).
+    if (m_programText.isEmpty())
+        return false;
     const bool booted = m_player->boot(settings);
     readState();
     return booted;
