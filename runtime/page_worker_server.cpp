@@ -9,10 +9,10 @@
 namespace runivo {
 
 void LimitWorkerMemory() {
-#if !defined(__SANITIZE_ADDRESS__)
+    if (kAddressSanitized)
+        return;
     const rlimit limit{kWorkerMemoryLimit, kWorkerMemoryLimit};
     setrlimit(RLIMIT_AS, &limit);
-#endif
 }
 
 int ServePageWorker(int in, int out) {

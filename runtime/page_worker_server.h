@@ -5,6 +5,15 @@
 
 namespace runivo {
 
+// Whether this is the AddressSanitizer build (GCC and Clang tell it differently).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitized = true;
+#elif defined(__has_feature)
+inline constexpr bool kAddressSanitized = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kAddressSanitized = false;
+#endif
+
 // The address space a worker process may use. A program that grows an array without end
 // then ends its worker, not the machine's memory; the editor itself never needs a tenth.
 inline constexpr quint64 kWorkerMemoryLimit = 1ULL << 30;

@@ -5,14 +5,12 @@
 
 #include <QCoreApplication>
 
-#if defined(__SANITIZE_ADDRESS__)
-// A program that crashes the engine ends the worker by its signal, as in a normal build, so
-// that whoever drives it tells the same message; the sanitizer's own report would end it by
-// SIGABRT instead.
+// In the sanitizer build, a program that crashes the engine ends the worker by its signal,
+// as in a normal build, so that whoever drives it tells the same message; the sanitizer's
+// own report would end it by SIGABRT instead. Other builds never call this.
 extern "C" const char* __asan_default_options() {
     return "handle_segv=0:handle_sigbus=0";
 }
-#endif
 
 int main(int argc, char** argv) {
     runivo::LimitWorkerMemory();

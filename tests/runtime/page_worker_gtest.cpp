@@ -4,6 +4,7 @@
 #include "qt_application.h"
 #include "runtime/local_page_player.h"
 #include "runtime/page_worker_protocol.h"
+#include "runtime/page_worker_server.h"
 #include "runtime/worker_page_player.h"
 
 #include <chrono>
@@ -203,9 +204,8 @@ TEST_F(PageWorkerTest, MessagesRoundTripAndBrokenOnesAreRefused) {
 }
 
 TEST_F(PageWorkerTest, ARunawayArrayEndsTheWorkerAtItsMemoryLimit) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer build runs its worker without the limit";
-#endif
+    if (kAddressSanitized)
+        GTEST_SKIP() << "the sanitizer build runs its worker without the limit";
     WorkerPagePlayer worker;
     ASSERT_TRUE(worker.boot(Program("var a = []; for (;;) a.push(new ArrayBuffer(1e8));")));
     const auto start = Clock::now();

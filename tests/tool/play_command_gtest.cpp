@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool play: the trace of a script's frames, run as the user runs it.
 #include "model/script_file.h"
+#include "runtime/page_worker_server.h"
 #include "script_fixtures.h"
 #include "tool_runner.h"
 
@@ -131,12 +132,10 @@ TEST_F(PlayCommand, PrintsAsItGoesWithMemoryFlatUpToTheStatedLimit) {
     const long few = PeakOfChildren();
     ASSERT_EQ(RunTool({"play", file, "--frames", "30000"}, m_dir.string(), lines).exitCode, 0);
     const long many = PeakOfChildren();
-#if !defined(__SANITIZE_ADDRESS__)
     // (AddressSanitizer keeps freed memory in quarantine, some hundred megabytes of it.)
-    EXPECT_LT(many, few + few / 4) << few << " KB for 300 frames, " << many << " for 30,000";
-#else
-    static_cast<void>(few), static_cast<void>(many);
-#endif
+    if (!kAddressSanitized) {
+        EXPECT_LT(many, few + few / 4) << few << " KB for 300 frames, " << many << " for 30,000";
+    }
     const std::string out = test::ReadBytes(lines);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 30000);
     EXPECT_TRUE(
