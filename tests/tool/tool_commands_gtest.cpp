@@ -287,3 +287,53 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
         EXPECT_EQ(r.err.find("\xC2\x9B"), std::string::npos) << r.err;
     }
 }
+
+// A field whose text would end, open or hide the script element is refused by every
+// command that makes the program, naming the field; nothing is printed or written.
+TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
+    std::ofstream(path("template.txt")) << "<html>\r\n";
+    fs::create_directory(path("out"));
+    AnimeScript start;
+    ResetScript(start);
+    start.records[0].images = {"a.gif"};
+    start.records[0].posX = "1</script";
+    ASSERT_TRUE(WriteScriptFile(path("start.rnv"), start).ok());
+    // Rows with codes past the tables: the value stands right after the combinator.
+    AnimeScript rows = start;
+    rows.records[0].posX = "0";
+    rows.eventCount = 1;
+    for (std::size_t r : {0u, 1u}) {
+        rows.records[1].conditions[r].variable = 8;
+        rows.records[1].conditions[r].comparison = 4;
+    }
+    rows.records[1].combinator = "<!";
+    rows.records[1].conditions[1].value = "<!--";
+    ASSERT_TRUE(WriteScriptFile(path("rows.rnv"), rows).ok());
+
+    const std::pair<const char*, const char*> files[] = {
+        {"start.rnv", "初期設定の開始位置のx座標"},
+        {"rows.rnv", "イベント1の実行条件2の値"},
+    };
+    const std::vector<std::string> commands[] = {
+        {"script"},
+        {"script", "--encoding", "cp932"},
+        {"script", "--dialect", "current"},
+        {"html", "--out", path("out")},
+        {"html", "--dialect", "current", "--out", path("out")},
+        {"testpage", "--template", path("template.txt"), "--out", path("out")},
+        {"play"},
+        {"gif", "--out", path("out/a.gif")},
+    };
+    for (const auto& [file, place] : files) {
+        for (std::vector<std::string> args : commands) {
+            args.push_back(path(file));
+            const ToolRun r = run(args);
+            EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
+            EXPECT_EQ(r.err,
+                      std::string(place) + "には「</script」「<script」「<!--」を書けません。\n")
+                << ::testing::PrintToString(args);
+            EXPECT_TRUE(r.out.empty()) << ::testing::PrintToString(args);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(path("out")));
+}
