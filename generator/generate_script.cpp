@@ -179,6 +179,7 @@ void WriteBoot(LineWriter& out, const AnimeScript& script,
     out.end();
     out.line("      pic[i] = new Image;");
     out.line("    }");
+    // A name needs no place in the markup check: its literal holds no "<" at all.
     for (unsigned j = 0; j < n; ++j) {
         out << "    pic[" << j << "].src = \"";
         AppendPictureNameLiteral(out.buffer(), pictures[j]);
