@@ -38,7 +38,9 @@ function(runivo_gtest_folder name)
   target_compile_definitions(${name} PRIVATE RUNIVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # A parameterised case is named by its suite's name generator; the parameter's printed
+  # value (raw bytes for a struct) stays out of the test's name.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
