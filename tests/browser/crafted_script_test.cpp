@@ -134,7 +134,7 @@ QString TitleOf(const QString& dom) {
 QStringList PictureNameLiterals(const QString& dom) {
     QStringList names;
     QRegularExpressionMatchIterator starts =
-        QRegularExpression(QStringLiteral("pic\\[(\\d+)\\]\\.src = \"")).globalMatch(dom);
+        QRegularExpression(QStringLiteral("pic\\[\\d+\\]\\.src = \"")).globalMatch(dom);
     while (starts.hasNext()) {
         const QRegularExpressionMatch start = starts.next();
         QString name;
