@@ -158,4 +158,4 @@ void FormsTest::everyFieldHasAName() {
 }
 
 QTEST_MAIN(FormsTest)
-#include "unit4_13_forms_test.moc"
+#include "shared_dialog_behaviour_test.moc"
