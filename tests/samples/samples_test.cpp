@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <QImage>
 #include <set>
 #include <string>
@@ -132,8 +133,18 @@ TEST_P(EachSample, PlaysToItsEndWithoutAnError) {
     EXPECT_GT(frames, 100) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Committed, EachSample, ::testing::ValuesIn(SampleFolders()),
-                         [](const auto& info) { return "sample" + std::to_string(info.index); });
+// A case's name says which sample it plays; a sample added later is named by its place.
+std::string CaseName(const ::testing::TestParamInfo<fs::path>& info) {
+    static const std::map<std::string, std::string> kNames = {{"ねこ", "cat"},
+                                                              {"ボール", "ball"},
+                                                              {"とり", "bird"},
+                                                              {"うさぎ", "rabbit"},
+                                                              {"ふうせん", "balloon"}};
+    const auto found = kNames.find(info.param.filename().string());
+    return found != kNames.end() ? found->second : "sample" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Committed, EachSample, ::testing::ValuesIn(SampleFolders()), CaseName);
 
 // Between them the samples show every action, every condition variable, both end types
 // and every flag operation, so a user finds an example of each.
