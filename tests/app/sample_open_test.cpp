@@ -6,7 +6,9 @@
 #include "app/sample_copy.h"
 #include "app/unit1_main_window.h"
 #include "platform/fake_platform.h"
+#include "tests/support/file_size_limit.h"
 
+#include <optional>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -103,27 +105,32 @@ class SampleOpenTest : public QObject {
     void opensACopy_data() {
         QTest::addColumn<bool>("firstCopyExists");
         QTest::addColumn<bool>("documentsWritable");
+        QTest::addColumn<bool>("diskFillsUp"); // after the README, before the script
         QTest::addColumn<bool>("unsaved");
         QTest::addColumn<SaveAnswer>("answer");
         QTest::addColumn<QString>("openedFolder"); // empty: the window keeps its script
         QTest::addColumn<int>("plainBoxes");
 
-        QTest::newRow("first copy") << false << true << false << SaveAnswer::No << kCatFolder << 0;
+        QTest::newRow("first copy")
+            << false << true << false << false << SaveAnswer::No << kCatFolder << 0;
         QTest::newRow("second copy beside the first")
-            << true << true << false << SaveAnswer::No << QStringLiteral("ねこ (2)") << 0;
+            << true << true << false << false << SaveAnswer::No << QStringLiteral("ねこ (2)") << 0;
         QTest::newRow("documents folder cannot be written")
-            << false << false << false << SaveAnswer::No << QString() << 1;
+            << false << false << false << false << SaveAnswer::No << QString() << 1;
+        QTest::newRow("disk full in the middle of the copy")
+            << false << true << true << false << SaveAnswer::No << QString() << 1;
         QTest::newRow("unsaved changes, cancelled")
-            << false << true << true << SaveAnswer::Cancel << QString() << 0;
+            << false << true << false << true << SaveAnswer::Cancel << QString() << 0;
         QTest::newRow("unsaved changes, dropped")
-            << false << true << true << SaveAnswer::No << kCatFolder << 0;
+            << false << true << false << true << SaveAnswer::No << kCatFolder << 0;
         QTest::newRow("unsaved changes, saved first")
-            << false << true << true << SaveAnswer::Yes << kCatFolder << 0;
+            << false << true << false << true << SaveAnswer::Yes << kCatFolder << 0;
     }
 
     void opensACopy() {
         QFETCH(bool, firstCopyExists);
         QFETCH(bool, documentsWritable);
+        QFETCH(bool, diskFillsUp);
         QFETCH(bool, unsaved);
         QFETCH(SaveAnswer, answer);
         QFETCH(QString, openedFolder);
@@ -150,7 +157,13 @@ class SampleOpenTest : public QObject {
         fake->answers.push_back(answer);
         fake->saveFiles.push_back(savedAs);
 
-        QVERIFY(Choose(w, kCatTitle));
+        {
+            // The sample's README fits, its script of 2,499 bytes does not.
+            std::optional<test::FileSizeLimit> full;
+            if (diskFillsUp)
+                full.emplace(2000);
+            QVERIFY(Choose(w, kCatTitle));
+        }
 
         QCOMPARE(int(fake->shown.size() - fake->plains().size()),
                  unsaved ? 1 : 0); // the save question, and no error box
@@ -165,7 +178,8 @@ class SampleOpenTest : public QObject {
         if (openedFolder.isEmpty()) {
             QCOMPARE(w.script().records[0].height, 5); // nothing lost
             QCOMPARE(w.script().modified, unsaved);
-            QCOMPARE(QFileInfo::exists(copies), false);
+            QCOMPARE(QDir(copies).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList()); // no copy, not even part of one
             return;
         }
         const QString folder = copies + QLatin1Char('/') + openedFolder;
