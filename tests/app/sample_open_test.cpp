@@ -194,6 +194,24 @@ class SampleOpenTest : public QObject {
             QCOMPARE(ReadAll(QDir(folder).filePath(name)), ReadAll(sample.filePath(name)));
     }
 
+    // Every sample, opened in the window and saved at once, is its own 2,499 bytes again.
+    void eachSampleSavesBackToItsOwnBytes() {
+        const QList<Sample> samples = SamplesBeside(kBuiltEditor);
+        QVERIFY(!samples.isEmpty());
+        for (const Sample& sample : samples) {
+            Tmain w;
+            const std::optional<QString> copy = CopySampleForUser(sample);
+            QVERIFY(copy);
+            w.OpenScriptFile(QFile::encodeName(*copy).toStdString());
+            const QByteArray original = ReadAll(*copy);
+            QCOMPARE(original.size(), 2499);
+            QFile::remove(*copy);
+            w.save1Click();
+            QCOMPARE(ReadAll(*copy), original);
+        }
+        QVERIFY(fake->errors().isEmpty() && fake->plains().isEmpty());
+    }
+
   private:
     std::unique_ptr<FakePlatform> fake;
     std::unique_ptr<QTemporaryDir> home;
