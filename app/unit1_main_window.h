@@ -3,7 +3,6 @@
 
 #include "app/list_box_view.h"
 #include "app/list_colours.h"
-#include "app/sample_copy.h"
 #include "app/step_names.h"
 #include "model/anime_script.h"
 #include "model/listing.h"
@@ -24,6 +23,7 @@ namespace runivo {
 
 class EditMenu;
 class MainWindowForms;
+struct Sample;
 
 // The main window: the script's listing, the edit buttons and the menu. Commands live in
 // their own files; the handlers here only call them and bring the window up to date.
