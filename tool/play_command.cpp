@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <QCoreApplication>
+#include <string>
 
 namespace runivo::tool {
 
