@@ -60,6 +60,7 @@ class PreviewHostileProgramsTest : public QObject {
   private slots:
     void endsWithItsMessageAndTheEditorGoesOn_data();
     void endsWithItsMessageAndTheEditorGoesOn();
+    void outputsRefuseAStartThatFails();
 };
 
 void PreviewHostileProgramsTest::endsWithItsMessageAndTheEditorGoesOn_data() {
@@ -122,6 +123,27 @@ void PreviewHostileProgramsTest::endsWithItsMessageAndTheEditorGoesOn() {
     w.findChild<QAction*>(QStringLiteral("undo1"))->trigger();
     QVERIFY(w.script().records == opened.records);
     QCOMPARE(w.ListBox1()->count(), lines);
+}
+
+void PreviewHostileProgramsTest::outputsRefuseAStartThatFails() {
+    for (const test::HostileScript& c : test::HostileScripts()) {
+        if (!c.failsAtStart)
+            continue;
+        QTemporaryDir dir;
+        FakePlatform fake;
+        Forms forms;
+        Tmain& w = forms.main();
+        w.script() = c.script;
+        w.script().fileName =
+            QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
+        w.Makescript1Click();
+        w.makehtml1Click();
+        // Each refusal is the preview's message, and nothing was written.
+        const QString refusal = QString::fromStdString(c.message) + QStringLiteral("。");
+        QCOMPARE(fake.plains() + fake.errors(), QStringList({refusal, refusal}));
+        QVERIFY(!fake.clipboard.has_value());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("newpage.htm"))));
+    }
 }
 
 QTEST_MAIN(PreviewHostileProgramsTest)

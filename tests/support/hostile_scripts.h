@@ -45,6 +45,14 @@ inline std::vector<HostileScript> HostileScripts() {
                          true});
     }
     {
+        // Not hostile, only early: y has no value yet when x is set.
+        AnimeScript s = NewScript();
+        s.records[0].posX = "y+1";
+        AddEventAtFrame(s, "99");
+        cases.push_back({"start position that reads a name without a value", s,
+                         "初期設定の開始位置のx「y+1」: y という名前はありません", true});
+    }
+    {
         // if(x>=0)while(1&&x>=0);if(0){
         AnimeScript s = NewScript();
         EventRecord& e = AddEvent(s);

@@ -54,8 +54,9 @@ TEST_F(HostilePrograms, PlayEndsWithTheMessageAndMarksFramesThatThrow) {
         }
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, c.message + "。\n");
-        if (c.failsAtStart)
+        if (c.failsAtStart) {
             EXPECT_EQ(run.out, "") << "refused before anything is written";
+        }
         // A frame that throws is printed with its message and the next one runs.
         std::size_t lines = 0, marked = 0;
         for (std::size_t at = 0, end; (end = run.out.find('\n', at)) != std::string::npos;
