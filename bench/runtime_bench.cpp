@@ -9,6 +9,7 @@
 #include "runtime/program_text.h"
 #include "runtime/worker_page_player.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <string>
@@ -49,30 +50,40 @@ void BM_Run1000Frames(benchmark::State& state) {
 }
 BENCHMARK(BM_Run1000Frames)->Unit(benchmark::kMillisecond);
 
-// The same frames through a player: range(0) == 1 the worker process, else this process.
+// The same frames through a player: range(0) == 0 in this process, 1 the worker process one
+// frame per request (the preview), 2 the worker 64 frames per request (play and gif).
 void BM_Run1000FramesThroughPlayer(benchmark::State& state) {
     PlayerSettings settings;
     settings.program = ProgramText(LargestProgram());
     settings.counterCount = 10;
     std::unique_ptr<PagePlayer> player;
-    if (state.range(0) == 1)
-        player = std::make_unique<WorkerPagePlayer>();
-    else
+    if (state.range(0) == 0)
         player = std::make_unique<LocalPagePlayer>();
+    else
+        player = std::make_unique<WorkerPagePlayer>();
+    const int perRequest = state.range(0) == 2 ? 64 : 1;
     std::size_t frames = 0;
     for (auto _ : state) {
         player->boot(settings);
         frames = 0;
-        while (frames < 1000 && player->stepFrame())
-            ++frames;
+        while (frames < 1000) {
+            const std::size_t got =
+                player->stepFrames(std::min<int>(perRequest, static_cast<int>(1000 - frames)))
+                    .size();
+            if (got == 0)
+                break;
+            frames += got;
+        }
     }
     if (frames != 1000)
         state.SkipWithError("the program stopped before 1,000 frames");
-    state.SetLabel(state.range(0) == 1 ? "worker" : "in process");
+    static const char* const kLabels[] = {"in process", "worker", "worker, 64 a request"};
+    state.SetLabel(kLabels[state.range(0)]);
 }
 BENCHMARK(BM_Run1000FramesThroughPlayer)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -105,10 +105,15 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// How long a reader asks again before it sleeps: an answer or the next request usually
+// comes within this, and waking a sleeping process costs more than a frame.
+constexpr auto kSpinBeforeSleeping = std::chrono::microseconds(200);
+
 // Reads exactly `size` bytes before `deadline` (none: no limit). What has arrived is taken
-// at once; only an empty socket is waited on.
+// at once; only a socket that stays empty is waited on.
 bool ReadAll(int fd, char* data, std::size_t size,
              std::optional<std::chrono::steady_clock::time_point> deadline, bool* timedOut) {
+    const auto spinUntil = std::chrono::steady_clock::now() + kSpinBeforeSleeping;
     while (size > 0) {
         const ssize_t n = recv(fd, data, size, MSG_DONTWAIT);
         if (n > 0) {
@@ -122,6 +127,8 @@ bool ReadAll(int fd, char* data, std::size_t size,
             continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK)
             return false;
+        if (std::chrono::steady_clock::now() < spinUntil)
+            continue;
         int wait = -1;
         if (deadline) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
