@@ -40,10 +40,8 @@ bool FormEntryOperations::EditCondition(EventRecord& record) {
     return m_forms.eventdialog().EditCondition(record);
 }
 
-bool FormEntryOperations::ChooseAction(EventRecord& record, std::uint16_t frameTiming,
-                                       std::int16_t initialWidth, std::int16_t initialHeight) {
-    return m_forms.addprogramdialog().ChooseAction(record, frameTiming, initialWidth,
-                                                   initialHeight);
+std::optional<ActionKind> FormEntryOperations::PickAction(const std::vector<ActionItem>& items) {
+    return m_forms.addprogramdialog().PickAction(items);
 }
 
 bool FormEntryOperations::EditImageSet(ImageList& images) {

@@ -59,11 +59,7 @@ Txyacceleratedialog& Forms::xyacceleratedialog() {
     return slot(m_xyacceleratedialog);
 }
 Taddprogramdialog& Forms::addprogramdialog() {
-    if (!m_addprogramdialog) {
-        // The chooser adds the chosen action through the same dialogs as the main window.
-        slot(m_addprogramdialog).setFollowOnDialogs(m_entryOperations.get());
-    }
-    return *m_addprogramdialog;
+    return slot(m_addprogramdialog);
 }
 Tflagsetdialog& Forms::flagsetdialog() {
     return slot(m_flagsetdialog);

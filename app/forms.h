@@ -49,7 +49,7 @@ class Forms : public MainWindowForms {
     TAboutBox& AboutBox() override;
     Tpreviewdialog& previewdialog() override;
 
-    // The dialogs' entry operations, as the editing commands and the chooser call them.
+    // The dialogs' entry operations, as the editing commands call them.
     EntryOperations& entryOperations() override;
 
     // Every form, each created now if it was not yet, in the program's order of forms: the

@@ -4,7 +4,7 @@
 #include "app/forms.h"
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
-#include "dialogs/entry_operations.h"
+#include "editing/entry_operations.h"
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"
 
@@ -70,8 +70,7 @@ const std::vector<Opening>& openings() {
          }},
         {"addprogramdialog",
          [](Forms& f) {
-             EventRecord r = BlankRecord();
-             f.entryOperations().ChooseAction(r, 100, 32, 32);
+             f.entryOperations().PickAction({{ActionKind::End, "終了"}});
          }},
         {"flagsetdialog",
          [](Forms& f) {
