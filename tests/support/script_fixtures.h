@@ -43,7 +43,7 @@ inline constexpr const char* kNewScriptStartValues = R"JS(    x = 0;
     }
     pic[0].src = "a.gif";)JS";
 
-// A new script whose initial image list holds the given names.
+// A new script whose initial image list holds the given names (none for `{}`).
 inline AnimeScript NewScript(std::initializer_list<const char*> images = {"a.gif"}) {
     AnimeScript script;
     ResetScript(script);
