@@ -98,4 +98,4 @@ void FlagDialogTest::radioRulesAndRoundTrip() {
 }
 
 QTEST_MAIN(FlagDialogTest)
-#include "unit13_flag_test.moc"
+#include "unit13_flag_set_dialog_test.moc"

@@ -2,10 +2,12 @@
 // The names of the history's steps, from the command, the line it acted on and the
 // document before and after.
 #include "editing/step_names.h"
+#include "tests/support/case_name.h"
 #include "tests/support/script_fixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace runivo;
 
@@ -87,6 +89,17 @@ const Case kCases[] = {
      [](AnimeScript& s) { RemoveEvent(s, 1); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Commands, StepNameTest, ::testing::ValuesIn(kCases));
+// The expected names are Japanese, which GoogleTest's names cannot hold: a case is named
+// for its command and the line it acted on.
+std::string CommandAndLine(const EditedItem& item) {
+    const char* command = item.command == EditCommand::CreateEvent ? "CreateEvent"
+                          : item.command == EditCommand::EditLine  ? "EditLine"
+                                                                   : "DeleteItem";
+    return item.line ? command + std::string("_line") + std::to_string(*item.line) : command;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StepNameTest, ::testing::ValuesIn(kCases), [](const auto& info) {
+    return runivo::test::CaseName(info.index, CommandAndLine(info.param.item));
+});
 
 } // namespace

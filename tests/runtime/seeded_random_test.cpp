@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace runivo {
@@ -61,7 +62,8 @@ TEST_P(SeededRandomTest, DrawsMulberry32AndStartsOverAtEveryBoot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SeededRandomTest,
-                         ::testing::Values(0u, 1u, 20261220u, 0x7fffffffu, 0xffffffffu));
+                         ::testing::Values(0u, 1u, 20261220u, 0x7fffffffu, 0xffffffffu),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
 
 TEST(SeededRandom, RandomConditionFiresInTheSameFramesForOneSeed) {
     test::EnsureApplication();

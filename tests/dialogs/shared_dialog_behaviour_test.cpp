@@ -92,4 +92,4 @@ void FormsTest::everyFieldHasAName() {
 }
 
 QTEST_MAIN(FormsTest)
-#include "dialog_forms_test.moc"
+#include "shared_dialog_behaviour_test.moc"

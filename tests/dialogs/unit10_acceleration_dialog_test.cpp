@@ -154,4 +154,4 @@ class AccelerationDialogTest : public QObject {
 };
 
 QTEST_MAIN(AccelerationDialogTest)
-#include "unit10_acceleration_test.moc"
+#include "unit10_acceleration_dialog_test.moc"

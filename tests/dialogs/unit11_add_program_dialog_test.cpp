@@ -131,4 +131,4 @@ void ChooserTest::showsItsHelp() {
 }
 
 QTEST_MAIN(ChooserTest)
-#include "unit11_chooser_test.moc"
+#include "unit11_add_program_dialog_test.moc"

@@ -246,4 +246,4 @@ class StartPointDialogTest : public QObject {
 };
 
 QTEST_MAIN(StartPointDialogTest)
-#include "unit2_start_point_test.moc"
+#include "unit2_start_point_dialog_test.moc"

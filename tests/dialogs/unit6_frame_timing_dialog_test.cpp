@@ -69,4 +69,4 @@ void FrameTimingDialogTest::okStoresAndCancelDoesNot() {
 }
 
 QTEST_MAIN(FrameTimingDialogTest)
-#include "unit6_frametiming_test.moc"
+#include "unit6_frame_timing_dialog_test.moc"

@@ -223,4 +223,4 @@ class SpeedDialogTest : public QObject {
 };
 
 QTEST_MAIN(SpeedDialogTest)
-#include "unit3_speed_test.moc"
+#include "unit3_speed_dialog_test.moc"

@@ -125,4 +125,4 @@ void AnimeSpeedDialogTest::okStoresNarrowedCount() {
 }
 
 QTEST_MAIN(AnimeSpeedDialogTest)
-#include "unit7_animespeed_test.moc"
+#include "unit7_anime_speed_dialog_test.moc"

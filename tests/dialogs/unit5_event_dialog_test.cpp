@@ -355,4 +355,4 @@ void ConditionDialogTest::rowsAreNamedAndTabbedInReadingOrder() {
 }
 
 QTEST_MAIN(ConditionDialogTest)
-#include "unit5_condition_test.moc"
+#include "unit5_event_dialog_test.moc"

@@ -65,4 +65,4 @@ void ImageSizeDialogTest::typedTextIsReadAndNarrowed() {
 }
 
 QTEST_MAIN(ImageSizeDialogTest)
-#include "unit8_imagesize_test.moc"
+#include "unit8_image_size_dialog_test.moc"

@@ -50,4 +50,4 @@ void EndTypeDialogTest::roundTrip() {
 }
 
 QTEST_MAIN(EndTypeDialogTest)
-#include "unit9_endtype_test.moc"
+#include "unit9_end_type_dialog_test.moc"

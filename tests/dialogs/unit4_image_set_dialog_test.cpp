@@ -176,4 +176,4 @@ void ImageSetDialogTest::okStoresAndCancelLeavesList() {
 }
 
 QTEST_MAIN(ImageSetDialogTest)
-#include "unit4_imageset_test.moc"
+#include "unit4_image_set_dialog_test.moc"

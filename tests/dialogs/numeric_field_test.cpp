@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/numeric_field.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"0x10", 0}, FilterCase{"2147483647", INT32_MAX},
                     FilterCase{"-2147483648", INT32_MIN}, FilterCase{"2147483648", 0},
                     FilterCase{"-2147483649", 0}, FilterCase{"0000000000002147483647", INT32_MAX},
-                    FilterCase{"\x82\x4f\x82\x50", 0} /* full-width 0 and 1 */));
+                    FilterCase{"\x82\x4f\x82\x50", 0} /* full-width 0 and 1 */),
+    [](const auto& info) { return runivo::test::CaseName(info.index, info.param.text); });
 
 TEST(NumericFieldFilterTest, StrictConversionTellsTextFromZero) {
     EXPECT_EQ(StrictInteger("0"), 0);
