@@ -5,6 +5,7 @@
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "platform/fake_platform.h"
+#include "tests/support/small_disk.h"
 
 #include <QAction>
 #include <QDir>
@@ -119,26 +120,37 @@ class OutputCommandsTest : public QObject {
             QStringList{"スクリプトを組み込んだ新規HTMLファイルを作成しました。\r(" + page + ")"});
     }
 
-    // Untitled scripts write beside the program; saved ones beside the script file.
+    // Untitled scripts write beside the program where the user may write there, else into
+    // the documents folder; saved ones beside the script file.
     void newPageGoesToOutputFolder_data() {
         QTest::addColumn<QString>("scriptFile"); // relative to the temporary folder
         QTest::addColumn<QString>("pageFolder");
-        QTest::newRow("untitled") << QString() << "bin";
+        QTest::addColumn<bool>("programFolderReadOnly");
+        QTest::newRow("untitled") << QString() << "bin" << false;
+        QTest::newRow("untitled, installed") << QString() << "documents" << true;
         QTest::newRow("saved") << "work/CAT.RNV"
-                               << "work";
+                               << "work" << false;
         // Folder names are UTF-8 bytes here: none may be read as code page 932 text.
         QTest::newRow("Japanese folder") << "デスクトップ/猫.rnv"
-                                         << "デスクトップ";
+                                         << "デスクトップ" << false;
         QTest::newRow("colon in the name") << "work/c:d.rnv"
-                                           << "work";
+                                           << "work" << false;
         QTest::newRow("backslash in the name") << "work/e\\f.rnv"
-                                               << "work";
+                                               << "work" << false;
     }
 
     void newPageGoesToOutputFolder() {
         QFETCH(QString, scriptFile);
         QFETCH(QString, pageFolder);
+        QFETCH(bool, programFolderReadOnly);
         QDir(tmp->path()).mkpath("work");
+        fake->documents = tmp->filePath("documents");
+        // The program's folder as a system's is to a user: root may write anywhere else.
+        std::optional<test::SmallDisk> system;
+        if (programFolderReadOnly) {
+            system.emplace(QFile::encodeName(tmp->filePath("bin")).toStdString(), "16k", MS_RDONLY);
+            QVERIFY2(system->mounted(), system->error().c_str());
+        }
         if (!scriptFile.isEmpty())
             window->script().fileName = QFile::encodeName(tmp->filePath(scriptFile)).toStdString();
         const QString page = tmp->filePath(pageFolder + "/newpage.htm");

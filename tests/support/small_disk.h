@@ -10,13 +10,15 @@
 namespace runivo::test {
 
 // A file system of `size` (mount's form, "64k") mounted at `folder` for as long as this
-// lives, for a disk that fills up: the tests run as root, who may mount one.
+// lives, for a disk that fills up, or with MS_RDONLY in `flags` one that takes no file even
+// from root: the tests run as root, who may mount one.
 class SmallDisk {
   public:
-    SmallDisk(const std::filesystem::path& folder, const std::string& size) : m_folder(folder) {
+    SmallDisk(const std::filesystem::path& folder, const std::string& size, unsigned long flags = 0)
+        : m_folder(folder) {
         std::filesystem::create_directories(m_folder);
         const std::string options = "size=" + size + ",mode=0755";
-        m_mounted = ::mount("tmpfs", m_folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        m_mounted = ::mount("tmpfs", m_folder.c_str(), "tmpfs", flags, options.c_str()) == 0;
         if (!m_mounted)
             m_error = std::strerror(errno);
     }

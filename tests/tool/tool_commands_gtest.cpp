@@ -206,3 +206,25 @@ TEST_F(Tool, AFailedWriteToStdoutExitsWithOneAndAMessage) {
         EXPECT_EQ(r.err, "ストリーム書き込みエラー。\n") << ::testing::PrintToString(args);
     }
 }
+
+// Past the file size limit a write fails as on a full disk: the tool says so and exits with
+// one, rather than being ended by the signal the kernel sends by default.
+TEST_F(Tool, AWritePastTheFileSizeLimitIsAnErrorWithItsMessage) {
+    const std::string file = path("cat.rnv");
+    AnimeScript script;
+    ResetScript(script);
+    script.records[0].images = {"a.gif"};
+    ASSERT_TRUE(WriteScriptFile(file, script).ok());
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } const cases[] = {
+        {{"new", path("new.rnv")}, "ディスクがいっぱいです。\n"},
+        {{"html", file}, "ストリーム書き込みエラー。\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = runivo::test::RunTool(c.args, m_dir.string(), {}, 1000);
+        EXPECT_EQ(r.exitCode, 1) << c.args.front();
+        EXPECT_EQ(r.err, c.message) << c.args.front();
+    }
+}
