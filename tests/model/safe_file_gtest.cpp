@@ -315,9 +315,12 @@ TEST_F(SafeFile, SaveInPlaceThatDoesNotFitLeavesTheFileAsItWas) {
             std::optional<other::FileSizeLimit> limit;
             if (c.sizeLimit)
                 limit.emplace(*c.sizeLimit);
-            return WriteFileSafely(file, std::string(c.newLength, 'n')).message;
+            WriteStep step{};
+            const Status status = WriteFileSafely(file, std::string(c.newLength, 'n'), step);
+            // A page's writer says "ストリーム書き込みエラー" for the writing step.
+            return status.message + (step == WriteStep::Write ? " (writing)" : " (creating)");
         });
-        EXPECT_EQ(message, kDiskFullMessage) << c.name;
+        EXPECT_EQ(message, std::string(kDiskFullMessage) + " (writing)") << c.name;
         EXPECT_EQ(ReadBytes(file), old) << c.name;
         EXPECT_EQ(NamesIn(disk.path("")), std::vector<std::string>{"s.rnv"}) << c.name;
     }
