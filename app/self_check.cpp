@@ -89,6 +89,13 @@ Check CheckTemplate() {
     return {true, QStringLiteral("template: %1 (%2 lines)").arg(path).arg(lines.size())};
 }
 
+// Where an untitled script's pages and pictures go from where the program is: beside it
+// only where the user may write there.
+Check CheckUntitledFolder() {
+    return {true, QStringLiteral("untitled pages: %1")
+                      .arg(QFile::decodeName(QByteArray::fromStdString(UntitledScriptFolder())))};
+}
+
 // Every topic built into the program, shown in the help window as its "ヘルプ" buttons
 // would show it.
 Check CheckHelp() {
@@ -121,8 +128,8 @@ Check CheckHelp() {
 SelfCheckReport CheckInstallation(Tmain& main, const QString& scriptPath) {
     MessageRecorder recorder;
     SelfCheckReport report;
-    for (const Check& check :
-         {CheckScript(main, scriptPath, recorder), CheckTemplate(), CheckHelp()}) {
+    for (const Check& check : {CheckScript(main, scriptPath, recorder), CheckTemplate(),
+                               CheckHelp(), CheckUntitledFolder()}) {
         report.ok = report.ok && check.ok;
         report.lines << check.line;
     }

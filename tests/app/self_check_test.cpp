@@ -55,7 +55,7 @@ class SelfCheckTest : public QObject {
     void installedCopyPasses() {
         const SelfCheckReport report = CheckInstallation(forms->main(), tmp->filePath("cat.rnv"));
         QVERIFY2(report.ok, qPrintable(report.lines.join('\n')));
-        QCOMPARE(report.lines.size(), 3);
+        QCOMPARE(report.lines.size(), 4);
 
         const int listed = forms->main().ListBox1()->count();
         QVERIFY(listed > 1);
@@ -70,6 +70,7 @@ class SelfCheckTest : public QObject {
         const auto match = helpLine.match(report.lines[2]);
         QVERIFY2(match.hasMatch(), qPrintable(report.lines[2]));
         QVERIFY(match.captured(1).toInt() > 1);
+        QCOMPARE(report.lines[3], "untitled pages: " + tmp->filePath("usr/bin") + "/");
         QVERIFY(fake->shown.empty());
     }
 
