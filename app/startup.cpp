@@ -9,8 +9,6 @@
 #include <csignal>
 #include <filesystem>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/tool_runner.h"
 
 #include <filesystem>
@@ -200,8 +201,17 @@ TEST_F(Tool, AFailedWriteToStdoutExitsWithOneAndAMessage) {
         {"listing", file}, {"script", file}, {"script", "--encoding", "cp932", file},
         {"html", file},    {"--help"},       {"--version"},
     };
+    // A disk of the test's own, filled up, stands for the full device.
+    const runivo::test::SmallDisk disk(m_dir / "full", "16k");
+    ASSERT_TRUE(disk.mounted()) << disk.error();
+    {
+        std::ofstream filler(disk.path("filler"), std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
     for (const auto& args : cases) {
-        const ToolRun r = run(args, "/dev/full");
+        const ToolRun r = run(args, disk.path("stdout"));
         EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
         EXPECT_EQ(r.err, "ストリーム書き込みエラー。\n") << ::testing::PrintToString(args);
     }
