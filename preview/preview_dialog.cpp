@@ -3,8 +3,8 @@
 
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
-#include "model/output_path.h"
 #include "gif_save.h"
+#include "model/output_path.h"
 #include "platform/show_status.h"
 #include "playback/gif_export.h"
 #include "ui_preview_dialog.h"

@@ -23,8 +23,7 @@ int RunHtml(const Invocation& call) {
     Lines program;
     if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
         return code;
-    const std::string target =
-        OutputPath({call.file(), {}, call.value("out")}, kNewPageName);
+    const std::string target = OutputPath({call.file(), {}, call.value("out")}, kNewPageName);
     const Lines page = NewPageFile(script, program, *dialect);
     if (const Status status = WriteLines(target, page); !status.ok())
         return PrintStatus(status);

@@ -24,8 +24,7 @@ int RunTestPage(const Invocation& call) {
     Lines templateLines;
     if (const Status status = ReadLines(*templatePath, *templatePath, templateLines); !status.ok())
         return PrintStatus(status);
-    const std::string target =
-        OutputPath({call.file(), {}, call.value("out")}, kTestPageName);
+    const std::string target = OutputPath({call.file(), {}, call.value("out")}, kTestPageName);
     if (const Status status = WriteLines(target, TestPageLines(std::move(templateLines), program));
         !status.ok())
         return PrintStatus(status);
