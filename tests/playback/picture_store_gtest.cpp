@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the preview and the GIF draw, read as every other file is.
 #include "playback/picture_store.h"
+#include "tests/support/fifo_watchdog.h"
 #include "tests/support/folder_test.h"
 
 #include <filesystem>
@@ -8,7 +9,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace runivo {
 namespace {
@@ -38,22 +38,24 @@ TEST_F(PictureStoreTest, ReadsRegularFilesOnlyUnderTheFoldersOwnBytes) {
         ASSERT_EQ(::mkfifo((folder + "/fifo.png").c_str(), 0666), 0);
         ASSERT_EQ(::mkdir((folder + "/folder.png").c_str(), 0755), 0);
     }
-    struct HangGuard {
-        HangGuard() { ::alarm(20); }
-        ~HangGuard() { ::alarm(0); }
-    } const guard;
+    test::FifoWatchdog watchdogs[] = {test::FifoWatchdog(path("fifo.png")),
+                                      test::FifoWatchdog(odd + "/fifo.png")};
 
     for (const std::string& folder : {m_dir.string() + "/", odd + "/"}) {
         PictureStore pictures;
         pictures.load(folder, {"red.png", "fifo.png", "folder.png", "missing.png", "red.png"});
         const QImage* red = pictures.picture("red.png");
-        ASSERT_NE(red, nullptr) << folder;
-        EXPECT_EQ(red->size(), QSize(4, 2));
-        EXPECT_EQ(red->pixel(1, 1), qRgb(255, 0, 0));
+        EXPECT_NE(red, nullptr) << folder;
+        if (red != nullptr) {
+            EXPECT_EQ(red->size(), QSize(4, 2));
+            EXPECT_EQ(red->pixel(1, 1), qRgb(255, 0, 0));
+        }
         EXPECT_EQ(pictures.missing(), (QStringList{"fifo.png", "folder.png", "missing.png"}))
             << folder;
         EXPECT_EQ(pictures.picture("fifo.png"), nullptr);
     }
+    for (test::FifoWatchdog& watchdog : watchdogs)
+        EXPECT_FALSE(watchdog.released()) << "the store waited on a FIFO";
 }
 
 } // namespace

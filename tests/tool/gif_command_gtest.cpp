@@ -2,6 +2,7 @@
 // runivo-tool gif, run as the user runs it, its file read back with giflib.
 #include "model/script_file.h"
 #include "tests/support/decoded_gif.h"
+#include "tests/support/fifo_watchdog.h"
 #include "tests/support/folder_test.h"
 #include "tests/support/script_fixtures.h"
 #include "tests/support/tool_runner.h"
@@ -12,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace runivo {
 namespace {
@@ -158,10 +158,7 @@ TEST_F(GifCommand, PicturesAreReadAsRegularFilesUnderTheFoldersOwnBytes) {
         {path("fifo/s.rnv"), false},
         {path("folder/s.rnv"), false},
     };
-    struct HangGuard {
-        HangGuard() { ::alarm(60); }
-        ~HangGuard() { ::alarm(0); }
-    } const guard;
+    test::FifoWatchdog watchdog(path("fifo/g.png"));
     for (const Case& c : cases) {
         const std::string out = path("o.gif");
         const ToolRun run = gif({c.script, "--out", out, "--frames", "2", "--size", "100x80"});
@@ -170,6 +167,7 @@ TEST_F(GifCommand, PicturesAreReadAsRegularFilesUnderTheFoldersOwnBytes) {
         ASSERT_EQ(decoded.frames.size(), 2u);
         EXPECT_EQ(decoded.find(1, kGreen).has_value(), c.drawn) << c.script;
     }
+    EXPECT_FALSE(watchdog.released()) << "the tool waited on the FIFO";
 }
 
 TEST_F(GifCommand, UsageErrorsWriteNothing) {
