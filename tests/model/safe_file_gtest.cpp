@@ -28,6 +28,13 @@ namespace fs = std::filesystem;
 
 namespace other = runivo::test;
 
+// The way's name in the tests' names and output, rather than the value's bytes.
+namespace runivo {
+void PrintTo(TemporaryFile way, std::ostream* out) {
+    *out << (way == TemporaryFile::HiddenName ? "HiddenName" : "Unnamed");
+}
+} // namespace runivo
+
 namespace {
 
 using other::ReadBytes;
@@ -93,10 +100,7 @@ class SafeFileBothWays : public SafeFile, public ::testing::WithParamInterface<T
 INSTANTIATE_TEST_SUITE_P(Ways, SafeFileBothWays,
                          ::testing::Values(TemporaryFile::UnnamedWherePossible,
                                            TemporaryFile::HiddenName),
-                         [](const auto& info) {
-                             return info.param == TemporaryFile::HiddenName ? "HiddenName"
-                                                                            : "Unnamed";
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 } // namespace
 
