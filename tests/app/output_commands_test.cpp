@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three ways of delivering the generated program: the clipboard, a new HTML page and
 // the test page built from the template, with their files, texts and messages.
+#include "app/forms.h"
 #include "app/unit1_main_window.h"
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "platform/fake_platform.h"
+#include "tests/support/modal_driver.h"
 #include "tests/support/small_disk.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,6 +172,29 @@ class OutputCommandsTest : public QObject {
             fake->plains(),
             QStringList{"スクリプトを組み込んだ新規HTMLファイルを作成しました。\r(" + page + ")"});
         QVERIFY(fake->errors().isEmpty());
+    }
+
+    // The preview of an untitled script takes its pictures from where that script's pages
+    // go: the documents folder when the program's folder is the system's.
+    void untitledPreviewTakesPicturesFromThePagesFolder() {
+        fake->documents = tmp->filePath("documents");
+        QDir(tmp->path()).mkpath("documents");
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(tmp->filePath("documents/a.png"), "PNG"));
+        const test::SmallDisk system(QFile::encodeName(tmp->filePath("bin")).toStdString(), "16k",
+                                     MS_RDONLY);
+        QVERIFY2(system.mounted(), system.error().c_str());
+        Forms forms;
+        forms.main().New1Click();
+        forms.main().script().records[0].images = {"a.png"};
+        QString missing = QStringLiteral("(no preview)");
+        test::whenModalShown([&](QWidget* d) {
+            missing = d->findChild<QLabel*>(QStringLiteral("Label4"))->text();
+            d->close();
+        });
+        forms.main().preview1Click();
+        QCOMPARE(missing, QString());
     }
 
     void newPageThatCannotBeCreated() {
