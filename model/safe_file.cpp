@@ -192,9 +192,11 @@ Status Reserve(int fd, off_t present, off_t wanted) {
 }
 
 // Writes over the existing file itself: the only way when its folder takes no new file.
+// The name is the file itself, its links already followed: a link put in its place since
+// then is not followed.
 StepStatus WriteInPlace(int folder, const std::string& name, std::string_view bytes) {
     FileDescriptor file(
-        ::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        ::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!file.valid())
         return CreateError(LastError());
     struct stat info {};
