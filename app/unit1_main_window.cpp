@@ -252,8 +252,7 @@ void Tmain::currentscript1Click() {
 
 void Tmain::preview1Click() {
     if (m_forms)
-        m_forms->previewdialog().ShowPreview(
-            m_script, QFile::encodeName(platform().executablePath()).toStdString());
+        m_forms->previewdialog().ShowPreview(m_script, UntitledScriptFolder());
 }
 
 void Tmain::ListBox1Click() {

@@ -3,7 +3,7 @@
 // animated GIF that the preview's "save as GIF" writes, of the frames play prints, with the
 // pictures from the script's folder.
 #include "command.h"
-#include "generator/output_pages.h"
+#include "model/output_path.h"
 #include "option_values.h"
 #include "playback/gif_export.h"
 #include "playback/picture_store.h"
@@ -64,7 +64,7 @@ int RunGif(const Invocation& call) {
     if (const Status loaded = session.load(script); !loaded.ok())
         return PrintStatus(loaded);
     PictureStore pictures;
-    pictures.load(OutputFolder(call.file(), {}), session.pictureNames());
+    pictures.load(OutputFolder({call.file(), {}, std::nullopt}), session.pictureNames());
     if (!call.isSet("frames"))
         settings.frames = DefaultGifFrames(script.frameTiming);
     const GifResult result = ExportGif(session, pictures, settings, *out);
