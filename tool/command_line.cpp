@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
+#include "program_version.h"
 #include "tool_io.h"
 
 #include <cstdio>
@@ -9,8 +10,6 @@
 namespace runivo::tool {
 
 namespace {
-
-constexpr char kVersion[] = "1.00";
 
 // The command line is read as Latin-1, one character for each byte, so that any byte
 // sequence comes through the parser and back unchanged.
@@ -139,7 +138,7 @@ int RunTool(int argc, char** argv) {
     if (parser.isSet(help) && rest.isEmpty() && !parser.isSet(version))
         return PrintOut(UsageText());
     if (parser.isSet(version) && rest.isEmpty() && !parser.isSet(help))
-        return PrintOut(std::string("runivo-tool ") + kVersion + "\n");
+        return PrintOut(std::string("runivo-tool ") + kProgramVersion + "\n");
     if (rest.isEmpty() || parser.isSet(help) || parser.isSet(version))
         return UsageError();
 

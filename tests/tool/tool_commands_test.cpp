@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
+#include "program_version.h"
 #include "tests/support/tool_runner.h"
 
 #include <filesystem>
@@ -174,7 +175,8 @@ TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
 
     const ToolRun version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "runivo-tool 1.00\n");
+    // The build's one version number, as project() sets it.
+    EXPECT_EQ(version.out, std::string("runivo-tool ") + kProgramVersion + "\n");
     EXPECT_TRUE(version.err.empty());
 }
 
