@@ -153,6 +153,11 @@ TEST_F(Tool, UsageErrorsExitWithTwo) {
         {"listing", "--tags", "--tags", "a.rnv"},
         {"--help", "listing", "a.rnv"},
         {"--verbose"},
+        // "-" is no file here (never standard input), a file name never starts with "-",
+        // even after "--", and no option's value is empty.
+        {"listing", "-"},
+        {"listing", "--", "-a.rnv"},
+        {"html", "--out", "", "a.rnv"},
     };
     for (const auto& args : cases) {
         const ToolRun r = run(args);
