@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/editor_command_line.h"
 
+#include "codec/command_line_words.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -9,27 +11,15 @@ namespace runivo {
 
 namespace {
 
-std::string ToBytes(const QString& word) {
-    const QByteArray bytes = word.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 // The open dialog hands over full paths; a relative name means the starting folder.
 std::string AbsoluteScriptPath(const QString& word) {
-    std::string path = ToBytes(word);
+    std::string path = BytesOfWord(word);
     if (path.front() != '/')
         path = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
     return path;
 }
 
 } // namespace
-
-QStringList CommandLineWords(int argc, char** argv) {
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words << QString::fromLatin1(argv[i]);
-    return words;
-}
 
 EditorCommandLine ReadEditorCommandLine(const QStringList& words) {
     using Action = EditorCommandLine::Action;

@@ -21,14 +21,10 @@ struct EditorCommandLine {
 };
 
 // Reads the command line `words`: one word per argument, each byte of it one Latin-1
-// character (see `CommandLineWords`), the program's name first. A file name that starts
-// with "-" follows "--"; an empty file name means none; of several file names the editor
-// opens the first, as a file manager gives them.
+// character (`CommandLineWords`, codec/command_line_words.h), the program's name first. A file name
+// that starts with "-" follows "--"; an empty file name means none; of several file names the
+// editor opens the first, as a file manager gives them.
 EditorCommandLine ReadEditorCommandLine(const QStringList& words);
-
-// `argv` as one Latin-1 character per byte, so that a file name that is not valid in the
-// locale's encoding comes back through the parser as the bytes it was.
-QStringList CommandLineWords(int argc, char** argv);
 
 // The text --help prints.
 std::string EditorUsageText();

@@ -2,6 +2,7 @@
 #include "app/editor_command_line.h"
 #include "app/self_check.h"
 #include "app/startup.h"
+#include "codec/command_line_words.h"
 #include "program_version.h"
 
 #include <cstdio>

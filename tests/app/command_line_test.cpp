@@ -3,6 +3,7 @@
 // self-check.
 #include "app/editor_command_line.h"
 #include "app/unit1_main_window.h"
+#include "codec/command_line_words.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
 #include "program_version.h"
