@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "app/unit1_main_window.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -152,14 +153,22 @@ double millisecondsOf(void (*start)()) {
 void BM_StartupSideBySide(benchmark::State& state) {
     if (g_editorMenus.empty())
         g_editorMenus = OutlineOfEditorMenus();
-    double editorMs = 0, bareMs = 0, sameMenusMs = 0, everyFormMs = 0;
+    // A start right after the every-form start is slower, whichever it is (the memory that
+    // start gave back is taken again page by page), so the order turns round by one at
+    // every iteration and each start follows each of the others as often.
+    constexpr std::array<void (*)(), 4> kStarts = {
+        startEditor, startBareWindow, startBareWindowWithTheEditorsMenus, startEditorWithEveryForm};
+    std::array<double, 4> ms{};
+    std::size_t turn = 0;
     for (auto _ : state) {
-        editorMs += millisecondsOf(startEditor);
-        bareMs += millisecondsOf(startBareWindow);
-        sameMenusMs += millisecondsOf(startBareWindowWithTheEditorsMenus);
-        everyFormMs += millisecondsOf(startEditorWithEveryForm);
+        for (std::size_t k = 0; k < kStarts.size(); ++k) {
+            const std::size_t which = (turn + k) % kStarts.size();
+            ms[which] += millisecondsOf(kStarts[which]);
+        }
+        ++turn;
     }
     const auto n = static_cast<double>(state.iterations());
+    const auto [editorMs, bareMs, sameMenusMs, everyFormMs] = ms;
     state.counters["editor_ms"] = editorMs / n;
     state.counters["bare_ms"] = bareMs / n;
     state.counters["time_ratio"] = editorMs / bareMs;
