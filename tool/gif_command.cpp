@@ -53,7 +53,7 @@ int RunGif(const Invocation& call) {
     // output.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+            PrintMessage(text.toLocal8Bit().toStdString());
     });
     static int argc = 3;
     static char name[] = "runivo-tool", flag[] = "-platform", platform[] = "offscreen";
