@@ -62,10 +62,10 @@ for program in runivo-editor runivo-tool; do
 done
 
 echo "== licence =="
-# The same licence in the copyright file (in its own vocabulary, GPL-3+) and the metainfo.
+# The same licence in the copyright file and the metainfo.
 copyright=$root/usr/share/doc/runivo-editor/copyright
-grep -qx 'Files: \*' "$copyright" && grep -qx 'License: GPL-3+' "$copyright" ||
-    fail "the copyright file does not give every file GPL-3+"
+grep -qx 'Files: \*' "$copyright" && grep -qx 'License: GPL-3.0-or-later' "$copyright" ||
+    fail "the copyright file does not give every file GPL-3.0-or-later"
 grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" ||
     fail "the copyright file does not say where the licence's text stands"
 grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$root"/usr/share/metainfo/*.metainfo.xml ||
