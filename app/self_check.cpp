@@ -147,14 +147,10 @@ SelfCheckReport CheckInstallation(Tmain& main, const QString& scriptPath) {
     return report;
 }
 
-int RunSelfCheck(const QStringList& files) {
-    if (files.size() != 1) {
-        std::fputs("usage: runivo-editor --self-check FILE.rnv\n", stderr);
-        return 2;
-    }
+int RunSelfCheck(const QString& scriptPath) {
     QtPlatform desktop;
     Forms forms;
-    const SelfCheckReport report = CheckInstallation(forms.main(), files.front());
+    const SelfCheckReport report = CheckInstallation(forms.main(), scriptPath);
     for (const QString& line : report.lines)
         std::printf("%s\n", line.toUtf8().constData());
     return report.ok ? 0 : 1;

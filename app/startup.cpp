@@ -5,9 +5,9 @@
 #include "app/unit1_main_window.h"
 #include "dialogs/accessible_controls.h"
 #include "platform/qt_platform.h"
+#include "program_version.h"
 
 #include <csignal>
-#include <filesystem>
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -18,7 +18,7 @@ namespace runivo {
 
 void PrepareApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Runivo editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("runivo-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/runivo/runivo.png")));
     // A save past the file size limit is then an error the user is shown, rather than a
@@ -31,19 +31,6 @@ void PrepareApplication(QApplication& app) {
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-}
-
-std::string ScriptArgument(int argc, char** argv) {
-    if (argc < 2 || argv[1][0] == '\0')
-        return {};
-    // Taken as bytes, not as text: a name that is not valid in the locale's encoding still
-    // names its file. The open dialog hands over full paths; a relative name means the
-    // starting folder.
-    std::string path = argv[1];
-    // The working folder as bytes too: its name need not be valid in the locale's encoding.
-    if (path.front() != '/')
-        path = std::filesystem::current_path().native() + '/' + path;
-    return path;
 }
 
 int RunEditor(QApplication& app, const std::string& scriptPath) {

@@ -112,17 +112,6 @@ class SelfCheckTest : public QObject {
         QCOMPARE(report.lines.value(2), QStringLiteral("help: no topics found"));
     }
 
-    void onlyOneFileIsAccepted_data() {
-        QTest::addColumn<QStringList>("files");
-        QTest::newRow("none") << QStringList{};
-        QTest::newRow("two") << QStringList{"a.rnv", "b.rnv"};
-    }
-
-    void onlyOneFileIsAccepted() {
-        QFETCH(QStringList, files);
-        QCOMPARE(RunSelfCheck(files), 2);
-    }
-
   private:
     std::unique_ptr<QTemporaryDir> tmp;
     std::unique_ptr<FakePlatform> fake;

@@ -53,6 +53,25 @@ release=$(grep -o '<release version="[^"]*"' "$root"/usr/share/metainfo/*.metain
 echo "package $version, change log $changelog, newest metainfo release $release"
 [ "$changelog" = "$version" ] || fail "the change log's newest entry is not $version"
 [ "$release" = "$version" ] || fail "the metainfo's newest release is not $version"
+# The one version of the build reaches both programs and both manual pages.
+for program in runivo-editor runivo-tool; do
+    printed=$("$root/usr/bin/$program" --version) || fail "$program --version"
+    [ "$printed" = "$program $version" ] || fail "$program --version printed '$printed'"
+    zcat "$root/usr/share/man/man1/$program.1.gz" | head -1 | grep -qF "\"Runivo editor $version\"" ||
+        fail "the manual page of $program is not of $version"
+done
+
+echo "== licence =="
+# The same licence in the copyright file and the metainfo.
+copyright=$root/usr/share/doc/runivo-editor/copyright
+grep -qx 'Files: \*' "$copyright" && grep -qx 'License: GPL-3.0-or-later' "$copyright" ||
+    fail "the copyright file does not give every file GPL-3.0-or-later"
+grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" ||
+    fail "the copyright file does not say where the licence's text stands"
+grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo's project_license is not GPL-3.0-or-later"
+grep -qx '  <metadata_license>CC0-1.0</metadata_license>' "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo's metadata_license is not CC0-1.0"
 
 echo "== dependencies =="
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -176,12 +176,14 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
     const std::vector<std::vector<std::string>> cases = {
         {script},
         {script, "--out"},
+        {script, "--out", ""},
         {script, "--out", out, "--out", out},
         {script, "--out", out, "--frames", "0"},
         {script, "--out", out, "--frames", "1001"},
         {script, "--out", out, "--frames", "ten"},
         {script, "--out", out, "--size", "640"},
         {script, "--out", out, "--size", "0x480"},
+        {script, "--out", out, "--size", "640x0"},
         {script, "--out", out, "--size", "640x4097"},
         {script, "--out", out, "--size", "640x480x2"},
         {script, "--out", out, "--seed", "-1"},
@@ -194,6 +196,10 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
         EXPECT_NE(run.err.find("runivo-tool gif [--out F.gif]"), std::string::npos);
         EXPECT_FALSE(fs::exists(out));
     }
+    // The bound itself is taken: 1,000 frames, where 1,001 was refused above.
+    const ToolRun most = gif({script, "--out", out, "--frames", "1000", "--size", "16x16"});
+    EXPECT_EQ(most.exitCode, 0) << most.err;
+    EXPECT_EQ(test::DecodeGifFile(out).frames.size(), 1000u);
 }
 
 TEST_F(GifCommand, FailuresAndRefusalsAreToldAndWriteNothing) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
+#include "program_version.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/tool_runner.h"
 
@@ -192,6 +193,11 @@ TEST_F(Tool, UsageErrorsExitWithTwo) {
         {"listing", "--tags", "--tags", "a.rnv"},
         {"--help", "listing", "a.rnv"},
         {"--verbose"},
+        // "-" is no file here (never standard input), a file name never starts with "-",
+        // even after "--", and no option's value is empty.
+        {"listing", "-"},
+        {"listing", "--", "-a.rnv"},
+        {"html", "--out", "", "a.rnv"},
     };
     for (const auto& args : cases) {
         const ToolRun r = run(args);
@@ -214,7 +220,8 @@ TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
 
     const ToolRun version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "runivo-tool 1.00\n");
+    // The build's one version number, as project() sets it.
+    EXPECT_EQ(version.out, std::string("runivo-tool ") + kProgramVersion + "\n");
     EXPECT_TRUE(version.err.empty());
 }
 
