@@ -22,6 +22,16 @@ std::string FolderPart(std::string_view path) {
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
 }
 
+// The system's folders for installed programs: even root, who may write them, gets its
+// pages in its documents folder rather than among the system's programs.
+bool IsSystemProgramFolder(std::string_view folder) {
+    constexpr std::string_view kSystemFolders[] = {"/usr/", "/bin/", "/sbin/", "/opt/"};
+    for (const std::string_view system : kSystemFolders)
+        if (folder.substr(0, system.size()) == system)
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::string OutputFolder(const OutputPlace& place) {
@@ -40,7 +50,8 @@ std::string UntitledOutputFolder(std::string_view executablePath,
                                  std::string_view documentsFolder) {
     const std::string programFolder = FolderPart(executablePath);
     const std::string checked = programFolder.empty() ? "." : programFolder;
-    if (::faccessat(AT_FDCWD, checked.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+    if (!IsSystemProgramFolder(programFolder) &&
+        ::faccessat(AT_FDCWD, checked.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
         return programFolder;
     return AsFolder(documentsFolder);
 }

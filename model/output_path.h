@@ -26,7 +26,8 @@ std::string OutputPath(const OutputPlace& place, std::string_view name);
 
 // The folder for an untitled script's outputs: the folder of the program's executable where
 // the user may write it (a build tree, a copy of the program in a folder of one's own),
-// else the user's documents folder (an installed program, whose folder is the system's).
+// else the user's documents folder (an installed program, whose folder is the system's:
+// /usr, /bin, /sbin or /opt, for root too).
 std::string UntitledOutputFolder(std::string_view executablePath, std::string_view documentsFolder);
 
 } // namespace runivo

@@ -76,5 +76,14 @@ TEST_F(UntitledOutputFolderTest, IsTheProgramsFolderOnlyWhereTheUserMayWriteIt) 
     EXPECT_EQ(asOther(), path("bin") + "/");
 }
 
+// An installed program's folder is the system's: its pages go to the documents folder even
+// for root, who may write there.
+TEST(UntitledOutputFolder, IsNeverASystemProgramFolder) {
+    const char* const programs[] = {"/usr/bin/runivo-editor", "/usr/local/bin/runivo-editor",
+                                    "/bin/runivo-editor", "/opt/runivo/bin/runivo-editor"};
+    for (const char* program : programs)
+        EXPECT_EQ(UntitledOutputFolder(program, "/root/Documents"), "/root/Documents/") << program;
+}
+
 } // namespace
 } // namespace runivo
