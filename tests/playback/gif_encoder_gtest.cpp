@@ -39,7 +39,8 @@ TEST(GifEncoder, FramesComeBackAsDrawnWithTheirDelaysAndLoopForever) {
     // Moving, standing still (an unchanged frame), jumping back over an earlier place and
     // running off the page's edge.
     const std::vector<std::pair<QPoint, int>> frames = {
-        {{0, 0}, 10}, {{3, 2}, 3}, {{3, 2}, 0}, {{40, 30}, 7}, {{1, 1}, 12}, {{60, 44}, 10}};
+        {{0, 0}, 10}, {{3, 2}, 3},   {{3, 2}, 0},      {{40, 30}, 7},
+        {{1, 1}, 12}, {{5, 5}, 300}, {{6, 6}, 0xFFFF}, {{60, 44}, 10}};
     GifEncoder encoder(kScreen);
     for (const auto& [at, delay] : frames)
         ASSERT_TRUE(encoder.addFrame(Page(at), delay).ok());

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "webm_encoder.h"
+
+#include "ffmpeg_encoder.h"
+
+namespace runivo {
+
+std::unique_ptr<AnimationEncoder> MakeWebmEncoder(const EncoderSettings& settings) {
+    // Constant quality (no bit rate), at a speed that keeps an export quicker than playing it.
+    return std::make_unique<FfmpegEncoder>(
+        settings, VideoFormat{.name = "WebM",
+                              .muxer = "webm",
+                              .codec = "libvpx-vp9",
+                              .pixelFormat = settings.transparent ? "yuva420p" : "yuv420p",
+                              .codecOptions = {{"crf", "20"},
+                                               {"b", "0"},
+                                               {"deadline", "good"},
+                                               {"cpu-used", "5"},
+                                               {"row-mt", "1"},
+                                               {"threads", "4"}},
+                              .muxerOptions = {}});
+}
+
+} // namespace runivo
