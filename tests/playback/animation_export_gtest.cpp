@@ -220,7 +220,12 @@ TEST(AnimationExport, FailuresAndCancelsLeaveNoFile) {
         EXPECT_EQ(result.status.kind, c.kind) << result.status.message;
         EXPECT_EQ(result.status.message.empty(), c.kind == StatusKind::Ok);
         // A cancel stops where it was asked to; a refusal comes before anything is played.
-        EXPECT_EQ(told, c.cancel ? 4 : c.kind == StatusKind::Refusal ? 0 : told);
+        if (c.cancel) {
+            EXPECT_EQ(told, 4);
+        }
+        if (c.kind == StatusKind::Refusal) {
+            EXPECT_EQ(told, 0);
+        }
         EXPECT_EQ(s.folderEntries(), before);
         for (const char* old : {"old.png", "old.webm", "old.mp4"})
             EXPECT_EQ(s.read(s.path(old)), "old");

@@ -134,6 +134,26 @@ TEST(GifExport, TheLastFrameLastsAtLeastTwoHundredths) {
     }
 }
 
+TEST(GifExport, ATransparentBackgroundShowsThroughAroundTheCharacter) {
+    MovingScript s;
+    const std::string target = s.path("clear.gif");
+    AnimationSettings settings{kPage, 6, std::nullopt};
+    settings.transparent = true;
+    ASSERT_TRUE(s.exportAs(AnimationFormat::Gif, settings, target).status.ok());
+    const DecodedGif gif = DecodeGifFile(target);
+    ASSERT_EQ(gif.frames.size(), 6u);
+    const std::vector<QPoint> at = s.runtimePositions(6);
+    for (std::size_t k = 0; k < gif.frames.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(gif.find(k, kBlue), (PixelBox{at[k].x(), at[k].y(), 32, 32}));
+        // Everything else shows through, also where the character stood a frame before.
+        std::size_t through = 0;
+        for (const std::uint32_t pixel : gif.frames[k].pixels)
+            through += pixel == runivo::test::kShowsThrough;
+        EXPECT_EQ(through, gif.frames[k].pixels.size() - 32 * 32);
+    }
+}
+
 TEST(GifExport, AProgramThatEndsGivesTheFramesItRan) {
     MovingScript s;
     EventRecord& stop = runivo::test::AddEvent(s.script);

@@ -120,6 +120,7 @@ inline long long Milliseconds(std::int64_t value, AVRational base) {
 inline DecodedAnimation DecodeWithFfmpeg(const std::string& bytes,
                                          const char* decoderName = nullptr) {
     DecodedAnimation out;
+    av_log_set_level(AV_LOG_QUIET);
     detail::MemoryInput input{bytes};
     constexpr int kBuffer = 1 << 16;
     auto* buffer = static_cast<unsigned char*>(av_malloc(kBuffer));
