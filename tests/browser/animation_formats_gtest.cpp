@@ -25,6 +25,7 @@ constexpr QSize kPage = runivo::test::kMovingPage;
 constexpr int kFrameTiming = 10000;
 constexpr const char* kEngines[] = {"chromium", "firefox"};
 const QColor kBackground(255, 0, 255); // what a transparent page lets through
+constexpr int kShots = 3;              // screenshots of each, as animation_check.mjs takes
 
 struct ShownCase {
     const char* name;
@@ -110,11 +111,18 @@ TEST(AnimationFormatsInBrowsers, OneFrameOfEachIsThePaintedOne) {
                 EXPECT_EQ(c.format, AnimationFormat::Mp4) << why.readAll().toStdString();
                 continue;
             }
-            const QImage shot(stem + ".png");
-            ASSERT_FALSE(shot.isNull()) << "no screenshot";
             const QImage expected = OverBackground(
                 (c.transparent ? transparent : white)[static_cast<std::size_t>(c.frame)]);
-            EXPECT_GE(runivo::test::Psnr(expected, shot.copy(QRect(QPoint(), kPage))), c.psnr);
+            // The best of the screenshots: headless Chromium may show a video's layer as it
+            // was before the seek in one of them.
+            double best = 0;
+            for (int shot = 0; shot < kShots; ++shot) {
+                const QImage taken(stem + QStringLiteral("-%1.png").arg(shot));
+                ASSERT_FALSE(taken.isNull()) << "no screenshot " << shot;
+                best = std::max(best,
+                                runivo::test::Psnr(expected, taken.copy(QRect(QPoint(), kPage))));
+            }
+            EXPECT_GE(best, c.psnr);
         }
 }
 

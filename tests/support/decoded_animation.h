@@ -4,6 +4,7 @@
 // The animation files read back with each format's own library: libwebp's demuxer and
 // decoder for WebP, FFmpeg's demuxers and decoders for APNG, WebM and MP4.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,8 +17,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 

@@ -5,7 +5,8 @@
 //   node animation_check.mjs DIR [--engines chromium,firefox]
 // DIR/cases.json lists {name, file, element ("img" or "video"), type (for a video's
 // canPlayType), time (seconds, where the video is sought) and frameStart (where the frame
-// shown there starts), width, height, background}. Writes DIR/ENGINE-NAME.png, or
+// shown there starts), width, height, background}. Writes DIR/ENGINE-NAME-0.png and the
+// next screenshots to -1 and -2, or
 // DIR/ENGINE-NAME.txt saying why the engine shows nothing. Exits 0 when every screenshot was
 // taken or told why not, 2 on a failure of the harness, 77 without the npm packages.
 import {existsSync} from 'node:fs';
@@ -14,6 +15,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const kShots = 3;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function pageFor(c) {
@@ -57,6 +59,10 @@ function showExpression(c) {
     v.currentTime = ${c.time};
     await seeked;
     await presented;
+    // And two of the page's own frames after it, so that the screenshot is taken of a
+    // composition that holds it.
+    for (let i = 0; i < 2; ++i)
+      await new Promise((ok) => requestAnimationFrame(ok));
     return 'ok';
   })().catch((e) => String(e))`;
 }
@@ -84,9 +90,13 @@ async function main() {
         await writeFile(`${stem}.txt`, `${shown}\n`);
         continue;
       }
-      // The frame reaches the screen a little after the event.
-      await sleep(500);
-      await page.screenshot(`${stem}.png`);
+      // The frame reaches the screen a little after the event, and headless Chromium now
+      // and then takes a screenshot of the video's layer as it was before the seek: a few
+      // of them, apart, of which one must show the frame.
+      for (let shot = 0; shot < kShots; ++shot) {
+        await sleep(400);
+        await page.screenshot(`${stem}-${shot}.png`);
+      }
     }
   });
   console.log(`animations shown in ${engines.join(', ')}`);
