@@ -130,19 +130,38 @@ TEST(AnimationExport, TheLoopFlagsSayForever) {
     EXPECT_EQ(apng.delaysMs, (std::vector<double>{40, 40, 40}));
 }
 
-TEST(AnimationExport, ApngDelaysAreExactFractions) {
-    // 1 ms (a frame timing of 0 runs as 1), 33 ms and half a minute, as the chunks say.
-    for (const int timing : {0, 33, 30000}) {
-        SCOPED_TRACE(timing);
-        MovingScript s;
-        s.script.frameTiming = static_cast<std::uint16_t>(timing);
-        const ExportResult result =
-            s.exportAs(AnimationFormat::Apng, {kPage, 3, std::nullopt}, s.path("t.png"));
-        ASSERT_TRUE(result.status.ok()) << result.status.message;
-        const double ms = std::max(1, timing);
-        EXPECT_EQ(runivo::test::ReadApngChunks(s.read(s.path("t.png"))).delaysMs,
-                  (std::vector<double>{ms, ms, ms}));
-    }
+TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
+    // 1 ms (a frame timing of 0 runs as 1), 33 ms and half a minute, in every format that
+    // counts in milliseconds; an APNG's chunks hold each as a fraction of a second.
+    const std::vector<FormatCase> formats = {
+        {"WebP", AnimationFormat::Webp, "t.webp", false, true},
+        {"Apng", AnimationFormat::Apng, "t.png", false, true},
+        {"WebM", AnimationFormat::Webm, "t.webm", false, false},
+        {"Mp4", AnimationFormat::Mp4, "t.mp4", false, false},
+    };
+    for (const int timing : {0, 33, 30000})
+        for (const FormatCase& c : formats) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(timing));
+            MovingScript s;
+            s.script.frameTiming = static_cast<std::uint16_t>(timing);
+            const ExportResult result =
+                s.exportAs(c.format, {kPage, 3, std::nullopt}, s.path(c.file));
+            ASSERT_TRUE(result.status.ok()) << result.status.message;
+            const long long ms = std::max(1, timing);
+            const std::string bytes = s.read(s.path(c.file));
+            const DecodedAnimation file = Decode(c, bytes);
+            ASSERT_EQ(file.frames.size(), 3u);
+            for (std::size_t k = 0; k < 3; ++k) {
+                EXPECT_EQ(file.frames[k].startMs, static_cast<long long>(k) * ms) << k;
+                EXPECT_EQ(file.frames[k].durationMs, ms) << k;
+            }
+            if (c.format == AnimationFormat::Apng) {
+                EXPECT_EQ(runivo::test::ReadApngChunks(bytes).delaysMs,
+                          (std::vector<double>(3, double(ms))));
+            } else {
+                EXPECT_EQ(file.durationMs, 3 * ms);
+            }
+        }
 }
 
 TEST(AnimationExport, LossyWebpIsSmallerAndClose) {
