@@ -3,6 +3,7 @@
 
 #include "app/forms.h"
 #include "app/output_commands.h"
+#include "app/sample_copy.h"
 #include "app/unit1_main_window.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
@@ -89,6 +90,16 @@ Check CheckTemplate() {
     return {true, QStringLiteral("template: %1 (%2 lines)").arg(path).arg(lines.size())};
 }
 
+// The samples that "サンプルを開く" lists, where the program looks for them.
+Check CheckSamples() {
+    const QString executable = platform().executablePath();
+    const QList<Sample> samples = SamplesBeside(executable);
+    if (samples.isEmpty())
+        return {false, QStringLiteral("samples: none in %1").arg(SamplesFolder(executable))};
+    return {true,
+            QStringLiteral("samples: %1 in %2").arg(samples.size()).arg(SamplesFolder(executable))};
+}
+
 // Every topic built into the program, shown in the help window as its "ヘルプ" buttons
 // would show it.
 Check CheckHelp() {
@@ -122,7 +133,7 @@ SelfCheckReport CheckInstallation(Tmain& main, const QString& scriptPath) {
     MessageRecorder recorder;
     SelfCheckReport report;
     for (const Check& check :
-         {CheckScript(main, scriptPath, recorder), CheckTemplate(), CheckHelp()}) {
+         {CheckScript(main, scriptPath, recorder), CheckTemplate(), CheckHelp(), CheckSamples()}) {
         report.ok = report.ok && check.ok;
         report.lines << check.line;
     }

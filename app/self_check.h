@@ -10,13 +10,14 @@ class Tmain;
 
 // `runivo-editor --self-check FILE.rnv`: checks an installed or unpacked copy of the editor
 // without a user. It opens the script in the real main window as the command line would,
-// reads the test page's template from where the test command looks for it and opens every
-// help topic in the help window, printing one line for each on standard output.
+// reads the test page's template from where the test command looks for it, opens every
+// help topic in the help window and lists the samples where "サンプルを開く" looks for
+// them, printing one line for each on standard output.
 inline constexpr char kSelfCheckOption[] = "--self-check";
 
 struct SelfCheckReport {
     bool ok = true;
-    QStringList lines; // one per check: "script: ...", "template: ...", "help: ..."
+    QStringList lines; // one per check: "script: ...", "template: ...", "help: ...", "samples: ..."
 };
 
 // Runs the checks with the program's main window and the platform in use; messages the

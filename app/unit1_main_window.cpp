@@ -9,6 +9,7 @@
 #include "app/main_window_forms.h"
 #include "app/menu_bar_keys.h"
 #include "app/output_commands.h"
+#include "app/sample_menu.h"
 #include "app/script_drop.h"
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
@@ -92,6 +93,7 @@ void Tmain::connectHandlers() {
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
+    ListSamplesIn(*m_ui->samples1, [this](const Sample& sample) { samples1Click(sample); });
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
     connect(m_ui->Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
@@ -161,7 +163,11 @@ void Tmain::Open1Click() {
     openAfterQuestion([] { return platform().chooseOpenFile(ScriptOpenDialog()); });
 }
 
-// The open command around the step that gives the path: the dialog, or a drop.
+void Tmain::samples1Click(const Sample& sample) {
+    openAfterQuestion([&sample] { return CopySampleForUser(sample); });
+}
+
+// The open command around the step that gives the path: the dialog, a drop or a sample.
 void Tmain::openAfterQuestion(const std::function<std::optional<QString>()>& choosePath) {
     const QueryResult query = QuerySave(m_script);
     if (query == QueryResult::Failed)

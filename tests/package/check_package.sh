@@ -3,7 +3,8 @@
 # Builds the Debian package from a finished build and checks it as a user would meet it:
 # lintian; the desktop entry, the MIME type and the AppStream metainfo validated; one
 # version everywhere; a dependency for every library the programs load; and both programs
-# run from where the package is unpacked (never from the build tree).
+# run from where the package is unpacked (never from the build tree), the editor on one of
+# the samples it finds there.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -97,4 +98,28 @@ grep -qxF "script: $work/cat.rnv ($listed lines in the listing)" <<<"$report" ||
 grep -qE "^template: $root/usr/share/runivo-editor/testsrc.txt \([0-9]+ lines\)$" <<<"$report" ||
     fail "the editor did not find the unpacked template"
 grep -qE '^help: [0-9]+ topics$' <<<"$report" || fail "the editor did not find its help"
+
+echo "== the samples =="
+# Where the package puts them, each folder with its script, its pictures and a README; the
+# editor finds them there and opens one.
+samples=$root/usr/share/runivo-editor/samples
+count=0
+for folder in "$samples"/*/; do
+    scripts=("$folder"*.rnv)
+    [ ${#scripts[@]} -eq 1 ] && [ -f "${scripts[0]}" ] || fail "no single script in $folder"
+    [ "$(stat -c %s "${scripts[0]}")" -eq 2499 ] || fail "${scripts[0]} is not 2,499 bytes"
+    [ -f "$folder/README.md" ] || fail "no README in $folder"
+    ls "$folder"*.png >/dev/null 2>&1 || fail "no pictures in $folder"
+    count=$((count + 1))
+done
+[ "$count" -ge 5 ] || fail "the package holds $count samples"
+grep -qxF "samples: $count in $samples" <<<"$report" ||
+    fail "the editor did not find the $count unpacked samples"
+sample=$samples/ねこ/ねこ.rnv
+"$root/usr/bin/runivo-tool" listing "$sample" >sample-listing.txt || fail "runivo-tool listing $sample"
+sample_report=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/runivo-editor" --self-check "$sample" 2>editor.err) ||
+    { cat editor.err >&2; echo "$sample_report" >&2; fail "runivo-editor --self-check $sample"; }
+grep -qxF "script: $sample ($(wc -l <sample-listing.txt) lines in the listing)" <<<"$sample_report" ||
+    fail "the editor did not open the sample $sample"
+echo "$count samples; $(head -1 <<<"$sample_report")"
 echo "package checks passed"
