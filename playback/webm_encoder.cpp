@@ -6,7 +6,8 @@
 namespace runivo {
 
 std::unique_ptr<AnimationEncoder> MakeWebmEncoder(const EncoderSettings& settings) {
-    // Constant quality (no bit rate), at a speed that keeps an export quicker than playing it.
+    // Constant quality (no bit rate). libvpx's real-time speed: its "good" one makes files
+    // a third smaller but takes about as long as playing 300 frames at 10 ms does.
     return std::make_unique<FfmpegEncoder>(
         settings, VideoFormat{.name = "WebM",
                               .muxer = "webm",
@@ -14,8 +15,8 @@ std::unique_ptr<AnimationEncoder> MakeWebmEncoder(const EncoderSettings& setting
                               .pixelFormat = settings.transparent ? "yuva420p" : "yuv420p",
                               .codecOptions = {{"crf", "20"},
                                                {"b", "0"},
-                                               {"deadline", "good"},
-                                               {"cpu-used", "5"},
+                                               {"deadline", "realtime"},
+                                               {"cpu-used", "6"},
                                                {"row-mt", "1"},
                                                {"threads", "4"}},
                               .muxerOptions = {}});
