@@ -195,6 +195,25 @@ TEST(AnimationExport, AnOddPageMakesAnMp4OneWhiteColumnAndRowLarger) {
     }
 }
 
+TEST(AnimationExport, TheOtherFormatsKeepAnOddPage) {
+    const QSize odd(321, 241);
+    for (const auto& [format, file] :
+         {std::pair{AnimationFormat::Webp, "odd.webp"}, std::pair{AnimationFormat::Apng, "odd.png"},
+          std::pair{AnimationFormat::Webm, "odd.webm"}}) {
+        SCOPED_TRACE(file);
+        MovingScript s;
+        ASSERT_TRUE(s.exportAs(format, {odd, 2, std::nullopt}, s.path(file)).status.ok());
+        const std::string bytes = s.read(s.path(file));
+        const DecodedAnimation decoded = format == AnimationFormat::Webp
+                                             ? runivo::test::DecodeWebp(bytes)
+                                             : runivo::test::DecodeWithFfmpeg(bytes);
+        ASSERT_EQ(decoded.frames.size(), 2u);
+        EXPECT_EQ(decoded.width, odd.width());
+        EXPECT_EQ(decoded.height, odd.height());
+        EXPECT_GE(Psnr(s.paintedPages(odd, 2, false)[1], decoded.frames[1].image), kVideoPsnr);
+    }
+}
+
 TEST(AnimationExport, FailuresAndCancelsLeaveNoFile) {
     struct Case {
         const char* name;
