@@ -23,8 +23,9 @@ std::string OutputFolder(std::string_view fileName, std::string_view executableP
 // program's element carries `pictureId`, the id the program looks up (PictureElementId).
 Lines ClipboardLines(const Lines& program, Dialect dialect = Dialect::Exact,
                      std::string_view pictureId = {});
-// newpage.htm. Exact: the eight opening lines, the program, "</html>". Current: a page in
-// UTF-8 (the caller writes it so) whose body holds the picture element and the program.
+// newpage.htm. Exact: the nine opening lines (the head declares Shift_JIS, as the test
+// page's template does), the program, "</html>". Current: a page in UTF-8 (the caller
+// writes it so) whose body holds the picture element and the program.
 Lines NewPageLines(const Lines& program, Dialect dialect = Dialect::Exact,
                    std::string_view pictureId = {});
 // testpage.htm: the template's lines, the program, "</html>".

@@ -60,7 +60,7 @@ int RunAnimationCommand(const Invocation& call, AnimationFormat format,
     // output.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+            PrintMessage(text.toLocal8Bit().toStdString());
     });
     static int argc = 3;
     static char name[] = "runivo-tool", flag[] = "-platform", platform[] = "offscreen";

@@ -5,8 +5,6 @@
 #include "animation_command.h"
 #include "tool_io.h"
 
-#include <cstdio>
-
 namespace runivo::tool {
 
 namespace {
@@ -16,7 +14,7 @@ int RunExport(const Invocation& call) {
     const std::optional<AnimationFormat> format =
         out ? FormatForFile(*out) : std::optional<AnimationFormat>();
     if (out && !format) {
-        std::fprintf(stderr, "%s\n", UnknownFormatStatus().message.c_str());
+        PrintMessage(UnknownFormatStatus().message);
         return UsageError();
     }
     AnimationSettings settings;

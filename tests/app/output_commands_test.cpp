@@ -147,7 +147,9 @@ class OutputCommandsTest : public QObject {
         window->makehtml1Click();
 
         const QString text = readText(page);
-        const QString opening = "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n"
+        const QString opening = "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
+                                "content=\"text/html; charset=Shift_JIS\">\r\n"
+                                "<title></title>\r\n</head>\r\n"
                                 "<body onLoad=\"boot()\">\r\n" +
                                 kPicture + "\r\n\r\n</body>\r\n" + kScriptStart + "\r\n";
         QVERIFY2(text.startsWith(opening), qPrintable(text.left(200)));

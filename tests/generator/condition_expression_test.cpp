@@ -63,6 +63,16 @@ TEST(ConditionExpression, TranslatesRows) {
          {{0, 0, "1"}, {1, 1, "2"}, {2, 2, "3"}, {3, 3, "4"}},
          "(x>=1||y<=2||vx==3||vy!=4)&&evc[3]<255"},
         {"unknown codes write nothing but the value", 1, "&&", 0, {{8, 4, "h"}}, "h"},
+        // What the listing calls "any condition" the program does: no text of the file
+        // stands between two rows, so none can join them into markup.
+        {"any combinator but && is ||", 1, "</", 0, {{8, 4, "0"}, {8, 4, "script>"}}, "0||script>"},
+        {"an empty combinator is ||",
+         2,
+         "",
+         1,
+         {{0, 0, "1"}, {1, 1, "2"}},
+         "(x>=1||y<=2)&&evc[1]<1"},
+        {"one ampersand is ||", 1, "&", 0, {{0, 0, "1"}, {1, 1, "2"}}, "x>=1||y<=2"},
         {"no row in use", 1, "&&", 0, {}, ""},
         {"no row in use with a run count", 5, "&&", 2, {}, "()&&evc[4]<2"},
     };

@@ -243,6 +243,23 @@ TEST(MarkupInExpressions, RefusedWithThePlaceNamed) {
          "イベント2の実行条件2の値"},
         {"condition comment", [](AnimeScript& s) { AddEvent(s).conditions[0].value = "<!--1"; },
          "イベント1の実行条件1の値"},
+        {"condition row 3 of three on one line",
+         [](AnimeScript& s) {
+             EventRecord& e = AddEvent(s);
+             for (std::size_t r : {1u, 2u})
+                 e.conditions[r].variable = ConditionVariable::Flag;
+             e.conditions[1].value = "1/2";
+             e.conditions[2].value = "2<sCrIpT";
+         },
+         "イベント1の実行条件3の値"},
+        {"move x",
+         [](AnimeScript& s) {
+             AddEvent(s);
+             EventRecord& e = AddEvent(s);
+             e.hasMove = true;
+             e.posX = "w/</script";
+         },
+         "イベント2の場所移動のx座標"},
         {"move y",
          [](AnimeScript& s) {
              EventRecord& e = AddEvent(s);
@@ -273,14 +290,26 @@ TEST(MarkupInExpressions, OtherTextsAreWritten) {
     script.records[0].posY = "<scrip";
     EventRecord& e = AddEvent(script);
     e.conditions[0].value = "x<!-1";
-    // A row after the first unused one, and a move position without its action.
+    // A row after the first unused one, and move positions without their action.
     e.conditions[2].variable = ConditionVariable::CharacterY;
     e.conditions[2].value = "</script";
     e.posX = "<script";
-    const Lines lines = Generate(script, Dialect::Exact);
-    for (const char* line :
-         {"    x = w<640?1:2;", "    y = <scrip;", "  if((x>=x<!-1)&&evc[0]<1){"})
-        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    e.posY = "<script";
+    // Rows with codes past the tables write their bare values, but the combinator is the
+    // program's own: "0" "</" "script>" cannot join into "0</script>".
+    EventRecord& joined = AddEvent(script);
+    joined.combinator = "</";
+    for (std::size_t r : {0u, 1u}) {
+        joined.conditions[r].variable = 8;
+        joined.conditions[r].comparison = 4;
+    }
+    joined.conditions[1].value = "script>";
+    for (const Dialect dialect : {Dialect::Exact, Dialect::Current}) {
+        const Lines lines = Generate(script, dialect);
+        for (const char* line : {"    x = w<640?1:2;", "    y = <scrip;",
+                                 "  if((x>=x<!-1)&&evc[0]<1){", "  if((0||script>)&&evc[1]<1){"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
 }
 
 } // namespace

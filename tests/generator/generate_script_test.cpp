@@ -232,6 +232,15 @@ TEST(GenerateScript, PictureNamesCannotBreakTheirStringLiteral) {
         {"</script><script>alert(1)</script>.gif",
          "\\x3C/script>\\x3Cscript>alert(1)\\x3C/script>.gif"},
         {"<!--.gif", "\\x3C!--.gif"},
+        // 入, 改 and 棄 end in 0xFC, the last second byte there is.
+        {"\x93\xFC\x89\xFC\x8A\xFC.gif", "\x93\xFC\x89\xFC\x8A\xFC.gif"},
+        // Pairs that a browser reads as no character, its second byte 0x5C then as a
+        // backslash: the pair becomes "?", whatever follows is escaped as ever.
+        {"\x85\x5C\".gif", "?\\\".gif"},
+        {"\xEF\x5C\x88\x5C\\", "??\\\\"},
+        {"\xFC\x4C\x85\x40.gif", "??.gif"},
+        // A user-defined character is read as the same private-use character.
+        {"\xF0\x5C.gif", "\xF0\x5C.gif"},
     };
     for (const Case& c : cases) {
         AnimeScript script = NewScript({});
@@ -245,6 +254,10 @@ TEST(GenerateScript, PictureNamesCannotBreakTheirStringLiteral) {
 
 TEST(GenerateScript, RefusalsAppendNothing) {
     AnimeScript emptyStart = NewScript({});
+
+    // The initial settings show their list whether the switch says so or not.
+    AnimeScript emptyStartSwitchedOff = NewScript({});
+    emptyStartSwitchedOff.records[0].hasCharacter = false;
 
     AnimeScript emptyEventList = NewScript();
     AddEvent(emptyEventList);
@@ -263,6 +276,7 @@ TEST(GenerateScript, RefusalsAppendNothing) {
         const char* message;
     } const cases[] = {
         {"empty initial list", emptyStart, "キャラクタが未定です"},
+        {"empty initial list, switch off", emptyStartSwitchedOff, "キャラクタが未定です"},
         {"event 3 shows an empty list", emptyEventList, "キャラクタが未定です"},
         {"more than ten events", elevenEvents, kTooManyEventsMessage},
         {"256 pictures", tooManyPictures, kTooManyPicturesMessage},

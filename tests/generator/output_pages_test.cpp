@@ -53,8 +53,10 @@ TEST(OutputPages, WrapTheProgram) {
     EXPECT_EQ(clipboard[3], element);
 
     EXPECT_EQ(NewPageLines(program),
-              (Lines{"<html>", "<head>", "<title></title>", "</head>", "<body onLoad=\"boot()\">",
-                     element, "", "</body>", "<script>", "</script>", "</html>"}));
+              (Lines{"<html>", "<head>",
+                     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">",
+                     "<title></title>", "</head>", "<body onLoad=\"boot()\">", element, "",
+                     "</body>", "<script>", "</script>", "</html>"}));
     EXPECT_EQ(TestPageLines({"t1", "t2", "t3"}, program),
               (Lines{"t1", "t2", "t3", "<script>", "</script>", "</html>"}));
     EXPECT_EQ(TextOfList({"a", "", "b"}), "a\r\n\r\nb\r\n");

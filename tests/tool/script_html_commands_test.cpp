@@ -91,9 +91,11 @@ TEST_F(ToolCommands, ScriptPrintsTheClipboardText) {
 
 TEST_F(ToolCommands, HtmlWritesNewPageNextToTheScriptOrIntoDir) {
     const std::string path = writeFixture();
-    const std::string expected =
-        "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n<body onLoad=\"boot()\">\r\n" +
-        std::string(kElement) + "\r\n</body>\r\n" + TextOfList(program(path)) + "</html>\r\n";
+    const std::string expected = "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
+                                 "content=\"text/html; charset=Shift_JIS\">\r\n"
+                                 "<title></title>\r\n</head>\r\n<body onLoad=\"boot()\">\r\n" +
+                                 std::string(kElement) + "\r\n</body>\r\n" +
+                                 TextOfList(program(path)) + "</html>\r\n";
 
     const ToolRun beside = tool("html " + path);
     EXPECT_EQ(beside.exitCode, 0) << beside.err;

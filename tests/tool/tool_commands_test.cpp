@@ -6,7 +6,10 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace runivo;
@@ -55,6 +58,42 @@ std::string InitialSettingsListing(const std::string& character) {
            "    フレームタイミング : 100\n"
            "    アニメスピード     : 1\n"
            "\n";
+}
+
+// Runs runivo-tool with `args` and its standard output on a terminal (a pseudo-terminal
+// that passes bytes through unchanged); returns what the terminal got.
+std::string RunOnTerminal(std::vector<std::string> args) {
+    int controller = -1;
+    int terminal = -1;
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&controller, &terminal, nullptr, &raw, nullptr) != 0)
+        return "openpty failed";
+    std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(terminal, STDOUT_FILENO);
+        ::close(controller);
+        ::close(terminal);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(terminal);
+    std::string out;
+    char chunk[4096];
+    ssize_t n;
+    // Once the tool has exited and its end is closed, reading the controller fails (EIO).
+    while ((n = ::read(controller, chunk, sizeof chunk)) > 0)
+        out.append(chunk, static_cast<std::size_t>(n));
+    ::close(controller);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return out;
 }
 
 } // namespace
@@ -205,4 +244,96 @@ TEST_F(Tool, AFailedWriteToStdoutExitsWithOneAndAMessage) {
         EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
         EXPECT_EQ(r.err, "ストリーム書き込みエラー。\n") << ::testing::PrintToString(args);
     }
+}
+
+// A script file's text may hold escape sequences (here: clear the screen, retitle the
+// window) and characters the code page has none for (0x80, read as U+001A). On a terminal
+// they are shown as escapes; into a file or a pipe they go as they are.
+TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
+    const std::string file = path("esc.rnv");
+    AnimeScript script;
+    ResetScript(script);
+    script.records[0].images = {"a\x1B]0;T\x07.gif", "b\x80.gif"};
+    script.records[0].posX = "\x1B[2Jq";
+    ASSERT_TRUE(WriteScriptFile(file, script).ok());
+
+    const ToolRun piped = run({"listing", file});
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    for (const char* raw : {"a\x1B]0;T\x07.gif, b\x1A.gif\n", "(\x1B[2Jq, 0)"})
+        EXPECT_NE(piped.out.find(raw), std::string::npos) << raw;
+
+    const std::string shown = RunOnTerminal({"listing", file});
+    for (const char* visible : {"a\\x1B]0;T\\x07.gif, b\\x1A.gif\n", "(\\x1B[2Jq, 0)"})
+        EXPECT_NE(shown.find(visible), std::string::npos) << visible << "\n" << shown;
+    EXPECT_EQ(shown.find_first_of("\x1B\x07\x1A"), std::string::npos) << shown;
+
+    // Messages quote the file's text (the preview's error names the field and its value)
+    // and the file names given; on standard error they are always shown so.
+    struct Case {
+        std::vector<std::string> args;
+        const char* visible;
+    } const cases[] = {
+        {{"gif", "--out", path("a.gif"), file}, "x「\\x1B[2Jq」"},
+        // U+009B is a terminal's one-character CSI.
+        {{"testpage", "--template", path("no\x1B[2J\xC2\x9B\n.txt"), file},
+         "no\\x1B[2J\\u009B\\x0A.txt"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 1) << c.args.front();
+        EXPECT_NE(r.err.find(c.visible), std::string::npos) << r.err;
+        // The line's own end is the only control character left.
+        EXPECT_EQ(r.err.find_first_of("\x1B\x07\n"), r.err.size() - 1) << r.err;
+        EXPECT_EQ(r.err.find("\xC2\x9B"), std::string::npos) << r.err;
+    }
+}
+
+// A field whose text would end, open or hide the script element is refused by every
+// command that makes the program, naming the field; nothing is printed or written.
+TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
+    std::ofstream(path("template.txt")) << "<html>\r\n";
+    fs::create_directory(path("out"));
+    AnimeScript start;
+    ResetScript(start);
+    start.records[0].images = {"a.gif"};
+    start.records[0].posX = "1</script";
+    ASSERT_TRUE(WriteScriptFile(path("start.rnv"), start).ok());
+    // Rows with codes past the tables: the value stands right after the combinator.
+    AnimeScript rows = start;
+    rows.records[0].posX = "0";
+    rows.eventCount = 1;
+    for (std::size_t r : {0u, 1u}) {
+        rows.records[1].conditions[r].variable = 8;
+        rows.records[1].conditions[r].comparison = 4;
+    }
+    rows.records[1].combinator = "<!";
+    rows.records[1].conditions[1].value = "<!--";
+    ASSERT_TRUE(WriteScriptFile(path("rows.rnv"), rows).ok());
+
+    const std::pair<const char*, const char*> files[] = {
+        {"start.rnv", "初期設定の開始位置のx座標"},
+        {"rows.rnv", "イベント1の実行条件2の値"},
+    };
+    const std::vector<std::string> commands[] = {
+        {"script"},
+        {"script", "--encoding", "cp932"},
+        {"script", "--dialect", "current"},
+        {"html", "--out", path("out")},
+        {"html", "--dialect", "current", "--out", path("out")},
+        {"testpage", "--template", path("template.txt"), "--out", path("out")},
+        {"play"},
+        {"gif", "--out", path("out/a.gif")},
+    };
+    for (const auto& [file, place] : files) {
+        for (std::vector<std::string> args : commands) {
+            args.push_back(path(file));
+            const ToolRun r = run(args);
+            EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
+            EXPECT_EQ(r.err,
+                      std::string(place) + "には「</script」「<script」「<!--」を書けません。\n")
+                << ::testing::PrintToString(args);
+            EXPECT_TRUE(r.out.empty()) << ::testing::PrintToString(args);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(path("out")));
 }
