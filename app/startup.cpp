@@ -6,9 +6,9 @@
 #include "dialogs/accessible_controls.h"
 #include "platform/qt_platform.h"
 
+#include <csignal>
+#include <filesystem>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,6 +21,9 @@ void PrepareApplication(QApplication& app) {
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QGuiApplication::setDesktopFileName(QStringLiteral("runivo-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/runivo/runivo.png")));
+    // A save past the file size limit is then an error the user is shown, rather than a
+    // signal that ends the editor and loses the script.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Screen readers get the editor's names for its lists and grids from the first window on.
     InstallAccessibleControls();
     // The whole interface is Japanese, so the standard buttons are too, whatever the locale.
@@ -37,8 +40,9 @@ std::string ScriptArgument(int argc, char** argv) {
     // names its file. The open dialog hands over full paths; a relative name means the
     // starting folder.
     std::string path = argv[1];
+    // The working folder as bytes too: its name need not be valid in the locale's encoding.
     if (path.front() != '/')
-        path = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
+        path = std::filesystem::current_path().native() + '/' + path;
     return path;
 }
 

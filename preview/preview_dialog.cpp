@@ -4,7 +4,7 @@
 #include "animation_save.h"
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
-#include "generator/output_pages.h"
+#include "model/output_path.h"
 #include "platform/show_status.h"
 #include "playback/animation_export.h"
 #include "ui_preview_dialog.h"
@@ -81,8 +81,8 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent)
 
 Tpreviewdialog::~Tpreviewdialog() = default;
 
-bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& executablePath) {
-    if (!beginPreview(script, executablePath))
+bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& untitledFolder) {
+    if (!beginPreview(script, untitledFolder))
         return false;
     // A size the window manager gave the window is not one the widget keeps by itself:
     // showing it again would lay it out afresh. Until the user sizes it, the dialog takes
@@ -96,7 +96,7 @@ bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& e
     return true;
 }
 
-bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& executablePath) {
+bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& untitledFolder) {
     setPlaying(false);
     if (const Status status = m_session.load(script); !status.ok()) {
         ShowStatus(status);
@@ -104,7 +104,8 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
     }
     m_script = script;
     m_ui->SpinEdit1->setValue(DefaultExportFrames(script.frameTiming));
-    m_pictures.load(OutputFolder(script.fileName, executablePath), m_session.pictureNames());
+    m_pictures.load(OutputFolder({script.fileName, untitledFolder, std::nullopt}),
+                    m_session.pictureNames());
     const QStringList& missing = m_pictures.missing();
     m_ui->Label4->setText(missing.isEmpty() ? QString()
                                             : QStringLiteral("見つからない絵: ") +

@@ -27,12 +27,13 @@ class Tpreviewdialog : public QDialog {
     ~Tpreviewdialog() override;
 
     // Shows the generator's refusal and returns false, or runs the preview modally and
-    // returns true. Pictures come from the script's output folder.
-    bool ShowPreview(const AnimeScript& script, const std::string& executablePath);
+    // returns true. Pictures come from the script's output folder, which for an untitled
+    // script is `untitledFolder`.
+    bool ShowPreview(const AnimeScript& script, const std::string& untitledFolder);
 
     // The steps ShowPreview takes before the dialog opens, for callers that show it
     // themselves: false (message shown) on refusal.
-    bool beginPreview(const AnimeScript& script, const std::string& executablePath);
+    bool beginPreview(const AnimeScript& script, const std::string& untitledFolder);
     // Moves the program's clock on by `realMs` of real time at the chosen speed, as the
     // play timer does.
     void advanceRealTime(double realMs);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation_command.h"
 
-#include "generator/output_pages.h"
+#include "model/output_path.h"
 #include "option_values.h"
 #include "playback/picture_store.h"
 #include "playback/preview_session.h"
@@ -71,7 +71,7 @@ int RunAnimationCommand(const Invocation& call, AnimationFormat format,
     if (const Status loaded = session.load(script); !loaded.ok())
         return PrintStatus(loaded);
     PictureStore pictures;
-    pictures.load(OutputFolder(call.file(), {}), session.pictureNames());
+    pictures.load(OutputFolder({call.file(), {}, std::nullopt}), session.pictureNames());
     if (!call.isSet("frames"))
         settings.frames = DefaultExportFrames(script.frameTiming);
     const ExportResult result = ExportAnimation(session, pictures, format, settings, *out);

@@ -5,6 +5,7 @@
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
 
+#include <filesystem>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace runivo;
 
@@ -62,6 +64,22 @@ class CommandLineTest : public QObject {
         QCOMPARE(fake.errors(), QStringList{});
         QCOMPARE(w.script().frameTiming, 321);
         QCOMPARE(w.script().fileName, path);
+    }
+
+    // A relative name is completed with the working folder's own bytes, which need not be
+    // valid UTF-8 either.
+    void relativeNameInAFolderWhoseNameIsNotValidUtf8() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/\x94\x4c\xff";
+        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
+        const std::filesystem::path started = std::filesystem::current_path();
+        QCOMPARE(::chdir(folder.c_str()), 0);
+        char name[] = "runivo-editor";
+        char file[] = "cat.rnv";
+        char* argv[] = {name, file, nullptr};
+        const std::string path = ScriptArgument(2, argv);
+        std::filesystem::current_path(started);
+        QCOMPARE(path, folder + "/cat.rnv");
     }
 
     // Starting with a script is Open after its dialog: caption, listing, no changes.

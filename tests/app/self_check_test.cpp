@@ -59,7 +59,7 @@ class SelfCheckTest : public QObject {
     void installedCopyPasses() {
         const SelfCheckReport report = CheckInstallation(forms->main(), tmp->filePath("cat.rnv"));
         QVERIFY2(report.ok, qPrintable(report.lines.join('\n')));
-        QCOMPARE(report.lines.size(), 4);
+        QCOMPARE(report.lines.size(), 5);
 
         const int listed = forms->main().ListBox1()->count();
         QVERIFY(listed > 1);
@@ -76,6 +76,7 @@ class SelfCheckTest : public QObject {
         QVERIFY(match.captured(1).toInt() > 1);
         QCOMPARE(report.lines[3], QStringLiteral("samples: 1 in %1")
                                       .arg(tmp->filePath("usr/share/runivo-editor/samples")));
+        QCOMPARE(report.lines[4], "untitled pages: " + tmp->filePath("usr/bin") + "/");
         QVERIFY(fake->shown.empty());
     }
 

@@ -99,6 +99,21 @@ grep -qE "^template: $root/usr/share/runivo-editor/testsrc.txt \([0-9]+ lines\)$
     fail "the editor did not find the unpacked template"
 grep -qE '^help: [0-9]+ topics$' <<<"$report" || fail "the editor did not find its help"
 
+echo "== an untitled script's pages =="
+# An untitled script's pages and pictures: beside the program for a user who may write its
+# folder (root, whose unpacked tree this is), in the documents folder for one who may not.
+grep -qxF "untitled pages: $root/usr/bin/" <<<"$report" ||
+    fail "the editor does not keep an untitled script's pages beside a program its user may write"
+chmod 755 "$tmp"
+home=$tmp/home
+mkdir "$home"
+chown nobody "$home"
+other=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$root/usr/bin/runivo-editor" --self-check "$work/cat.rnv" 2>"$work/other.err") ||
+    { cat "$work/other.err" >&2; echo "$other" >&2; fail "runivo-editor --self-check as another user"; }
+grep -qxF "untitled pages: $home/Documents/" <<<"$other" ||
+    { echo "$other" >&2; fail "an untitled script's pages do not go to the documents folder of a user who may not write the program's folder"; }
 echo "== the samples =="
 # Where the package puts them, each folder with its script, its pictures and a README; the
 # editor finds them there and opens one.

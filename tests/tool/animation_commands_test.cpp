@@ -4,6 +4,7 @@
 #include "model/script_file.h"
 #include "tests/support/decoded_animation.h"
 #include "tests/support/decoded_gif.h"
+#include "tests/support/fifo_watchdog.h"
 #include "tests/support/folder_test.h"
 #include "tests/support/script_fixtures.h"
 #include "tests/support/tool_runner.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <sys/stat.h>
 
 namespace runivo {
 namespace {
@@ -134,6 +136,40 @@ TEST_F(GifCommand, AMissingPictureIsDrawnAsItsPlaceholder) {
     const QPoint at = expected[1];
     EXPECT_EQ(decoded.find(1, kGreen), std::nullopt);
     EXPECT_NE(decoded.pixel(1, at.x(), at.y() + 8), 0xFFFFFFu) << "the placeholder's outline";
+}
+
+// The picture is read as every other file: a FIFO or a folder in its place is drawn as the
+// placeholder at once, and a script in a folder whose name is not valid UTF-8 finds the
+// pictures beside it.
+TEST_F(GifCommand, PicturesAreReadAsRegularFilesUnderTheFoldersOwnBytes) {
+    const std::string odd = path("\x94\x4c\xff");
+    fs::create_directory(odd);
+    fs::copy_file(path("g.png"), odd + "/g.png");
+    ASSERT_TRUE(WriteScriptFile(odd + "/s.rnv", m_script).ok());
+    fs::create_directory(path("fifo"));
+    ASSERT_TRUE(WriteScriptFile(path("fifo/s.rnv"), m_script).ok());
+    ASSERT_EQ(::mkfifo(path("fifo/g.png").c_str(), 0666), 0);
+    fs::create_directory(path("folder"));
+    ASSERT_TRUE(WriteScriptFile(path("folder/s.rnv"), m_script).ok());
+    fs::create_directory(path("folder/g.png"));
+    struct Case {
+        std::string script;
+        bool drawn;
+    } const cases[] = {
+        {odd + "/s.rnv", true},
+        {path("fifo/s.rnv"), false},
+        {path("folder/s.rnv"), false},
+    };
+    test::FifoWatchdog watchdog(path("fifo/g.png"));
+    for (const Case& c : cases) {
+        const std::string out = path("o.gif");
+        const ToolRun run = gif({c.script, "--out", out, "--frames", "2", "--size", "100x80"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const DecodedGif decoded = DecodeGifFile(out);
+        ASSERT_EQ(decoded.frames.size(), 2u);
+        EXPECT_EQ(decoded.find(1, kGreen).has_value(), c.drawn) << c.script;
+    }
+    EXPECT_FALSE(watchdog.released()) << "the tool waited on the FIFO";
 }
 
 TEST_F(GifCommand, UsageErrorsWriteNothing) {

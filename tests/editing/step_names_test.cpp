@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the history's steps, from the command, the line it acted on and the
 // document before and after.
-#include "app/step_names.h"
+#include "editing/step_names.h"
 #include "tests/support/case_name.h"
 #include "tests/support/script_fixtures.h"
 
@@ -12,14 +12,6 @@
 using namespace runivo;
 
 namespace {
-
-// Two events; event 2 has a speed on x only.
-AnimeScript twoEvents() {
-    AnimeScript s = runivo::test::NewScript();
-    runivo::test::AddEvent(s);
-    runivo::test::AddEvent(s).hasSpeedX = true;
-    return s;
-}
 
 LineTag tag(int record, LineKind kind) {
     return {record, kind};
@@ -35,7 +27,7 @@ class StepNameTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StepNameTest, NamesWhatTheUserDid) {
     const Case& c = GetParam();
-    const AnimeScript before = twoEvents();
+    const AnimeScript before = runivo::test::TwoEvents();
     AnimeScript after = before;
     c.change(after);
     EXPECT_EQ(StepName(c.item, before, after), c.expected);
@@ -68,24 +60,24 @@ const Case kCases[] = {
      [](AnimeScript& s) { s.records[2].runCount = 0; }},
     {"イベント2の速度変更を編集",
      {EditCommand::EditLine, 21, tag(2, LineKind::Speed)},
-     [](AnimeScript& s) { s.records[2].speedX = -4; }},
+     [](AnimeScript& s) { s.records[2].speedX = 3; }},
     {"イベント1の終了を編集",
      {EditCommand::EditLine, 12, tag(1, LineKind::End)},
      [](AnimeScript& s) { s.records[1].endErase = false; }},
     // The chooser offers only missing actions: the one switched on is the one added.
-    {"イベント1にフラグ変更を追加",
-     {EditCommand::EditLine, 13, tag(1, LineKind::Program)},
+    {"イベント2にフラグ変更を追加",
+     {EditCommand::EditLine, 22, tag(2, LineKind::Program)},
      [](AnimeScript& s) {
-         s.records[1].hasFlag = true;
-         s.records[1].flagValue = 5;
+         s.records[2].hasFlag = true;
+         s.records[2].flagValue = 5;
      }},
     {"イベント2に加速度変更を追加",
      {EditCommand::EditLine, 22, tag(2, LineKind::Program)},
      [](AnimeScript& s) { s.records[2].hasAccelY = true; }},
-    // OK in the speed dialog with both axes off keeps the action off but its values.
-    {"イベント1のプログラムを変更",
-     {EditCommand::EditLine, 13, tag(1, LineKind::Program)},
-     [](AnimeScript& s) { s.records[1].speedX = 9; }},
+    // OK in the acceleration dialog with both axes off keeps the action off but its values.
+    {"イベント2のプログラムを変更",
+     {EditCommand::EditLine, 22, tag(2, LineKind::Program)},
+     [](AnimeScript& s) { s.records[2].accelX = 9; }},
     {"イベント3を作成",
      {EditCommand::CreateEvent, 4, std::nullopt},
      [](AnimeScript& s) { runivo::test::AddEvent(s); }},

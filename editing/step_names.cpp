@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "step_names.h"
 
-#include "dialogs/action_choice.h"
+#include "editing/action_dialogs.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/entry_operations.h"
+#include "editing/entry_operations.h"
 #include "model/anime_script.h"
 #include "model/listing.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_commands.h"
 
-#include "dialogs/action_choice.h"
+#include "editing/action_dialogs.h"
 
 namespace runivo {
 
@@ -18,79 +18,52 @@ enum InitialLine {
     AnimeSpeedLine = 7,
 };
 
-std::uint16_t ImageCount(const EventRecord& r) {
-    return static_cast<std::uint16_t>(r.images.size());
+// The action each initial-settings line shows; none for the frame timing, the title and the
+// empty line.
+std::optional<ActionKind> InitialLineAction(int line) {
+    switch (line) {
+    case CharacterLine:
+        return ActionKind::Character;
+    case SizeLine:
+        return ActionKind::Size;
+    case StartPositionLine:
+        return ActionKind::Move;
+    case SpeedLine:
+        return ActionKind::Speed;
+    case AccelerationLine:
+        return ActionKind::Acceleration;
+    case AnimeSpeedLine:
+        return ActionKind::AnimeSpeed;
+    default:
+        return std::nullopt;
+    }
 }
 
 void EditInitialSettings(AnimeScript& script, int line, EntryOperations& dialogs) {
-    EventRecord& r = script.records[0];
-    switch (line) {
-    case CharacterLine:
-        dialogs.EditImageSet(r.images);
-        break;
-    case SizeLine:
-        dialogs.EditImageSize(r.width, r.height);
-        break;
-    case StartPositionLine:
-        dialogs.EditStartPoint(r.posX, r.posY, r.width, r.height);
-        break;
-    case SpeedLine:
-        // The initial settings always have both speeds; only the values come back.
-        dialogs.EditSpeed(r.speedX, r.speedY, r.width, r.height, r.hasSpeedX, r.hasSpeedY);
-        break;
-    case AccelerationLine:
-        dialogs.EditAcceleration(r.accelX, r.accelY, r.width, r.height, r.speedX, r.speedY,
-                                 r.hasAccelX, r.hasAccelY);
-        break;
-    case FrameTimingLine:
+    if (line == FrameTimingLine) {
         dialogs.EditFrameTiming(script.frameTiming);
-        break;
-    case AnimeSpeedLine:
-        dialogs.EditAnimeSpeed(r.animeSpeed, script.frameTiming, ImageCount(r));
-        break;
-    default: // "初期設定" and the empty line open nothing
-        break;
+        return;
     }
+    const std::optional<ActionKind> action = InitialLineAction(line);
+    if (!action) // "初期設定" and the empty line open nothing
+        return;
+    EventRecord& r = script.records[0];
+    // The initial settings keep every switch on: only the values come back.
+    EditAction(*action, r, {BoxSize{r.width, r.height}, script.frameTiming, false}, dialogs);
 }
 
 void EditEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dialogs) {
     EventRecord& r = script.records[static_cast<std::size_t>(tag.record)];
     const EventRecord& initial = script.records[0];
-    const BoxSize box = GridBoxSize(r, initial.width, initial.height);
-    switch (tag.kind) {
-    case LineKind::Condition:
+    if (tag.kind == LineKind::Condition) {
         dialogs.EditCondition(r);
-        break;
-    case LineKind::Move:
-        dialogs.EditStartPoint(r.posX, r.posY, box.width, box.height);
-        break;
-    case LineKind::Speed:
-        EditEventSpeed(r, box, dialogs);
-        break;
-    case LineKind::Acceleration:
-        EditEventAcceleration(r, box, dialogs);
-        break;
-    case LineKind::AnimeSpeed:
-        dialogs.EditAnimeSpeed(r.animeSpeed, script.frameTiming, ImageCount(r));
-        break;
-    case LineKind::Character:
-        dialogs.EditImageSet(r.images);
-        break;
-    case LineKind::Size:
-        dialogs.EditImageSize(r.width, r.height);
-        break;
-    case LineKind::Flag:
-        dialogs.EditFlag(r.flagOperation, r.flagValue);
-        break;
-    case LineKind::End:
-        dialogs.EditEndType(r.endErase);
-        break;
-    case LineKind::Program:
-        dialogs.ChooseAction(r, script.frameTiming, initial.width, initial.height);
-        break;
-    case LineKind::Header:
-        break;
-    }
+    } else if (tag.kind == LineKind::Program) {
+        AddActionThroughChooser(r, script.frameTiming, initial.width, initial.height, dialogs);
+    } else if (const std::optional<ActionKind> action = ActionKindOf(tag.kind)) {
+        EditAction(*action, r,
+                   {GridBoxSize(r, initial.width, initial.height), script.frameTiming, true},
+                   dialogs);
+    } // the header opens nothing
 }
 
 // A tag names an event in use; anything else (a foreign or stale tag) opens nothing.
@@ -117,7 +90,7 @@ bool CreateEvent(AnimeScript& script, EntryOperations& dialogs) {
     EventRecord& record = script.records[static_cast<std::size_t>(k)];
     if (dialogs.EditCondition(record)) {
         const EventRecord& initial = script.records[0];
-        dialogs.ChooseAction(record, script.frameTiming, initial.width, initial.height);
+        AddActionThroughChooser(record, script.frameTiming, initial.width, initial.height, dialogs);
     } else {
         --script.eventCount;
     }
@@ -141,39 +114,13 @@ void DeleteSelectedItem(AnimeScript& script, const ScriptListing& listing,
     const std::optional<LineTag> tag = EventTag(script, listing, selected);
     if (!tag)
         return;
-    EventRecord& r = script.records[static_cast<std::size_t>(tag->record)];
-    switch (tag->kind) {
-    case LineKind::Move:
-        r.hasMove = false;
-        break;
-    case LineKind::Speed:
-        r.hasSpeedX = r.hasSpeedY = false;
-        break;
-    case LineKind::Acceleration:
-        r.hasAccelX = r.hasAccelY = false;
-        break;
-    case LineKind::AnimeSpeed:
-        r.hasAnimeSpeed = false;
-        break;
-    case LineKind::Character:
-        r.hasCharacter = false;
-        break;
-    case LineKind::Size:
-        r.hasSize = false;
-        break;
-    case LineKind::Flag:
-        r.hasFlag = false;
-        break;
-    case LineKind::End:
-        r.hasEnd = false;
-        break;
-    case LineKind::Header:
+    if (tag->kind == LineKind::Header) {
         RemoveEvent(script, tag->record);
-        break;
-    case LineKind::Condition:
-    case LineKind::Program:
-        break;
+        return;
     }
+    // Condition and program lines delete nothing.
+    if (const std::optional<ActionKind> action = ActionKindOf(tag->kind))
+        SetActionSwitches(script.records[static_cast<std::size_t>(tag->record)], *action, {});
 }
 
 std::optional<LineCommands> CommandsOfLine(const ScriptListing& listing,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dialogs/action_choice.h"
+#include "editing/action_dialogs.h"
 #include "tests/support/recording_entry_operations.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,19 @@ TEST(MissingActions, ListsWhatTheEventLacksInChooserOrder) {
     full.hasMove = full.hasSpeedY = full.hasAccelX = full.hasAnimeSpeed = full.hasCharacter =
         full.hasSize = full.hasFlag = full.hasEnd = true;
     EXPECT_TRUE(MissingActions(full).empty());
+}
+
+TEST(ChooserItems, TheMissingActionsUnderTheirTexts) {
+    EventRecord record;
+    record.hasSpeedY = true;
+    record.hasCharacter = true;
+    const std::vector<ActionItem> expected{{ActionKind::Move, "場所移動"},
+                                           {ActionKind::Acceleration, "加速度変更"},
+                                           {ActionKind::AnimeSpeed, "アニメスピード変更"},
+                                           {ActionKind::Size, "サイズ変更"},
+                                           {ActionKind::Flag, "フラグ変更"},
+                                           {ActionKind::End, "終了"}};
+    EXPECT_EQ(ChooserItems(record), expected);
 }
 
 TEST(AddActionThroughDialog, GridDialogsGetTheEventsOwnSizeWhenItHasOne) {

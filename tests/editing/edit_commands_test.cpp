@@ -1,36 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/edit_commands.h"
+#include "editing/edit_commands.h"
 #include "tests/support/recording_entry_operations.h"
+#include "tests/support/script_fixtures.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <tuple>
 
 using namespace runivo;
 using runivo::test::RecordingEntryOperations;
+using runivo::test::TwoEvents;
 
 namespace {
-
-// A script with two events: event 1 has every action, event 2 its own size and a speed
-// on x only.
-AnimeScript twoEvents() {
-    AnimeScript s;
-    ResetScript(s);
-    s.records[0].width = 40;
-    s.records[0].height = 24;
-    s.records[0].images = {"a.gif", "b.gif", "c.gif"};
-    s.eventCount = 2;
-    EventRecord& e1 = s.records[1];
-    e1.conditions[0].variable = ConditionVariable::CharacterX;
-    e1.hasMove = e1.hasSpeedX = e1.hasSpeedY = e1.hasAccelX = e1.hasAccelY = e1.hasAnimeSpeed =
-        e1.hasCharacter = e1.hasSize = e1.hasFlag = e1.hasEnd = true;
-    e1.width = 64;
-    e1.height = 48;
-    e1.images = {"d.gif"};
-    EventRecord& e2 = s.records[2];
-    e2.conditions[0].variable = ConditionVariable::FrameCount;
-    e2.hasSpeedX = true;
-    e2.speedX = -4;
-    return s;
-}
 
 int lineOf(const ScriptListing& listing, int record, LineKind kind, int nth = 0) {
     for (std::size_t t = 0; t < listing.lineTags.size(); ++t) {
@@ -39,6 +21,12 @@ int lineOf(const ScriptListing& listing, int record, LineKind kind, int nth = 0)
             return static_cast<int>(t) + kInitialSettingsLines;
     }
     return -1;
+}
+
+// Every action switch of a record, in the order of the record's fields.
+std::vector<bool> switchesOf(const EventRecord& r) {
+    return {r.hasMove, r.hasSpeedX,     r.hasSpeedY, r.hasAccelX,    r.hasAccelY,
+            r.hasSize, r.hasAnimeSpeed, r.hasEnd,    r.hasCharacter, r.hasFlag};
 }
 
 struct DispatchCase {
@@ -50,13 +38,18 @@ struct DispatchCase {
     std::vector<long> numbers;
 };
 
+// A failure names the case rather than printing its bytes.
+void PrintTo(const DispatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DispatchTest : public testing::TestWithParam<DispatchCase> {};
 
 } // namespace
 
 TEST_P(DispatchTest, OpensTheRightDialogWithTheRightFields) {
     const DispatchCase& c = GetParam();
-    AnimeScript script = twoEvents();
+    AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
     const int line = c.record == 0 ? c.line : lineOf(listing, c.record, c.kind);
@@ -64,6 +57,8 @@ TEST_P(DispatchTest, OpensTheRightDialogWithTheRightFields) {
 
     RecordingEntryOperations dialogs;
     EditSelectedLine(script, listing, line, dialogs);
+    // Every action of the initial settings stays as it is, whatever its dialog answers.
+    EXPECT_EQ(switchesOf(script.records[0]), switchesOf(TwoEvents().records[0]));
     if (std::string(c.operation).empty()) {
         EXPECT_TRUE(dialogs.calls.empty());
         return;
@@ -101,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"eventSize", 1, 0, LineKind::Size, "EditImageSize", {64, 48}},
         DispatchCase{"flag", 1, 0, LineKind::Flag, "EditFlag", {0, 0}},
         DispatchCase{"end", 1, 0, LineKind::End, "EditEndType", {1}},
-        DispatchCase{"program", 2, 0, LineKind::Program, "ChooseAction", {100, 40, 24}},
+        DispatchCase{"program", 2, 0, LineKind::Program, "PickAction", {1, 3, 4, 5, 6, 7, 8}},
         DispatchCase{"header", 2, 0, LineKind::Header, "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditSelectedLine, SpeedSwitchesAreSetOnlyWhenAccepted) {
-    AnimeScript script = twoEvents();
+    AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
     const int line = lineOf(listing, 2, LineKind::Speed);
@@ -128,6 +123,145 @@ TEST(EditSelectedLine, SpeedSwitchesAreSetOnlyWhenAccepted) {
     EXPECT_TRUE(script.records[0].hasSpeedX && script.records[0].hasSpeedY);
 }
 
+namespace {
+
+// The chooser on an event without actions, then the chosen action's dialog ending with OK or
+// Cancel: the dialog gets the record's fields, the initial size for its grid and the
+// script's frame timing; OK switches on what the dialog says, Cancel changes nothing.
+struct ChosenAction {
+    const char* name;
+    ActionKind kind;
+    AxisEditResult axes; // what the speed and acceleration dialogs answer at OK
+    const char* operation;
+    std::vector<long> numbers;
+    std::function<void(EventRecord&)> atOk; // the record after OK, from the record before
+};
+
+void PrintTo(const ChosenAction& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChosenActionTest : public testing::TestWithParam<std::tuple<ChosenAction, bool>> {};
+
+TEST_P(ChosenActionTest, FollowOnDialogSetsTheSwitchesAtOkOnly) {
+    const auto& [c, ok] = GetParam();
+    AnimeScript script = TwoEvents();
+    script.frameTiming = 120;
+    EventRecord& event = runivo::test::AddEvent(script);
+    const EventRecord before = event;
+    ScriptListing listing;
+    BuildListing(script, listing);
+
+    RecordingEntryOperations dialogs;
+    dialogs.picked = c.kind;
+    dialogs.answer = ok;
+    dialogs.axisAnswer = c.axes;
+    dialogs.axisAnswer.accepted = ok;
+    EditSelectedLine(script, listing, lineOf(listing, 3, LineKind::Program), dialogs);
+
+    ASSERT_EQ(dialogs.calls.size(), 2u);
+    EXPECT_EQ(dialogs.calls[0].operation, "PickAction");
+    EXPECT_EQ(dialogs.calls[1].operation, c.operation);
+    EXPECT_EQ(dialogs.calls[1].numbers, c.numbers);
+    EventRecord expected = before;
+    if (ok)
+        c.atOk(expected);
+    EXPECT_EQ(event, expected);
+}
+
+const ChosenAction kChosenActions[] = {
+    {"move",
+     ActionKind::Move,
+     {},
+     "EditStartPoint",
+     {40, 24},
+     [](EventRecord& r) {
+         r.posX = "w/2-16";
+         r.posY = "h-32";
+         r.hasMove = true;
+     }},
+    {"speedOnX",
+     ActionKind::Speed,
+     {true, false, true},
+     "EditSpeed",
+     {0, 0, 40, 24, 0, 0},
+     [](EventRecord& r) {
+         r.speedX = 7;
+         r.hasSpeedX = true;
+     }},
+    {"accelerationOnY",
+     ActionKind::Acceleration,
+     {false, true, true},
+     "EditAcceleration",
+     {0, 0, 40, 24, 0, 0, 0, 0},
+     [](EventRecord& r) {
+         r.accelY = -3;
+         r.hasAccelY = true;
+     }},
+    {"accelerationNoAxis",
+     ActionKind::Acceleration,
+     {false, false, true},
+     "EditAcceleration",
+     {0, 0, 40, 24, 0, 0, 0, 0},
+     [](EventRecord&) {}},
+    {"animeSpeed",
+     ActionKind::AnimeSpeed,
+     {},
+     "EditAnimeSpeed",
+     {1, 120, 0},
+     [](EventRecord& r) {
+         r.animeSpeed = 4;
+         r.hasAnimeSpeed = true;
+     }},
+    {"character",
+     ActionKind::Character,
+     {},
+     "EditImageSet",
+     {0},
+     [](EventRecord& r) {
+         r.images = {"a.gif"};
+         r.hasCharacter = true;
+     }},
+    {"size",
+     ActionKind::Size,
+     {},
+     "EditImageSize",
+     {32, 32},
+     [](EventRecord& r) {
+         r.width = 7;
+         r.height = -3;
+         r.hasSize = true;
+     }},
+    {"flag",
+     ActionKind::Flag,
+     {},
+     "EditFlag",
+     {FlagOperation::Increment, 0},
+     [](EventRecord& r) {
+         r.flagOperation = FlagOperation::Set;
+         r.flagValue = -3;
+         r.hasFlag = true;
+     }},
+    {"end",
+     ActionKind::End,
+     {},
+     "EditEndType",
+     {1},
+     [](EventRecord& r) {
+         r.endErase = false;
+         r.hasEnd = true;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, ChosenActionTest,
+                         testing::Combine(testing::ValuesIn(kChosenActions), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "Ok" : "Cancel");
+                         });
+
+} // namespace
+
 TEST(CreateEvent, TenEventsDoNothingAtAll) {
     AnimeScript script;
     ResetScript(script);
@@ -139,14 +273,14 @@ TEST(CreateEvent, TenEventsDoNothingAtAll) {
 }
 
 TEST(CreateEvent, ConditionsThenTheChooserOrNothingKept) {
-    AnimeScript script = twoEvents();
+    AnimeScript script = TwoEvents();
     RecordingEntryOperations dialogs;
     ASSERT_TRUE(CreateEvent(script, dialogs));
     EXPECT_EQ(script.eventCount, 3);
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[0].field, &script.records[3]);
-    EXPECT_EQ(dialogs.calls[1].operation, "ChooseAction");
-    EXPECT_EQ(dialogs.calls[1].numbers, (std::vector<long>{100, 40, 24}));
+    EXPECT_EQ(dialogs.calls[1].operation, "PickAction");
+    EXPECT_EQ(dialogs.calls[1].numbers, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8}));
 
     dialogs.calls.clear();
     dialogs.answer = false; // the condition dialog is cancelled
@@ -157,7 +291,7 @@ TEST(CreateEvent, ConditionsThenTheChooserOrNothingKept) {
 }
 
 TEST(DeleteSelectedItem, ByKindOfTheSelectedLine) {
-    AnimeScript script = twoEvents();
+    AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
 
@@ -182,7 +316,7 @@ TEST(DeleteSelectedItem, ByKindOfTheSelectedLine) {
 // The table of what each selected line allows, over a listing that holds every kind of
 // line; tags the listing never writes leave the buttons alone.
 TEST(CommandsOfLine, ByTheSelectedLine) {
-    const AnimeScript script = twoEvents();
+    const AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
     struct Case {
