@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview_dialog.h"
 
+#include "animation_save.h"
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
-#include "gif_save.h"
 #include "model/output_path.h"
 #include "platform/show_status.h"
-#include "playback/gif_export.h"
+#include "playback/animation_export.h"
 #include "ui_preview_dialog.h"
 
 #include <cmath>
@@ -103,7 +103,7 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
         return false;
     }
     m_script = script;
-    m_ui->SpinEdit1->setValue(DefaultGifFrames(script.frameTiming));
+    m_ui->SpinEdit1->setValue(DefaultExportFrames(script.frameTiming));
     m_pictures.load(OutputFolder({script.fileName, untitledFolder, std::nullopt}),
                     m_session.pictureNames());
     const QStringList& missing = m_pictures.missing();
@@ -236,8 +236,9 @@ void Tpreviewdialog::Button3Click() {
 
 void Tpreviewdialog::Button4Click() {
     setPlaying(false);
-    SaveGif(this, m_script, m_pictures, m_session.pageSize(), m_ui->SpinEdit1->value(),
-            m_progressDelay);
+    SaveAnimation(this, m_script, m_pictures,
+                  {m_session.pageSize(), m_ui->SpinEdit1->value(), m_ui->CheckBox2->isChecked()},
+                  m_progressDelay);
 }
 
 void Tpreviewdialog::ComboBox1Change() {

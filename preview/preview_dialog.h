@@ -41,7 +41,7 @@ class Tpreviewdialog : public QDialog {
     const PreviewSession& session() const { return m_session; }
     double speedFactor() const { return m_factor; }
     bool playing() const { return m_timer.isActive(); }
-    // How long a GIF export runs before its progress dialog shows.
+    // How long an export runs before its progress dialog shows.
     void setProgressDelay(int ms) { m_progressDelay = ms; }
 
   private slots:
@@ -74,7 +74,7 @@ class Tpreviewdialog : public QDialog {
     QElapsedTimer m_elapsed;
     std::size_t m_traceShown = 0;
     double m_factor = 1.0;
-    AnimeScript m_script; // what "GIFに保存 ..." plays afresh
+    AnimeScript m_script; // what "保存 ..." plays afresh
     int m_progressDelay = 500;
     QSize m_userSize;         // the size the dialog had when it last closed
     QSize m_fittedDialogSize; // the dialog's size when the page was last fitted to it

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// runivo-tool gif, run as the user runs it, its file read back with giflib.
+// runivo-tool gif and export, run as the user runs them, their files read back with each
+// format's own library.
 #include "model/script_file.h"
+#include "tests/support/decoded_animation.h"
 #include "tests/support/decoded_gif.h"
 #include "tests/support/fifo_watchdog.h"
 #include "tests/support/folder_test.h"
@@ -222,6 +224,94 @@ TEST_F(GifCommand, FailuresAndRefusalsAreToldAndWriteNothing) {
         EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(c.out));
+    }
+}
+
+class ExportCommand : public GifCommand {
+  protected:
+    ToolRun exportTo(std::vector<std::string> args) const {
+        args.insert(args.begin(), "export");
+        return RunTool(args, m_dir.string());
+    }
+};
+
+TEST_F(ExportCommand, TheSuffixPicksTheFormat) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> flags;
+        bool lossless;
+    };
+    const std::vector<Case> cases = {
+        {"o.webp", {}, true},
+        {"o.png", {}, true},
+        {"o.webm", {}, false},
+        {"o.MP4", {}, false},
+        {"t.webp", {"--transparent"}, true},
+        {"t.png", {"--transparent"}, true},
+        {"t.webm", {"--transparent"}, false},
+        {"l.webp", {"--lossy"}, false},
+    };
+    const std::vector<QPoint> expected =
+        played({path("s.rnv"), "--frames", "6", "--size", "200x150"});
+    ASSERT_EQ(expected.size(), 6u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string out = path(c.file);
+        std::vector<std::string> args = {path("s.rnv"), "--out",  out,      "--frames",
+                                         "6",           "--size", "200x150"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        const ToolRun run = exportTo(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, out + "\n");
+        EXPECT_EQ(run.err, "");
+        const bool transparent = !c.flags.empty() && c.flags[0] == "--transparent";
+        const std::string bytes = test::ReadBytes(out);
+        const test::DecodedAnimation file = std::string(c.file).ends_with(".webp")
+                                                ? test::DecodeWebp(bytes)
+                                            : transparent && std::string(c.file).ends_with(".webm")
+                                                ? test::DecodeWithFfmpeg(bytes, "libvpx-vp9")
+                                                : test::DecodeWithFfmpeg(bytes);
+        ASSERT_EQ(file.error, "");
+        EXPECT_EQ(file.width, 200);
+        EXPECT_EQ(file.height, 150);
+        ASSERT_EQ(file.frames.size(), 6u);
+        EXPECT_EQ(file.frameTimeSum(), 6 * 50);
+        // The character's middle, where play has it, and the page beside it.
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const QRgb middle = file.frames[k].image.pixel(expected[k] + QPoint(8, 8));
+            const QRgb page = file.frames[k].image.pixel(expected[k] + QPoint(-2, 8));
+            if (c.lossless) {
+                EXPECT_EQ(middle, qRgb(0, 255, 0)) << k;
+            } else {
+                EXPECT_LE(qRed(middle) + qBlue(middle), 24) << k;
+                EXPECT_GE(qGreen(middle), 232) << k;
+            }
+            EXPECT_EQ(qAlpha(page), transparent ? 0 : 255) << k;
+        }
+    }
+}
+
+TEST_F(ExportCommand, RefusalsAndUsageErrorsWriteNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const std::string script = path("s.rnv");
+    const std::vector<Case> cases = {
+        {{script, "--out", path("o.mp4"), "--transparent"}, 1, "MP4には透明な部分"},
+        {{script, "--out", path("o.jpg")}, 2, "拡張子"},
+        {{script, "--out", path("o")}, 2, "runivo-tool export [--out F.webp]"},
+        {{script, "--out", path("o.webp"), "--frames", "1001"}, 2, "[--transparent] [--lossy]"},
+        {{script, "--out", path("no/folder/o.webm")}, 1, "不正なファイル名です。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ToolRun run = exportTo(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(c.args[2]));
     }
 }
 
