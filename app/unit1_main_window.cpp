@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1_main_window.h"
 
-#include "app/edit_commands.h"
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
 #include "app/listing_focus_frame.h"
@@ -13,6 +12,7 @@
 #include "app/script_drop.h"
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
+#include "editing/edit_commands.h"
 #include "platform/platform.h"
 #include "preview/preview_dialog.h"
 #include "ui_unit1_main_window.h"
@@ -252,8 +252,7 @@ void Tmain::currentscript1Click() {
 
 void Tmain::preview1Click() {
     if (m_forms)
-        m_forms->previewdialog().ShowPreview(
-            m_script, QFile::encodeName(platform().executablePath()).toStdString());
+        m_forms->previewdialog().ShowPreview(m_script, UntitledScriptFolder());
 }
 
 void Tmain::ListBox1Click() {

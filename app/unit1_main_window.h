@@ -3,7 +3,7 @@
 
 #include "app/list_box_view.h"
 #include "app/list_colours.h"
-#include "app/step_names.h"
+#include "editing/step_names.h"
 #include "model/anime_script.h"
 #include "model/listing.h"
 

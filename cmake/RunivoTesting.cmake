@@ -3,8 +3,8 @@
 include(GoogleTest)
 
 # A test file is named for what it tests. Which framework it uses is read from the file
-# itself: a Qt Test file ends with its QTEST_MAIN line (or the GUI-less or application-less
-# form of it); every other test file is GoogleTest.
+# itself: a Qt Test file has a line that starts with QTEST_MAIN (or its GUI-less or
+# application-less form); every other test file is GoogleTest.
 function(runivo_test_sources out_gtest out_qtest)
   file(GLOB stale CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gtest.cpp)
   if(stale)

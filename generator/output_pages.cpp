@@ -36,13 +36,6 @@ std::string PictureElement(Dialect dialect, std::string_view pictureId) {
 
 } // namespace
 
-std::string OutputFolder(std::string_view fileName, std::string_view executablePath) {
-    const std::string_view source = fileName.empty() ? executablePath : fileName;
-    const std::size_t slash = source.rfind('/');
-    return slash == std::string_view::npos ? std::string()
-                                           : std::string(source.substr(0, slash + 1));
-}
-
 Lines ClipboardLines(const Lines& program, Dialect dialect, std::string_view pictureId) {
     Lines lines;
     lines.reserve(program.size() + 2);

@@ -11,14 +11,6 @@ namespace runivo {
 
 using Lines = std::vector<std::string>;
 
-// The folder that output files (the pages, the preview's pictures, exported pictures) go
-// to: the script file's own folder, or the executable's folder for an untitled script.
-// Both paths are the file system's bytes, where "/" is the only separator and "\" and ":"
-// are ordinary characters of a name; the folder is the path up to and including its last
-// "/", so that file names are appended to it directly (empty for a bare name: the working
-// folder).
-std::string OutputFolder(std::string_view fileName, std::string_view executablePath);
-
 // The clipboard text's lines: the program, the paste hint, the picture element. The current
 // program's element carries `pictureId`, the id the program looks up (PictureElementId).
 Lines ClipboardLines(const Lines& program, Dialect dialect = Dialect::Exact,

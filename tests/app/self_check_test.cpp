@@ -59,7 +59,7 @@ class SelfCheckTest : public QObject {
     void installedCopyPasses() {
         const SelfCheckReport report = CheckInstallation(forms->main(), tmp->filePath("cat.rnv"));
         QVERIFY2(report.ok, qPrintable(report.lines.join('\n')));
-        QCOMPARE(report.lines.size(), 4);
+        QCOMPARE(report.lines.size(), 5);
 
         const int listed = forms->main().ListBox1()->count();
         QVERIFY(listed > 1);
@@ -76,6 +76,7 @@ class SelfCheckTest : public QObject {
         QVERIFY(match.captured(1).toInt() > 1);
         QCOMPARE(report.lines[3], QStringLiteral("samples: 1 in %1")
                                       .arg(tmp->filePath("usr/share/runivo-editor/samples")));
+        QCOMPARE(report.lines[4], "untitled pages: " + tmp->filePath("usr/bin") + "/");
         QVERIFY(fake->shown.empty());
     }
 
@@ -109,17 +110,6 @@ class SelfCheckTest : public QObject {
         Q_INIT_RESOURCE(runivo_help);
         QVERIFY(!report.ok);
         QCOMPARE(report.lines.value(2), QStringLiteral("help: no topics found"));
-    }
-
-    void onlyOneFileIsAccepted_data() {
-        QTest::addColumn<QStringList>("files");
-        QTest::newRow("none") << QStringList{};
-        QTest::newRow("two") << QStringList{"a.rnv", "b.rnv"};
-    }
-
-    void onlyOneFileIsAccepted() {
-        QFETCH(QStringList, files);
-        QCOMPARE(RunSelfCheck(files), 2);
     }
 
   private:

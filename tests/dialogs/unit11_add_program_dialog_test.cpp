@@ -2,7 +2,6 @@
 #include "dialogs/unit11_add_program_dialog.h"
 #include "platform/fake_platform.h"
 #include "tests/support/modal_driver.h"
-#include "tests/support/recording_entry_operations.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +14,7 @@ class ChooserTest : public QObject {
 
   private slots:
     void listsTheMissingActionsWithNoSelection();
-    void doubleClickOpensTheChosenDialog();
+    void doubleClickChoosesTheItem();
     void doubleClickOffTheItemsEndsAsOk_data();
     void doubleClickOffTheItemsEndsAsOk();
     void okWithoutChoiceAndCancel();
@@ -29,31 +28,39 @@ QListWidget* list(QWidget* w) {
 QPushButton* button(QWidget* w, const char* name) {
     return w->findChild<QPushButton*>(QString::fromLatin1(name));
 }
+
+// The chooser's items for an event that lacks every action.
+std::vector<ActionItem> everyAction() {
+    return {{ActionKind::Move, "場所移動"},
+            {ActionKind::Speed, "速度変更"},
+            {ActionKind::Acceleration, "加速度変更"},
+            {ActionKind::AnimeSpeed, "アニメスピード変更"},
+            {ActionKind::Character, "キャラクタ変更"},
+            {ActionKind::Size, "サイズ変更"},
+            {ActionKind::Flag, "フラグ変更"},
+            {ActionKind::End, "終了"}};
+}
 } // namespace
 
 void ChooserTest::listsTheMissingActionsWithNoSelection() {
     FakePlatform fake;
     Taddprogramdialog d;
     QCOMPARE(d.windowTitle(), QStringLiteral("プログラム追加"));
-    EventRecord record;
-    record.hasSpeedY = true;
-    record.hasCharacter = true;
-    d.beginEdit(record);
+    d.beginEdit({{ActionKind::Move, "場所移動"},
+                 {ActionKind::Size, "サイズ変更"},
+                 {ActionKind::End, "終了"}});
     QStringList items;
     for (int i = 0; i < list(&d)->count(); ++i)
         items << list(&d)->item(i)->text();
-    QCOMPARE(items, (QStringList{"場所移動", "加速度変更", "アニメスピード変更", "サイズ変更",
-                                 "フラグ変更", "終了"}));
+    QCOMPARE(items, (QStringList{"場所移動", "サイズ変更", "終了"}));
     QVERIFY(list(&d)->selectedItems().isEmpty());
     QCOMPARE(list(&d)->item(0)->sizeHint().height(), 18);
+    QVERIFY(!d.chosenAction());
 }
 
-void ChooserTest::doubleClickOpensTheChosenDialog() {
+void ChooserTest::doubleClickChoosesTheItem() {
     FakePlatform fake;
-    test::RecordingEntryOperations dialogs;
     Taddprogramdialog d;
-    d.setFollowOnDialogs(&dialogs);
-    EventRecord record;
     test::whenModalShown([](QWidget* w) {
         QListWidget* l = list(w);
         QListWidgetItem* end = l->item(l->count() - 1);
@@ -61,30 +68,23 @@ void ChooserTest::doubleClickOpensTheChosenDialog() {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, rect.center());
     });
-    QVERIFY(d.ChooseAction(record, 100, 32, 32));
-    QCOMPARE(dialogs.calls.size(), std::size_t{1});
-    QCOMPARE(QString::fromStdString(dialogs.calls[0].operation), QStringLiteral("EditEndType"));
-    QVERIFY(record.hasEnd);
-    QVERIFY(!record.endErase); // the double writes false
+    QVERIFY(d.PickAction(everyAction()) == ActionKind::End);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
 void ChooserTest::doubleClickOffTheItemsEndsAsOk_data() {
-    QTest::addColumn<bool>("hasEnd");
-    QTest::newRow("below the last item") << false;
-    QTest::newRow("in an empty list") << true;
+    QTest::addColumn<int>("listed");
+    QTest::newRow("below the last item") << 1; // "終了" alone
+    QTest::newRow("in an empty list") << 0;
 }
 
 void ChooserTest::doubleClickOffTheItemsEndsAsOk() {
-    QFETCH(bool, hasEnd);
+    QFETCH(int, listed);
     FakePlatform fake;
-    test::RecordingEntryOperations dialogs;
     Taddprogramdialog d;
-    d.setFollowOnDialogs(&dialogs);
-    EventRecord record;
-    record.hasMove = record.hasSpeedX = record.hasAccelX = record.hasAnimeSpeed = true;
-    record.hasCharacter = record.hasSize = record.hasFlag = true;
-    record.hasEnd = hasEnd; // the list holds "終了" alone, or nothing
-    const EventRecord before = record;
+    std::vector<ActionItem> items;
+    if (listed)
+        items.push_back({ActionKind::End, "終了"});
     bool closedByDoubleClick = false;
     bool offTheItems = false;
     test::whenModalShown([&](QWidget* w) {
@@ -96,29 +96,24 @@ void ChooserTest::doubleClickOffTheItemsEndsAsOk() {
         if (!closedByDoubleClick)
             button(w, "CancelBtn")->click();
     });
-    QVERIFY(d.ChooseAction(record, 100, 32, 32));
+    QVERIFY(!d.PickAction(items)); // no item was chosen
     QVERIFY(offTheItems);
     QVERIFY(closedByDoubleClick);
-    QVERIFY(dialogs.calls.empty()); // no item was chosen, so no action dialog opens
-    QVERIFY(record == before);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
 void ChooserTest::okWithoutChoiceAndCancel() {
     FakePlatform fake;
-    test::RecordingEntryOperations dialogs;
     Taddprogramdialog d;
-    d.setFollowOnDialogs(&dialogs);
-    EventRecord record;
-    const EventRecord before = record;
     test::whenModalShown([](QWidget* w) { button(w, "OKBtn")->click(); });
-    QVERIFY(d.ChooseAction(record, 100, 32, 32));
+    QVERIFY(!d.PickAction(everyAction()));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
     test::whenModalShown([](QWidget* w) {
         list(w)->setCurrentRow(0);
         button(w, "CancelBtn")->click();
     });
-    QVERIFY(!d.ChooseAction(record, 100, 32, 32));
-    QVERIFY(dialogs.calls.empty());
-    QVERIFY(record == before);
+    QVERIFY(!d.PickAction(everyAction()));
+    QCOMPARE(d.result(), int(QDialog::Rejected));
 }
 
 void ChooserTest::showsItsHelp() {
@@ -130,8 +125,7 @@ void ChooserTest::showsItsHelp() {
         stillOpen = w->isVisible();
         QTest::keyClick(w, Qt::Key_Escape);
     });
-    EventRecord record;
-    QVERIFY(!d.ChooseAction(record, 100, 32, 32));
+    QVERIFY(!d.PickAction(everyAction()));
     QVERIFY(stillOpen);
     QCOMPARE(fake.helpContexts, std::vector<int>{21});
 }

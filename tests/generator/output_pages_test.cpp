@@ -14,32 +14,6 @@
 namespace runivo {
 namespace {
 
-// Paths are the file system's bytes (UTF-8 here): a Japanese folder name whose last byte
-// would start a double-byte character in code page 932 must not swallow the "/" after it,
-// and "\\" and ":" belong to names.
-TEST(OutputFolder, IsTheFolderOfTheScriptFileOrOfTheProgram) {
-    struct Case {
-        const char* fileName;
-        const char* executable;
-        const char* folder;
-    } const cases[] = {
-        {"/home/u/cats/cat.rnv", "/opt/x", "/home/u/cats/"},
-        {"/home/u/デスクトップ/cat.rnv", "/opt/x", "/home/u/デスクトップ/"},
-        {"/home/u/ドキュメント/猫.rnv", "/opt/x", "/home/u/ドキュメント/"},
-        {"/home/u/テスト/a.rnv", "/opt/x", "/home/u/テスト/"},
-        {"/home/u/画像/a.rnv", "/opt/x", "/home/u/画像/"},
-        {"/w/c:d.rnv", "/opt/x", "/w/"},
-        {"/w/e\\f.rnv", "/opt/x", "/w/"},
-        {"/w/g\\h:i/j.rnv", "/opt/x", "/w/g\\h:i/"},
-        {"/cat.rnv", "/opt/x", "/"},
-        {"cat.rnv", "/opt/x", ""},
-        {"", "/opt/runivo/bin/runivo-editor", "/opt/runivo/bin/"},
-        {"", "/opt/ランタイム/runivo-editor", "/opt/ランタイム/"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(OutputFolder(c.fileName, c.executable), c.folder) << c.fileName;
-}
-
 TEST(OutputPages, WrapTheProgram) {
     const Lines program{"<script>", "</script>"};
     const std::string element =

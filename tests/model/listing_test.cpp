@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/cp932_codec.h"
 #include "model/listing.h"
+#include "tests/support/script_fixtures.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace runivo;
+using runivo::test::NewScript;
 
 namespace {
 
@@ -18,12 +20,6 @@ std::vector<std::string> sjLines(std::initializer_list<const char*> utf8) {
     for (const char* line : utf8)
         out.push_back(sj(line));
     return out;
-}
-
-AnimeScript newScript() {
-    AnimeScript script;
-    ResetScript(script);
-    return script;
 }
 
 // Lines from the tenth on, each "tag<TAB>text", as `runivo-tool listing --tags` shows them.
@@ -67,7 +63,7 @@ class RecordingView : public ListingView {
 
 TEST(BuildListing, NewScriptShowsTheNineInitialSettingsLines) {
     ScriptListing listing;
-    BuildListing(newScript(), listing);
+    BuildListing(NewScript({}), listing);
     EXPECT_EQ(listing.lines, sjLines({
                                  "初期設定",
                                  "    キャラクタ         : 未定",
@@ -83,7 +79,7 @@ TEST(BuildListing, NewScriptShowsTheNineInitialSettingsLines) {
 }
 
 TEST(BuildListing, EventWithConditionsAndEveryAction) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.eventCount = 2;
     EventRecord& e = script.records[2];
     e = withConditions({row(0, "100", 0), row(5, "5000", 3), row(4, "-3", 2), row(6, "w/2", 1)});
@@ -154,7 +150,7 @@ void PrintTo(const EventCase& c, std::ostream* os) {
 class EventBlock : public testing::TestWithParam<EventCase> {};
 
 TEST_P(EventBlock, ShowsExactlyTheseLines) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.eventCount = 1;
     script.records[1] = BlankRecord();
     GetParam().setup(script.records[1]);
@@ -214,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildListing, LongLinesAreCutAtAWholeCharacterWithin255Bytes) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     // The character line starts with 25 bytes; this name puts a two-byte character on
     // bytes 254 and 255, one past what fits.
     const std::string name = std::string(229, 'a') + sj("あ") + "tail";
@@ -229,7 +225,7 @@ TEST(BuildListing, LongLinesAreCutAtAWholeCharacterWithin255Bytes) {
 }
 
 TEST(BuildListing, ReusesItsBuffersAndDropsLinesOfRemovedEvents) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.eventCount = 3;
     ScriptListing listing;
     BuildListing(script, listing);
@@ -241,7 +237,7 @@ TEST(BuildListing, ReusesItsBuffersAndDropsLinesOfRemovedEvents) {
 }
 
 TEST(BuildListing, ACountAboveTenShowsTenEvents) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.eventCount = 200;
     ScriptListing listing;
     BuildListing(script, listing);
@@ -292,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RebuildListing, EditingACondititionRewritesOnlyFromThatLineOn) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.eventCount = 2;
     for (int i = 1; i <= 2; ++i)
         script.records[i] = withConditions({row(0, "1", 0), row(1, "2", 0)});
@@ -352,7 +348,7 @@ TEST(LineTag, ReadsTheRecordAndAtMostTwoKindCharacters) {
 }
 
 TEST(LineTag, OfLineCountsFromTheTenthLine) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.eventCount = 1;
     script.records[1].hasMove = true;
     ScriptListing listing;

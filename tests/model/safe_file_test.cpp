@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one writer and reader of files: what they refuse, what they keep, and that no failure
 // or kill leaves a broken target or a stray file behind.
+#include "file_size_limit.h"
 #include "folder_test.h"
 #include "model/file_errors.h"
 #include "model/safe_file.h"
 #include "other_user.h"
+#include "small_disk.h"
+#include "sync_calls.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +16,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,6 +27,13 @@ using namespace runivo;
 namespace fs = std::filesystem;
 
 namespace other = runivo::test;
+
+// The way's name in the tests' names and output, rather than the value's bytes.
+namespace runivo {
+void PrintTo(TemporaryFile way, std::ostream* out) {
+    *out << (way == TemporaryFile::HiddenName ? "HiddenName" : "Unnamed");
+}
+} // namespace runivo
 
 namespace {
 
@@ -50,9 +61,24 @@ class SafeFile : public other::FolderTest {
         makeSocket("socket");
         fs::create_directory(path("folder"));
         fs::create_symlink(path("fifo"), path("link-to-fifo"));
-        fs::create_symlink("/dev/null", path("link-to-device"));
+        fs::create_symlink(path("socket"), path("link-to-socket"));
+    }
+
+    // The inode of `file` (0 when there is none).
+    static ino_t InodeOf(const std::string& file) {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
     }
 };
+
+// The entries of `folder` by name, sorted.
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A reader that opened a FIFO would wait for a writer for ever: the alarm ends the test
 // program instead of hanging it.
@@ -74,10 +100,7 @@ class SafeFileBothWays : public SafeFile, public ::testing::WithParamInterface<T
 INSTANTIATE_TEST_SUITE_P(Ways, SafeFileBothWays,
                          ::testing::Values(TemporaryFile::UnnamedWherePossible,
                                            TemporaryFile::HiddenName),
-                         [](const auto& info) {
-                             return info.param == TemporaryFile::HiddenName ? "HiddenName"
-                                                                            : "Unnamed";
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 } // namespace
 
@@ -85,7 +108,7 @@ TEST_F(SafeFile, ReadRefusesAnythingButARegularFileWithoutBlocking) {
     makeSpecialFiles();
     WriteBytes(path("plain"), "text");
     const HangGuard guard;
-    for (const char* name : {"fifo", "socket", "folder", "link-to-fifo", "link-to-device"}) {
+    for (const char* name : {"fifo", "socket", "folder", "link-to-fifo", "link-to-socket"}) {
         std::string bytes = "kept";
         EXPECT_EQ(ReadFileSafely(path(name), bytes).message, kAccessDeniedMessage) << name;
         EXPECT_EQ(bytes, "kept") << name;
@@ -107,7 +130,7 @@ TEST_F(SafeFile, SaveRefusesTargetsThatAreNotRegularFilesAndLeavesThemAlone) {
     makeSpecialFiles();
     const std::vector<std::string> before = folderContents();
     const HangGuard guard;
-    for (const char* name : {"fifo", "socket", "folder", "link-to-fifo", "link-to-device"}) {
+    for (const char* name : {"fifo", "socket", "folder", "link-to-fifo", "link-to-socket"}) {
         WriteStep step{};
         EXPECT_EQ(WriteFileSafely(path(name), "new", step).message, kAccessDeniedMessage) << name;
         EXPECT_EQ(step, WriteStep::Create) << name;
@@ -117,8 +140,7 @@ TEST_F(SafeFile, SaveRefusesTargetsThatAreNotRegularFilesAndLeavesThemAlone) {
     EXPECT_TRUE(fs::is_socket(path("socket")));
     EXPECT_TRUE(fs::is_directory(path("folder")));
     EXPECT_TRUE(fs::is_symlink(path("link-to-fifo")));
-    EXPECT_TRUE(fs::is_symlink(path("link-to-device")));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_symlink(path("link-to-socket")));
 }
 
 TEST_P(SafeFileBothWays, SaveKeepsThePermissionsAndOwnerOfTheFileItReplaces) {
@@ -157,9 +179,13 @@ TEST_F(SafeFile, SaveWritesAWritableFileInAReadOnlyFolderInPlace) {
     ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0); // root's folder: the other user may not add to it
     struct stat before {};
     ASSERT_EQ(::stat(file.c_str(), &before), 0);
-    const std::string message =
-        other::RunAsOtherUser([&] { return WriteFileSafely(file, "new").message; });
-    EXPECT_EQ(message, "");
+    // The file's own sync is all there is: no name changes in the folder.
+    const std::string message = other::RunAsOtherUser([&] {
+        other::TakeSyncCalls();
+        const std::string written = WriteFileSafely(file, "new").message;
+        return written + "|" + other::SyncCallsText(other::TakeSyncCalls());
+    });
+    EXPECT_EQ(message, "|" + other::SyncCallsText({{false, before.st_ino}}));
     EXPECT_EQ(ReadBytes(file), "new");
     struct stat after {};
     ASSERT_EQ(::stat(file.c_str(), &after), 0);
@@ -241,4 +267,112 @@ TEST_P(SafeFileBothWays, AKilledSaveLeavesTheTargetWholeAndNoStrayFile) {
     EXPECT_GE(kills, 100);
     ASSERT_TRUE(save(file, versions[0]).ok());
     EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
+}
+
+// What makes a save durable: the new file's data synced before it takes the name, then the
+// folder that holds the name.
+TEST_P(SafeFileBothWays, SaveSyncsTheNewFileThenItsFolder) {
+    const std::string file = path("s.rnv");
+    const ino_t folder = InodeOf(m_dir.string());
+    for (const char* kind : {"new file", "replaced file"}) {
+        other::TakeSyncCalls();
+        ASSERT_TRUE(save(file, kind).ok()) << kind;
+        EXPECT_EQ(other::SyncCallsText(other::TakeSyncCalls()),
+                  other::SyncCallsText({{false, InodeOf(file)}, {true, folder}}))
+            << kind;
+    }
+    EXPECT_EQ(ReadBytes(file), "replaced file");
+}
+
+// A save that does not fit on the disk leaves the previous file, or none, and nothing else.
+TEST_P(SafeFileBothWays, AFullDiskLeavesThePreviousFileAndNoStrayFile) {
+    const other::SmallDisk disk(m_dir / "disk", "64k");
+    ASSERT_TRUE(disk.mounted()) << disk.error();
+    const std::string kept = disk.path("kept.rnv");
+    WriteBytes(kept, "old");
+    const std::string tooLong(200 * 1024, 'x');
+    EXPECT_EQ(save(kept, tooLong).message, kDiskFullMessage);
+    EXPECT_EQ(save(disk.path("new.rnv"), tooLong).message, kDiskFullMessage);
+    EXPECT_EQ(ReadBytes(kept), "old");
+    EXPECT_EQ(NamesIn(disk.path("")), std::vector<std::string>{"kept.rnv"});
+}
+
+// A file written in place (its folder takes no new file) whose new text does not fit, on a
+// full disk or over the file size limit, is refused before its first byte changes.
+TEST_F(SafeFile, SaveInPlaceThatDoesNotFitLeavesTheFileAsItWas) {
+    const other::SmallDisk disk(m_dir / "disk", "64k");
+    ASSERT_TRUE(disk.mounted()) << disk.error();
+    const std::string file = disk.path("s.rnv");
+    const std::string old(6000, 'o');
+    struct Case {
+        const char* name;
+        std::size_t newLength;
+        std::optional<rlim_t> sizeLimit;
+    } const cases[] = {
+        {"full disk", 200 * 1024, std::nullopt},
+        {"file size limit", 20000, 10000},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(file, old);
+        ASSERT_EQ(::chown(file.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
+        const std::string message = other::RunAsOtherUser([&] {
+            std::optional<other::FileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(*c.sizeLimit);
+            WriteStep step{};
+            const Status status = WriteFileSafely(file, std::string(c.newLength, 'n'), step);
+            // A page's writer says "ストリーム書き込みエラー" for the writing step.
+            return status.message + (step == WriteStep::Write ? " (writing)" : " (creating)");
+        });
+        EXPECT_EQ(message, std::string(kDiskFullMessage) + " (writing)") << c.name;
+        EXPECT_EQ(ReadBytes(file), old) << c.name;
+        EXPECT_EQ(NamesIn(disk.path("")), std::vector<std::string>{"s.rnv"}) << c.name;
+    }
+}
+
+// In a folder open to all with the sticky bit, as /tmp, a link is followed only as the
+// kernel's rule for such folders would: when it is the user's own or the folder owner's.
+// Root saves here through links that another user may have planted, to a file of root's
+// own that no one else may write.
+TEST_F(SafeFile, SaveFollowsALinkInASharedFolderOnlyAsTheKernelWould) {
+    const std::string privateFile = path("private");
+    const std::string shared = path("shared");
+    const std::string link = shared + "/newpage.htm";
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        bool folderOfOther;
+        bool linkOfOther;
+        bool throughOwnLink; // the save names a link of root's own that points to `link`
+        bool followed;
+    } const cases[] = {
+        {"another user's link", 01777, false, true, false, false},
+        {"another user's link behind one's own", 01777, false, true, true, false},
+        {"one's own link", 01777, false, false, false, true},
+        {"the folder owner's link", 01777, true, true, false, true},
+        {"another user's link, no sticky bit", 0777, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(shared);
+        ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        if (c.folderOfOther) {
+            ASSERT_EQ(::chown(shared.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
+        }
+        WriteBytes(privateFile, "private");
+        ASSERT_EQ(::chmod(privateFile.c_str(), 0600), 0);
+        const auto plant = [&] { return ::symlink(privateFile.c_str(), link.c_str()) == 0; };
+        ASSERT_TRUE(c.linkOfOther ? other::RunAsOtherUser([&] { return plant() ? "" : "no"; }) == ""
+                                  : plant())
+            << c.name;
+        std::string saved = link;
+        if (c.throughOwnLink) {
+            saved = shared + "/own.htm";
+            ASSERT_EQ(::symlink(link.c_str(), saved.c_str()), 0);
+        }
+        const std::string message = WriteFileSafely(saved, "page").message;
+        EXPECT_EQ(message, c.followed ? "" : kAccessDeniedMessage) << c.name;
+        EXPECT_EQ(ReadBytes(privateFile), c.followed ? "page" : "private") << c.name;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+    }
 }

@@ -3,6 +3,7 @@
 #include "folder_test.h"
 #include "model/file_errors.h"
 #include "model/script_file.h"
+#include "tests/support/script_fixtures.h"
 
 #include <cerrno>
 #include <csignal>
@@ -14,15 +15,10 @@
 #include <unistd.h>
 
 using namespace runivo;
+using runivo::test::NewScript;
 namespace fs = std::filesystem;
 
 namespace {
-
-AnimeScript newScript() {
-    AnimeScript script;
-    ResetScript(script);
-    return script;
-}
 
 std::string recordBytes(const AnimeScript& script) {
     const ScriptFileRecord record = EncodeScript(script);
@@ -30,7 +26,7 @@ std::string recordBytes(const AnimeScript& script) {
 }
 
 AnimeScript sampleScript() {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.eventCount = 1;
     script.frameTiming = 40;
     script.records[0].images = {"a.gif", "b.gif"};
@@ -53,7 +49,7 @@ TEST_F(ScriptFileIo, SaveThenOpenGivesTheScriptBack) {
     EXPECT_EQ(ReadBytes(file), recordBytes(script));
     EXPECT_EQ(folderContents(), std::vector<std::string>{"s.rnv"});
 
-    AnimeScript back = newScript();
+    AnimeScript back = NewScript({});
     ASSERT_TRUE(ReadScriptFile(file, back).ok());
     EXPECT_EQ(back.fileName, file);
     EXPECT_EQ(back.records, script.records);
@@ -89,7 +85,7 @@ TEST_F(ScriptFileIo, SaveThroughASymbolicLinkReplacesTheFileItPointsTo) {
 TEST_F(ScriptFileIo, OpenUsesTheFirstRecordOfALongerFile) {
     const std::string file = path("long.rnv");
     WriteBytes(file, recordBytes(sampleScript()) + std::string(100, '\xFF'));
-    AnimeScript back = newScript();
+    AnimeScript back = NewScript({});
     ASSERT_TRUE(ReadScriptFile(file, back).ok());
     EXPECT_EQ(back.records, sampleScript().records);
 }
@@ -113,10 +109,10 @@ TEST_F(ScriptFileIo, OpenErrorsLeaveTheScriptAsReset) {
         {path("short.rnv"), "ファイルの末尾以降を読み込みました"},
     };
     for (const Case& c : cases) {
-        AnimeScript script = newScript();
+        AnimeScript script = NewScript({});
         const Status status = ReadScriptFile(c.path, script);
         EXPECT_EQ(status.message, c.message) << c.path;
-        EXPECT_EQ(script.records, newScript().records) << c.path;
+        EXPECT_EQ(script.records, NewScript({}).records) << c.path;
         EXPECT_EQ(script.eventCount, 0);
         EXPECT_TRUE(script.fileName.empty()) << c.path;
     }
@@ -146,7 +142,7 @@ TEST_F(ScriptFileIo, SaveErrorsLeaveThePreviousFileAsItWas) {
 // The file size limit makes the kernel stop the record part way, as a full disk would.
 TEST_F(ScriptFileIo, SaveThatCannotWriteTheWholeRecordReportsDiskFull) {
     const std::string file = path("s.rnv");
-    const std::string previous = recordBytes(newScript());
+    const std::string previous = recordBytes(NewScript({}));
     WriteBytes(file, previous);
 
     Status status;
@@ -173,7 +169,7 @@ TEST_F(ScriptFileIo, OpenWithNoFileDescriptorLeftReportsTooManyOpenFiles) {
     rlimit none = saved;
     none.rlim_cur = static_cast<rlim_t>(nextFree);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     const Status status = ReadScriptFile(file, script);
     ::setrlimit(RLIMIT_NOFILE, &saved);
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
+#include "tests/support/script_fixtures.h"
 
 #include <gtest/gtest.h>
 
 using namespace runivo;
+using runivo::test::NewScript;
 
 namespace {
 
@@ -11,14 +13,8 @@ constexpr std::size_t recordStart(std::size_t slot) {
     return 3 + 208 * slot;
 }
 
-AnimeScript newScript() {
-    AnimeScript script;
-    ResetScript(script);
-    return script;
-}
-
 AnimeScript decoded(const ScriptFileRecord& record) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     DecodeScript(record, script);
     return script;
 }
@@ -54,7 +50,7 @@ EventRecord fullRecord(int seed) {
 } // namespace
 
 TEST(ScriptFileRecord, NewScriptLayout) {
-    const ScriptFileRecord bytes = EncodeScript(newScript());
+    const ScriptFileRecord bytes = EncodeScript(NewScript({}));
     EXPECT_EQ(bytes[0], 100);
     EXPECT_EQ(bytes[1], 0);
     EXPECT_EQ(bytes[2], 0);
@@ -100,7 +96,7 @@ TEST(ScriptFileRecord, NewScriptLayout) {
 }
 
 TEST(ScriptFileRecord, FieldsAreLittleEndianAtTheirOffsets) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.frameTiming = 0xABCD;
     script.eventCount = 1;
     EventRecord& r = script.records[1];
@@ -135,7 +131,7 @@ TEST(ScriptFileRecord, SizeKeepsOnlyItsLowByte) {
     const std::pair<std::int16_t, std::int16_t> cases[] = {
         {300, 44}, {-1, 255}, {255, 255}, {0, 0}};
     for (const auto& [stored, read] : cases) {
-        AnimeScript script = newScript();
+        AnimeScript script = NewScript({});
         script.records[0].width = stored;
         script.records[3].height = stored;
         const AnimeScript back = decoded(EncodeScript(script));
@@ -145,7 +141,7 @@ TEST(ScriptFileRecord, SizeKeepsOnlyItsLowByte) {
 }
 
 TEST(ScriptFileRecord, RoundTripKeepsEveryField) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     script.frameTiming = 65535;
     script.eventCount = 10;
     for (int i = 0; i <= 10; ++i)
@@ -158,7 +154,7 @@ TEST(ScriptFileRecord, RoundTripKeepsEveryField) {
 }
 
 TEST(ScriptFileRecord, WriterFitsImageListsIntoEightNamesOfTwelveBytes) {
-    AnimeScript script = newScript();
+    AnimeScript script = NewScript({});
     ImageList names;
     for (int j = 0; j < 11; ++j)
         names.push_back("n" + std::to_string(j));
@@ -173,7 +169,7 @@ TEST(ScriptFileRecord, WriterFitsImageListsIntoEightNamesOfTwelveBytes) {
 }
 
 TEST(ScriptFileRecord, ReaderCutsWhatTheWriterCannotProduce) {
-    ScriptFileRecord bytes = EncodeScript(newScript());
+    ScriptFileRecord bytes = EncodeScript(NewScript({}));
     bytes[2] = 200; // event count
     const std::size_t r1 = recordStart(1);
     bytes[r1 + 0] = 255; // combinator length
@@ -205,7 +201,7 @@ TEST(ScriptFileRecord, ReaderCutsWhatTheWriterCannotProduce) {
 }
 
 TEST(ScriptFileRecord, ReaderTakesCodesAndSwitchesAsStored) {
-    ScriptFileRecord bytes = EncodeScript(newScript());
+    ScriptFileRecord bytes = EncodeScript(NewScript({}));
     const std::size_t r2 = recordStart(2);
     bytes[r2 + 4] = 200; // condition variable
     bytes[r2 + 16] = 9;  // comparison

@@ -39,7 +39,8 @@ TEST(GifEncoder, FramesComeBackAsDrawnWithTheirDelaysAndLoopForever) {
     // Moving, standing still (an unchanged frame), jumping back over an earlier place and
     // running off the page's edge.
     const std::vector<std::pair<QPoint, int>> frames = {
-        {{0, 0}, 10}, {{3, 2}, 3}, {{3, 2}, 0}, {{40, 30}, 7}, {{1, 1}, 12}, {{60, 44}, 10}};
+        {{0, 0}, 10}, {{3, 2}, 3},   {{3, 2}, 0},      {{40, 30}, 7},
+        {{1, 1}, 12}, {{5, 5}, 300}, {{6, 6}, 0xFFFF}, {{60, 44}, 10}};
     GifEncoder encoder(kScreen);
     for (const auto& [at, delay] : frames)
         ASSERT_TRUE(encoder.addFrame(Page(at), delay).ok());
@@ -90,6 +91,39 @@ TEST(GifEncoder, MoreThan256ColoursAreQuantizedCloseToTheFrame) {
     // The second frame changes one pixel, which takes its exact colour.
     EXPECT_EQ(gif.pixel(1, 10, 10), 0u);
     EXPECT_EQ(gif.pixel(1, 20, 20), gif.pixel(0, 20, 20));
+}
+
+TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
+    // A frame of few colours and one of more than 256 (the quantizer's way): pixels under
+    // half opaque show through, the others keep their colour (close to it when quantized),
+    // and nothing of the first frame stays under the second.
+    QImage few(kScreen, QImage::Format_ARGB32);
+    few.fill(Qt::transparent);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 14; ++x)
+            few.setPixel(x, y, qRgba(0, 0, 255, x < 6 ? 100 : 255));
+    QImage many(kScreen, QImage::Format_ARGB32);
+    for (int y = 0; y < kScreen.height(); ++y)
+        for (int x = 0; x < kScreen.width(); ++x)
+            many.setPixel(x, y,
+                          x >= 32 ? qRgba(x * 4, y * 5, 255 - x * 2, 255) : qRgba(0, 0, 0, 0));
+    GifEncoder encoder(kScreen, true);
+    ASSERT_TRUE(encoder.addFrame(few, 5).ok());
+    ASSERT_TRUE(encoder.addFrame(many, 5).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+
+    const DecodedGif gif = DecodeGif(encoder.bytes());
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.frames.size(), 2u);
+    EXPECT_EQ(gif.pixel(0, 0, 0), runivo::test::kShowsThrough);
+    EXPECT_EQ(gif.pixel(0, 5, 5), runivo::test::kShowsThrough) << "under half opaque";
+    EXPECT_EQ(gif.pixel(0, 8, 8), 0x0000FFu);
+    EXPECT_EQ(gif.pixel(1, 8, 8), runivo::test::kShowsThrough) << "the first frame is cleared";
+    for (const int x : {32, 40, 63}) {
+        const std::uint32_t shown = gif.pixel(1, x, 20);
+        ASSERT_NE(shown, runivo::test::kShowsThrough) << x;
+        EXPECT_LE(std::abs(int(shown >> 16 & 0xFF) - x * 4), 32) << x;
+    }
 }
 
 TEST(GifEncoder, RefusesAFrameOfAnotherSize) {

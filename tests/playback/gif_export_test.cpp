@@ -1,97 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codec/cp932_codec.h"
 #include "playback/gif_export.h"
-#include "playback/picture_store.h"
-#include "playback/preview_session.h"
 #include "tests/support/decoded_gif.h"
-#include "tests/support/runtime_positions.h"
-#include "tests/support/script_fixtures.h"
+#include "tests/support/moving_script.h"
 
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QTemporaryDir>
-#include <set>
 
 using namespace runivo;
 using runivo::test::DecodedGif;
 using runivo::test::DecodeGifFile;
+using runivo::test::MovingScript;
 using runivo::test::PixelBox;
-namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::uint32_t kBlue = 0x0000FF;
-constexpr QSize kPage(320, 240);
-
-// Pictures are drawn and placeholders labelled with fonts, which need the application. It
-// lives while the tests run and goes before the program's statics, which its font caches
-// refer to.
-class GuiApplication : public ::testing::Environment {
-  public:
-    void SetUp() override { m_application = std::make_unique<QGuiApplication>(m_argc, m_argv); }
-    void TearDown() override { m_application.reset(); }
-
-  private:
-    int m_argc = 1;
-    char m_name[14] = "preview_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_application;
-};
-// Google Test owns its environments.
-::testing::Environment* const kGuiApplication =
-    ::testing::AddGlobalTestEnvironment(new GuiApplication);
-
-// A script whose character, one blue 32 x 32 picture in the script's folder, starts at
-// (10, 20) and moves by (7, 3) every 40 ms.
-struct MovingScript {
-    QTemporaryDir dir;
-    AnimeScript script = runivo::test::NewScript({});
-    PreviewSession session;
-    PictureStore pictures;
-
-    explicit MovingScript(bool withPicture = true) {
-        const QString picture = QStringLiteral("たま.png");
-        if (withPicture) {
-            QImage image(32, 32, QImage::Format_RGB32);
-            image.fill(QColor(0, 0, 255));
-            image.save(dir.filePath(picture), "PNG");
-        }
-        script.records[0].images.push_back(ToCp932(picture));
-        script.records[0].posX = "10";
-        script.records[0].posY = "20";
-        script.records[0].speedX = 7;
-        script.records[0].speedY = 3;
-        script.frameTiming = 40;
-    }
-
-    std::string path(const char* name) const {
-        return QFile::encodeName(dir.filePath(QString::fromUtf8(name))).toStdString();
-    }
-
-    GifResult exportGif(int frames, const std::string& target, const GifProgress& progress = {}) {
-        EXPECT_TRUE(session.load(script).ok());
-        pictures.load(QFile::encodeName(dir.path() + '/').toStdString(), session.pictureNames());
-        return ExportGif(session, pictures, GifSettings{kPage, frames, std::nullopt}, target,
-                         progress);
-    }
-
-    std::vector<QPoint> runtimePositions(int frames) const {
-        return runivo::test::RuntimePositions(script, kPage, frames);
-    }
-
-    std::set<std::string> folderEntries() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir.path().toStdString()))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
-};
+constexpr QSize kPage = runivo::test::kMovingPage;
 
 TEST(GifFrames, DelaysSpreadTheRoundingOverTheFrames) {
     struct Case {
@@ -104,6 +28,7 @@ TEST(GifFrames, DelaysSpreadTheRoundingOverTheFrames) {
         {33, {3, 4, 3, 3, 4, 3}}, // 3, 7, 10, 13, 17, 20
         {1, {0, 0, 0, 0, 1, 0}},  // ten frames to one hundredth
         {0, {0, 0, 0, 0, 1, 0}},  // the page runs a zero timing as one millisecond
+        {3000, {300, 300, 300}},  // more than a byte of hundredths
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frameTiming);
@@ -113,9 +38,9 @@ TEST(GifFrames, DelaysSpreadTheRoundingOverTheFrames) {
     // However long, the frames add up to their time to the nearest hundredth.
     for (const int timing : {7, 15, 33, 41, 99, 1234}) {
         long long total = 0;
-        for (int k = 0; k < kMaxGifFrames; ++k)
+        for (int k = 0; k < kMaxExportFrames; ++k)
             total += GifFrameDelay(k, 1, timing);
-        EXPECT_EQ(total, (kMaxGifFrames * timing + 5) / 10) << timing;
+        EXPECT_EQ(total, (kMaxExportFrames * timing + 5) / 10) << timing;
     }
 }
 
@@ -134,13 +59,13 @@ TEST(GifFrames, DefaultIsTenSecondsWithinTheLimit) {
     const std::vector<std::pair<int, int>> cases = {{100, 100}, {30, 334},  {10, 1000}, {9, 1000},
                                                     {0, 1000},  {10000, 1}, {65535, 1}};
     for (const auto& [timing, frames] : cases)
-        EXPECT_EQ(DefaultGifFrames(timing), frames) << timing;
+        EXPECT_EQ(DefaultExportFrames(timing), frames) << timing;
 }
 
 TEST(GifExport, WritesTheFramesTheRuntimePlays) {
     MovingScript s;
     const std::string target = s.path("anim.gif");
-    const GifResult result = s.exportGif(25, target);
+    const ExportResult result = s.exportGif(25, target);
     ASSERT_TRUE(result.status.ok()) << result.status.message;
     EXPECT_EQ(result.frames, 25);
 
@@ -166,7 +91,7 @@ TEST(GifExport, AShortFrameTimingMergesFramesAndKeepsTheTime) {
     MovingScript s;
     s.script.frameTiming = 15;
     const std::string target = s.path("fast.gif");
-    const GifResult result = s.exportGif(9, target);
+    const ExportResult result = s.exportGif(9, target);
     ASSERT_TRUE(result.status.ok()) << result.status.message;
     EXPECT_EQ(result.frames, 9);
 
@@ -182,6 +107,53 @@ TEST(GifExport, AShortFrameTimingMergesFramesAndKeepsTheTime) {
             << k;
 }
 
+TEST(GifExport, TheLastFrameLastsAtLeastTwoHundredths) {
+    // Browsers play a delay under two hundredths as ten: a last GIF frame that would get one
+    // (a lone program frame of 10 ms, five of 1 ms) gets two; earlier frames keep theirs.
+    struct Case {
+        int frameTiming;
+        int frames;
+        std::vector<int> delays;
+    };
+    const std::vector<Case> cases = {
+        {10, 5, {2, 2, 2}}, // frames 0-1, 2-3 and 4
+        {1, 25, {2, 2}},    // frames 0-19 and 20-24
+        {15, 3, {3, 2}},    // 45 ms to the hundredth: 5, so the last keeps its 2
+        {3000, 2, {300, 300}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameTiming);
+        MovingScript s;
+        s.script.frameTiming = static_cast<std::uint16_t>(c.frameTiming);
+        const std::string target = s.path("last.gif");
+        ASSERT_TRUE(s.exportGif(c.frames, target).status.ok());
+        const DecodedGif gif = DecodeGifFile(target);
+        ASSERT_EQ(gif.frames.size(), c.delays.size());
+        for (std::size_t k = 0; k < c.delays.size(); ++k)
+            EXPECT_EQ(gif.frames[k].delay, c.delays[k]) << k;
+    }
+}
+
+TEST(GifExport, ATransparentBackgroundShowsThroughAroundTheCharacter) {
+    MovingScript s;
+    const std::string target = s.path("clear.gif");
+    AnimationSettings settings{kPage, 6, std::nullopt};
+    settings.transparent = true;
+    ASSERT_TRUE(s.exportAs(AnimationFormat::Gif, settings, target).status.ok());
+    const DecodedGif gif = DecodeGifFile(target);
+    ASSERT_EQ(gif.frames.size(), 6u);
+    const std::vector<QPoint> at = s.runtimePositions(6);
+    for (std::size_t k = 0; k < gif.frames.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(gif.find(k, kBlue), (PixelBox{at[k].x(), at[k].y(), 32, 32}));
+        // Everything else shows through, also where the character stood a frame before.
+        std::size_t through = 0;
+        for (const std::uint32_t pixel : gif.frames[k].pixels)
+            through += pixel == runivo::test::kShowsThrough;
+        EXPECT_EQ(through, gif.frames[k].pixels.size() - 32 * 32);
+    }
+}
+
 TEST(GifExport, AProgramThatEndsGivesTheFramesItRan) {
     MovingScript s;
     EventRecord& stop = runivo::test::AddEvent(s.script);
@@ -193,7 +165,7 @@ TEST(GifExport, AProgramThatEndsGivesTheFramesItRan) {
     ASSERT_LT(ran, 50u);
 
     const std::string target = s.path("short.gif");
-    const GifResult result = s.exportGif(50, target);
+    const ExportResult result = s.exportGif(50, target);
     ASSERT_TRUE(result.status.ok()) << result.status.message;
     EXPECT_EQ(std::size_t(result.frames), ran);
     const DecodedGif gif = DecodeGifFile(target);
@@ -222,7 +194,7 @@ TEST(GifExport, ACancelLeavesTheFolderAsItWas) {
     { std::ofstream(target, std::ios::binary) << "old"; }
     const std::set<std::string> before = s.folderEntries();
     int told = 0;
-    const GifResult result = s.exportGif(25, target, [&told](int done) {
+    const ExportResult result = s.exportGif(25, target, [&told](int done) {
         told = done;
         return done < 3;
     });
@@ -252,7 +224,7 @@ TEST(GifExport, FailuresLeaveNoFile) {
             broken.conditions[0].variable = ConditionVariable::None;
         }
         const std::set<std::string> before = s.folderEntries();
-        const GifResult result = s.exportGif(10, s.path(c.target));
+        const ExportResult result = s.exportGif(10, s.path(c.target));
         EXPECT_EQ(result.status.kind, StatusKind::Error);
         EXPECT_FALSE(result.status.message.empty());
         EXPECT_FALSE(result.cancelled);

@@ -13,7 +13,7 @@ namespace runivo::test {
 // are spelt out ("minus", "plus", "dollar", "dot", "space", "tab"), a byte above 0x7F is
 // written as 'x' and its two hex digits, and every other character separates words. The
 // case's index comes first, which keeps two cases of the same text apart:
-// "5_space_space_42", "13_dollar_1F", "0" for "".
+// "5_space_space_42", "13_dollar_1F", "0_empty" for "".
 inline std::string CaseName(std::size_t index, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string name = std::to_string(index);
@@ -49,7 +49,7 @@ inline std::string CaseName(std::size_t index, std::string_view text) {
             inWord = false;
         }
     }
-    return name;
+    return text.empty() ? name + "_empty" : name;
 }
 
 } // namespace runivo::test

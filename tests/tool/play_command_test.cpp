@@ -95,6 +95,7 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
         {file + " --seed 4294967296", 2},
         {file + " --size 640", 2},
         {file + " --size 0x480", 2},
+        {file + " --size 640x0", 2},
         {file + " --size 640x480x2", 2},
         {file + " --speed 3", 2},
         {file + " " + file, 2},
@@ -109,6 +110,15 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
     const ToolRun refused = play(write(test::NewScript({})));
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
+
+    // A program that throws (a condition on a name the program does not have) is a failure
+    // of the run, told with the engine's message and its line.
+    AnimeScript throwing = test::NewScript();
+    test::AddEvent(throwing).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
+                                              Comparison::Equal};
+    const ToolRun thrown = play(write(throwing) + " --frames 5");
+    EXPECT_EQ(thrown.exitCode, 1);
+    EXPECT_NE(thrown.err.find("zz is not defined ("), std::string::npos) << thrown.err;
 }
 
 // The largest peak of memory of any process this test has waited for, the tool's worker

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
+#include "program_version.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/tool_runner.h"
 
 #include <filesystem>
@@ -191,6 +193,11 @@ TEST_F(Tool, UsageErrorsExitWithTwo) {
         {"listing", "--tags", "--tags", "a.rnv"},
         {"--help", "listing", "a.rnv"},
         {"--verbose"},
+        // "-" is no file here (never standard input), a file name never starts with "-",
+        // even after "--", and no option's value is empty.
+        {"listing", "-"},
+        {"listing", "--", "-a.rnv"},
+        {"html", "--out", "", "a.rnv"},
     };
     for (const auto& args : cases) {
         const ToolRun r = run(args);
@@ -213,7 +220,8 @@ TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
 
     const ToolRun version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "runivo-tool 1.00\n");
+    // The build's one version number, as project() sets it.
+    EXPECT_EQ(version.out, std::string("runivo-tool ") + kProgramVersion + "\n");
     EXPECT_TRUE(version.err.empty());
 }
 
@@ -239,10 +247,41 @@ TEST_F(Tool, AFailedWriteToStdoutExitsWithOneAndAMessage) {
         {"listing", file}, {"script", file}, {"script", "--encoding", "cp932", file},
         {"html", file},    {"--help"},       {"--version"},
     };
+    // A disk of the test's own, filled up, stands for the full device.
+    const runivo::test::SmallDisk disk(m_dir / "full", "16k");
+    ASSERT_TRUE(disk.mounted()) << disk.error();
+    {
+        std::ofstream filler(disk.path("filler"), std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
     for (const auto& args : cases) {
-        const ToolRun r = run(args, "/dev/full");
+        const ToolRun r = run(args, disk.path("stdout"));
         EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
         EXPECT_EQ(r.err, "ストリーム書き込みエラー。\n") << ::testing::PrintToString(args);
+    }
+}
+
+// Past the file size limit a write fails as on a full disk: the tool says so and exits with
+// one, rather than being ended by the signal the kernel sends by default.
+TEST_F(Tool, AWritePastTheFileSizeLimitIsAnErrorWithItsMessage) {
+    const std::string file = path("cat.rnv");
+    AnimeScript script;
+    ResetScript(script);
+    script.records[0].images = {"a.gif"};
+    ASSERT_TRUE(WriteScriptFile(file, script).ok());
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } const cases[] = {
+        {{"new", path("new.rnv")}, "ディスクがいっぱいです。\n"},
+        {{"html", file}, "ストリーム書き込みエラー。\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = runivo::test::RunTool(c.args, m_dir.string(), {}, 1000);
+        EXPECT_EQ(r.exitCode, 1) << c.args.front();
+        EXPECT_EQ(r.err, c.message) << c.args.front();
     }
 }
 
