@@ -112,13 +112,17 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
 
     // A program that throws (a condition on a name the program does not have) is a failure
-    // of the run, told with the engine's message and its line.
+    // of the run, told with the preview's message; each frame still plays, as in browsers,
+    // and carries it.
     AnimeScript throwing = test::NewScript();
     test::AddEvent(throwing).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
                                               Comparison::Equal};
     const ToolRun thrown = play(write(throwing) + " --frames 5");
     EXPECT_EQ(thrown.exitCode, 1);
-    EXPECT_NE(thrown.err.find("zz is not defined ("), std::string::npos) << thrown.err;
+    const std::string message = "イベント1の実行条件1の値「zz」: zz という名前はありません";
+    EXPECT_EQ(thrown.err, message + "。\n");
+    EXPECT_EQ(std::count(thrown.out.begin(), thrown.out.end(), '\n'), 5);
+    EXPECT_NE(thrown.out.find(",\"error\":\"" + message + "\"}"), std::string::npos) << thrown.out;
 }
 
 // The largest peak of memory of any process this test has waited for, the tool's worker
