@@ -3,7 +3,7 @@
 // painted (the baseline), and the same with each frame encoded. Argument 0 gives the
 // characters flat pictures (an exact palette), 1 pictures of many colours (giflib's
 // quantizer).
-#include "largest_script.h"
+#include "painted_script.h"
 #include "playback/animation_export.h"
 #include "playback/gif_encoder.h"
 #include "playback/page_painter.h"
@@ -23,29 +23,8 @@ using namespace runivo;
 
 constexpr QSize kPage(640, 480);
 
-struct Fixture {
-    QTemporaryDir dir;
-    AnimeScript script = bench::LargestRunningScript(".png");
-    PreviewSession session;
-    PictureStore pictures;
-
-    explicit Fixture(bool manyColours) {
-        script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
-        QImage picture(32, 32, QImage::Format_RGB32);
-        for (int i = 0; i <= kMaxEvents; ++i)
-            for (const std::string& name : script.records[static_cast<std::size_t>(i)].images) {
-                for (int y = 0; y < 32; ++y)
-                    for (int x = 0; x < 32; ++x)
-                        picture.setPixel(x, y,
-                                         manyColours ? qRgb(8 * x, 8 * y, 20 * i)
-                                                     : qRgb(20 * i, 255 - 20 * i, 128));
-                picture.save(dir.filePath(QString::fromStdString(name)));
-            }
-        session.load(script);
-        session.setRandomSeed(1);
-        session.setPageSize(kPage);
-        pictures.load(QFile::encodeName(dir.path() + '/').toStdString(), session.pictureNames());
-    }
+struct Fixture : bench::PaintedScript {
+    explicit Fixture(bool manyColours) : PaintedScript(manyColours, kPage) {}
 
     // The next frame on the page, starting again when the program ends.
     void nextFrame(benchmark::State& state, QImage& page) {
