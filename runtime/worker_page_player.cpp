@@ -161,23 +161,23 @@ bool WorkerPagePlayer::boot(const PlayerSettings& settings) {
 }
 
 std::vector<PlayedFrame> WorkerPagePlayer::stepFrames(int count) {
-    std::vector<PlayedFrame> frames;
-    if (m_socket < 0)
-        return frames;
     WorkerRequest request;
     request.kind = WorkerRequest::Step;
     request.count = count;
-    exchange(EncodeRequest(request), StepTimeoutMs(), &frames);
-    return frames;
+    return framesOf(request);
 }
 
 std::vector<PlayedFrame> WorkerPagePlayer::advanceTo(qint64 time) {
-    std::vector<PlayedFrame> frames;
-    if (m_socket < 0)
-        return frames;
     WorkerRequest request;
     request.kind = WorkerRequest::Advance;
     request.time = time;
+    return framesOf(request);
+}
+
+std::vector<PlayedFrame> WorkerPagePlayer::framesOf(const WorkerRequest& request) {
+    std::vector<PlayedFrame> frames;
+    if (m_socket < 0)
+        return frames;
     exchange(EncodeRequest(request), StepTimeoutMs(), &frames);
     return frames;
 }

@@ -8,6 +8,8 @@
 
 namespace runivo {
 
+struct WorkerRequest;
+
 // The helper program that plays programs for the editor and runivo-tool.
 inline constexpr char kPageWorkerName[] = "runivo-page-worker";
 
@@ -42,6 +44,8 @@ class WorkerPagePlayer : public PagePlayer {
     void stopWorker();
     // Sends the request and waits for its answer; on a failure the run ends with the
     // error that says why (the state's error) and nothing is returned.
+    // The frames one step or advance request brings back; none once the worker is gone.
+    std::vector<PlayedFrame> framesOf(const WorkerRequest& request);
     bool exchange(const QByteArray& request, int timeoutMs, std::vector<PlayedFrame>* frames,
                   bool* booted = nullptr);
     void ended(ScriptError error);
