@@ -47,7 +47,7 @@ class Tmain : public QMainWindow {
     // Opens a script as the open command does once its dialog has given the path.
     void OpenScriptFile(const std::string& path);
 
-    // Brings the list box up to the script, sets the edit buttons, marks the script modified.
+    // Brings the list box up to the script and sets the edit buttons.
     void RebuildListing();
     void UpdateButtons();
 
@@ -106,6 +106,7 @@ class Tmain : public QMainWindow {
     PendingStep beginStep(EditCommand command) const;
     void endStep(const PendingStep& step);
     void historyMoved();
+    void followSavedState();
 
     std::unique_ptr<Ui::Tmain> m_ui;
     AnimeScript m_script;

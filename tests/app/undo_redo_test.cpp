@@ -83,7 +83,7 @@ AnimeScript twoEvents() {
     return s;
 }
 
-enum Command { Create, Edit, Delete, DoubleClick };
+enum Command { Create, Edit, Delete, DoubleClick, EnterWithoutLine };
 
 struct DragOutcome {
     bool entered = false; // the pointer shows the drop as accepted
@@ -174,8 +174,11 @@ void UndoRedoTest::commandIsOneNamedStep_data() {
     QTest::newRow("creating an event")
         << int(Create) << none << 0 << none << true << "イベント3を作成";
     QTest::newRow("cancelled dialog") << int(Edit) << 1 << 0 << none << false << "";
+    QTest::newRow("cancelled frame timing") << int(Edit) << 6 << 0 << none << false << "";
     QTest::newRow("cancelled conditions") << int(Create) << none << 0 << none << false << "";
     QTest::newRow("line that opens nothing") << int(DoubleClick) << 8 << 0 << none << true << "";
+    QTest::newRow("enter without a line")
+        << int(EnterWithoutLine) << none << 0 << none << true << "";
 }
 
 void UndoRedoTest::commandIsOneNamedStep() {
@@ -194,12 +197,14 @@ void UndoRedoTest::commandIsOneNamedStep() {
     QAction* undo = action(w, "undo1");
     QAction* redo = action(w, "redo1");
     QVERIFY(!undo->isEnabled() && !redo->isEnabled()); // Open starts a fresh history
-    if (command != Create)
+    if (command != Create && command != EnterWithoutLine)
         w.ListBox1()->setCurrentRow(line >= 0 ? line : lineOf(w, record, LineKind(kind)));
     const QStringList before = listingOf(w);
 
     if (command == DoubleClick) {
         w.ListBox1DblClick(); // the empty line's button is disabled, a double click still acts
+    } else if (command == EnterWithoutLine) {
+        QTest::keyClick(w.ListBox1(), Qt::Key_Return);
     } else {
         QPushButton* buttons[] = {w.Button1(), w.Button2(), w.Button3()};
         QVERIFY(buttons[command]->isEnabled());
@@ -213,6 +218,11 @@ void UndoRedoTest::commandIsOneNamedStep() {
     if (step.isEmpty()) {
         QCOMPARE(after, before);
         QCOMPARE(w.editMenu().history().stack().count(), 0);
+        // The script is still what the file holds: New has nothing to ask.
+        QVERIFY(!w.script().modified);
+        w.New1Click();
+        QVERIFY(fake->shown.empty());
+        QCOMPARE(w.script().eventCount, 0);
         return;
     }
     QVERIFY(after != before);
