@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include <QtTest>
 #include <QUndoView>
 #include <QUrl>
+#include <sys/stat.h>
 
 using namespace runivo;
 
@@ -457,6 +460,12 @@ void UndoRedoTest::drops_data() {
     QTest::newRow("remote address")
         << QStringList{"http://example.org/two.rnv"} << QString() << false;
     QTest::newRow("plain text") << QStringList() << QStringLiteral("two.rnv") << false;
+    // Only a regular file is taken, also through a link; anything else would be refused
+    // by the read only after the drop looked accepted.
+    QTest::newRow("link to a script") << QStringList{"link.rnv"} << QString() << true;
+    QTest::newRow("folder named as a script") << QStringList{"folder.rnv"} << QString() << false;
+    QTest::newRow("pipe named as a script") << QStringList{"pipe.rnv"} << QString() << false;
+    QTest::newRow("missing script") << QStringList{"gone.rnv"} << QString() << false;
 }
 
 void UndoRedoTest::drops() {
@@ -465,6 +474,11 @@ void UndoRedoTest::drops() {
     QFETCH(bool, opens);
     for (const char* copy : {"TWO.RNV", "two.txt"})
         QFile::copy(scriptPath, dir.filePath(QString::fromLatin1(copy)));
+    if (!QFileInfo::exists(dir.filePath("folder.rnv"))) { // the folder serves every row
+        QVERIFY(QFile::link(scriptPath, dir.filePath("link.rnv")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.rnv"));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe.rnv")).constData(), 0600), 0);
+    }
     QList<QUrl> urls;
     for (const QString& f : files)
         urls << (f.contains(':') ? QUrl(f) : QUrl::fromLocalFile(dir.filePath(f)));
