@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/entry_operations.h"
+#include "editing/entry_operations.h"
 
 namespace runivo {
 
@@ -21,8 +21,7 @@ class FormEntryOperations : public EntryOperations {
                                     std::int16_t startSpeedX, std::int16_t startSpeedY, bool flagX,
                                     bool flagY) override;
     bool EditCondition(EventRecord& record) override;
-    bool ChooseAction(EventRecord& record, std::uint16_t frameTiming, std::int16_t initialWidth,
-                      std::int16_t initialHeight) override;
+    std::optional<ActionKind> PickAction(const std::vector<ActionItem>& items) override;
     bool EditImageSet(ImageList& images) override;
     bool EditImageSize(std::int16_t& width, std::int16_t& height) override;
     bool EditFrameTiming(std::uint16_t& frameTiming) override;

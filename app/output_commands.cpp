@@ -2,9 +2,11 @@
 #include "output_commands.h"
 
 #include "codec/cp932_codec.h"
+#include "codec/page_file.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
+#include "model/output_path.h"
 #include "platform/platform.h"
 #include "platform/show_status.h"
 
@@ -27,10 +29,9 @@ std::optional<Lines> GenerateProgram(const AnimeScript& script, Dialect dialect 
     return program;
 }
 
-// The folder the pages of this script go to.
-std::string ScriptOutputFolder(const AnimeScript& script) {
-    return OutputFolder(script.fileName,
-                        QFile::encodeName(platform().executablePath()).toStdString());
+// Where the outputs of this script go.
+OutputPlace ScriptOutputPlace(const AnimeScript& script) {
+    return {script.fileName, UntitledScriptFolder(), std::nullopt};
 }
 
 // The id of the picture element the current program looks up; the exact one has none.
@@ -44,6 +45,11 @@ bool ShowIfFailed(const Status& status) {
 }
 
 } // namespace
+
+std::string UntitledScriptFolder() {
+    return UntitledOutputFolder(QFile::encodeName(platform().executablePath()).toStdString(),
+                                QFile::encodeName(platform().documentsFolder()).toStdString());
+}
 
 QString TemplatePath(const QString& executablePath) {
     const QString here = QDir::current().filePath(QString::fromLatin1(kTemplateName));
@@ -77,13 +83,8 @@ void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
     const auto program = GenerateProgram(script, dialect);
     if (!program)
         return;
-    const std::string path = ScriptOutputFolder(script) + kNewPageName;
-    Lines page = NewPageLines(*program, dialect, PictureIdFor(script, dialect));
-    // The current page declares UTF-8; the exact one is read in the code page it was made in.
-    if (dialect == Dialect::Current)
-        for (std::string& line : page)
-            line = Utf8FromCp932(line);
-    if (ShowIfFailed(WriteLines(path, page)))
+    const std::string path = OutputPath(ScriptOutputPlace(script), kNewPageName);
+    if (ShowIfFailed(WriteLines(path, NewPageFile(script, *program, dialect))))
         return;
     platform().showPlain(QStringLiteral("スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
                          QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) +
@@ -94,13 +95,12 @@ void WriteAndOpenTestPage(const AnimeScript& script) {
     const auto program = GenerateProgram(script);
     if (!program)
         return;
-    const std::string folder = ScriptOutputFolder(script);
     Lines templateLines;
     const QString templatePath = TemplatePath(platform().executablePath());
     if (ShowIfFailed(
             ReadLines(QFile::encodeName(templatePath).toStdString(), kTemplateName, templateLines)))
         return;
-    const std::string path = folder + kTestPageName;
+    const std::string path = OutputPath(ScriptOutputPlace(script), kTestPageName);
     if (ShowIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program))))
         return;
     // The desktop resolves no bare names against a working folder, so it gets the full path.

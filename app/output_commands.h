@@ -5,6 +5,7 @@
 #include "model/anime_script.h"
 
 #include <QString>
+#include <string>
 
 namespace runivo {
 
@@ -14,6 +15,10 @@ namespace runivo {
 void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect = Dialect::Exact);
 void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect = Dialect::Exact);
 void WriteAndOpenTestPage(const AnimeScript& script);
+
+// The folder an untitled script's pages and pictures go to on this desktop: the program's
+// own folder where the user may write it, else the user's documents folder.
+std::string UntitledScriptFolder();
 
 // Where the test page's template is read from: the working folder's testsrc.txt, else the
 // one installed beside the program (<exe dir>/../share/runivo-editor/), else the bare name

@@ -3,6 +3,7 @@
 
 #include "app/forms.h"
 #include "app/output_commands.h"
+#include "app/sample_copy.h"
 #include "app/unit1_main_window.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
@@ -89,6 +90,23 @@ Check CheckTemplate() {
     return {true, QStringLiteral("template: %1 (%2 lines)").arg(path).arg(lines.size())};
 }
 
+// Where an untitled script's pages and pictures go from where the program is: beside it
+// only where the user may write there.
+Check CheckUntitledFolder() {
+    return {true, QStringLiteral("untitled pages: %1")
+                      .arg(QFile::decodeName(QByteArray::fromStdString(UntitledScriptFolder())))};
+}
+
+// The samples that "サンプルを開く" lists, where the program looks for them.
+Check CheckSamples() {
+    const QString executable = platform().executablePath();
+    const QList<Sample> samples = SamplesBeside(executable);
+    if (samples.isEmpty())
+        return {false, QStringLiteral("samples: none in %1").arg(SamplesFolder(executable))};
+    return {true,
+            QStringLiteral("samples: %1 in %2").arg(samples.size()).arg(SamplesFolder(executable))};
+}
+
 // Every topic built into the program, shown in the help window as its "ヘルプ" buttons
 // would show it.
 Check CheckHelp() {
@@ -121,22 +139,18 @@ Check CheckHelp() {
 SelfCheckReport CheckInstallation(Tmain& main, const QString& scriptPath) {
     MessageRecorder recorder;
     SelfCheckReport report;
-    for (const Check& check :
-         {CheckScript(main, scriptPath, recorder), CheckTemplate(), CheckHelp()}) {
+    for (const Check& check : {CheckScript(main, scriptPath, recorder), CheckTemplate(),
+                               CheckHelp(), CheckSamples(), CheckUntitledFolder()}) {
         report.ok = report.ok && check.ok;
         report.lines << check.line;
     }
     return report;
 }
 
-int RunSelfCheck(const QStringList& files) {
-    if (files.size() != 1) {
-        std::fputs("usage: runivo-editor --self-check FILE.rnv\n", stderr);
-        return 2;
-    }
+int RunSelfCheck(const QString& scriptPath) {
     QtPlatform desktop;
     Forms forms;
-    const SelfCheckReport report = CheckInstallation(forms.main(), files.front());
+    const SelfCheckReport report = CheckInstallation(forms.main(), scriptPath);
     for (const QString& line : report.lines)
         std::printf("%s\n", line.toUtf8().constData());
     return report.ok ? 0 : 1;

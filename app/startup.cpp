@@ -5,10 +5,10 @@
 #include "app/unit1_main_window.h"
 #include "dialogs/accessible_controls.h"
 #include "platform/qt_platform.h"
+#include "program_version.h"
 
+#include <csignal>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,9 +18,12 @@ namespace runivo {
 
 void PrepareApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Runivo editor"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("runivo-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/runivo/runivo.png")));
+    // A save past the file size limit is then an error the user is shown, rather than a
+    // signal that ends the editor and loses the script.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Screen readers get the editor's names for its lists and grids from the first window on.
     InstallAccessibleControls();
     // The whole interface is Japanese, so the standard buttons are too, whatever the locale.
@@ -28,18 +31,6 @@ void PrepareApplication(QApplication& app) {
     if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
-}
-
-std::string ScriptArgument(int argc, char** argv) {
-    if (argc < 2 || argv[1][0] == '\0')
-        return {};
-    // Taken as bytes, not as text: a name that is not valid in the locale's encoding still
-    // names its file. The open dialog hands over full paths; a relative name means the
-    // starting folder.
-    std::string path = argv[1];
-    if (path.front() != '/')
-        path = QFile::encodeName(QDir::currentPath()).toStdString() + '/' + path;
-    return path;
 }
 
 int RunEditor(QApplication& app, const std::string& scriptPath) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit1_main_window.h"
 
-#include "app/edit_commands.h"
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
 #include "app/listing_focus_frame.h"
@@ -9,9 +8,11 @@
 #include "app/main_window_forms.h"
 #include "app/menu_bar_keys.h"
 #include "app/output_commands.h"
+#include "app/sample_menu.h"
 #include "app/script_drop.h"
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
+#include "editing/edit_commands.h"
 #include "platform/platform.h"
 #include "preview/preview_dialog.h"
 #include "ui_unit1_main_window.h"
@@ -92,6 +93,7 @@ void Tmain::connectHandlers() {
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
+    ListSamplesIn(*m_ui->samples1, [this](const Sample& sample) { samples1Click(sample); });
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
     connect(m_ui->Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
@@ -160,7 +162,11 @@ void Tmain::Open1Click() {
     openAfterQuestion([] { return platform().chooseOpenFile(ScriptOpenDialog()); });
 }
 
-// The open command around the step that gives the path: the dialog, or a drop.
+void Tmain::samples1Click(const Sample& sample) {
+    openAfterQuestion([&sample] { return CopySampleForUser(sample); });
+}
+
+// The open command around the step that gives the path: the dialog, a drop or a sample.
 void Tmain::openAfterQuestion(const std::function<std::optional<QString>()>& choosePath) {
     const QueryResult query = QuerySave(m_script);
     if (query == QueryResult::Failed)
@@ -245,8 +251,7 @@ void Tmain::currentscript1Click() {
 
 void Tmain::preview1Click() {
     if (m_forms)
-        m_forms->previewdialog().ShowPreview(
-            m_script, QFile::encodeName(platform().executablePath()).toStdString());
+        m_forms->previewdialog().ShowPreview(m_script, UntitledScriptFolder());
 }
 
 void Tmain::ListBox1Click() {

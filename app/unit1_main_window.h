@@ -3,7 +3,7 @@
 
 #include "app/list_box_view.h"
 #include "app/list_colours.h"
-#include "app/step_names.h"
+#include "editing/step_names.h"
 #include "model/anime_script.h"
 #include "model/listing.h"
 
@@ -23,6 +23,7 @@ namespace runivo {
 
 class EditMenu;
 class MainWindowForms;
+struct Sample;
 
 // The main window: the script's listing, the edit buttons and the menu. Commands live in
 // their own files; the handlers here only call them and bring the window up to date.
@@ -53,6 +54,8 @@ class Tmain : public QMainWindow {
 
     void New1Click();
     void Open1Click();
+    // "サンプルを開く": a copy of the chosen sample, opened as the open command would.
+    void samples1Click(const Sample& sample);
     void save1Click();
     void namedsave1Click();
     void Exit1Click();

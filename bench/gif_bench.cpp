@@ -4,8 +4,8 @@
 // characters flat pictures (an exact palette), 1 pictures of many colours (giflib's
 // quantizer).
 #include "largest_script.h"
+#include "playback/animation_export.h"
 #include "playback/gif_encoder.h"
-#include "playback/gif_export.h"
 #include "playback/page_painter.h"
 #include "playback/picture_store.h"
 #include "playback/preview_session.h"
@@ -76,8 +76,8 @@ void BM_RenderAndEncodeFrames(benchmark::State& state) {
     auto encoder = std::make_unique<GifEncoder>(kPage);
     for (auto _ : state) {
         fixture.nextFrame(state, page);
-        // A file holds at most kMaxGifFrames; the next one starts afresh, as an export does.
-        if (encoder->frameCount() == kMaxGifFrames) {
+        // A file holds at most kMaxExportFrames; the next one starts afresh, as an export does.
+        if (encoder->frameCount() == kMaxExportFrames) {
             state.PauseTiming();
             encoder = std::make_unique<GifEncoder>(kPage);
             state.ResumeTiming();

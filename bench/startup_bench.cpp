@@ -6,8 +6,9 @@
 // the bare window's as a ratio.
 //
 // - BM_StartupSideBySide: warm start-ups in this process (fonts and styles already
-//   loaded): creating the window, showing it and letting it paint; every_form_ratio is the
-//   same for an editor that creates all its forms before showing the main window.
+//   loaded): creating the window, showing it and letting it paint; same_menus_ratio is the
+//   editor against a bare window whose menus hold the editor's items too, and
+//   every_form_ratio an editor that creates all its forms before showing the main window.
 // - BM_FreshProcessSideBySide: a fresh child process per start-up, from its start to its
 //   window shown and painted, timed by this process around the child's whole run (so the
 //   child's QApplication and its exit are included), and the peak resident memory
@@ -17,19 +18,24 @@
 #include "app/startup.h"
 #include "app/unit1_main_window.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <vector>
 
 namespace {
 
@@ -55,15 +61,60 @@ void startEditorWithEveryForm() {
     showAndSettle(forms.main());
 }
 
+// The items of the editor's menus, as plain text: what a bare window needs to build the
+// same menus.
+struct MenuItem {
+    QString text; // empty for a separator
+    QKeySequence shortcut;
+    bool enabled = true;
+};
+struct MenuOutline {
+    QString title;
+    std::vector<MenuItem> items;
+};
+
+std::vector<MenuOutline> OutlineOfEditorMenus() {
+    runivo::Forms forms;
+    std::vector<MenuOutline> outline;
+    for (QAction* menuAction : forms.main().menuBar()->actions()) {
+        MenuOutline menu{menuAction->text(), {}};
+        if (const QMenu* items = menuAction->menu())
+            for (const QAction* item : items->actions())
+                menu.items.push_back({item->isSeparator() ? QString() : item->text(),
+                                      item->shortcut(), item->isEnabled()});
+        outline.push_back(std::move(menu));
+    }
+    return outline;
+}
+
+// Filled before the side-by-side run, outside the timed starts.
+std::vector<MenuOutline> g_editorMenus;
+
 // The editor's main window at start-up as plain widgets: its title, its menu titles, its
-// three disabled buttons and its empty list box in the listing's face.
-void startBareWindow() {
+// three disabled buttons and its empty list box in the listing's face; with `items`, the
+// menus hold the editor's items too.
+void buildAndShowBareWindow(bool items) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Runivo"));
     auto* outer = new QVBoxLayout(&window);
     auto* menus = new QMenuBar(&window);
-    for (const char* title : {"ファイル", "編集", "環境設定", "スクリプト作成"})
-        menus->addMenu(QString::fromUtf8(title));
+    if (items) {
+        for (const MenuOutline& outline : g_editorMenus) {
+            QMenu* menu = menus->addMenu(outline.title);
+            for (const MenuItem& item : outline.items) {
+                if (item.text.isEmpty()) {
+                    menu->addSeparator();
+                    continue;
+                }
+                QAction* action = menu->addAction(item.text);
+                action->setShortcut(item.shortcut);
+                action->setEnabled(item.enabled);
+            }
+        }
+    } else {
+        for (const char* title : {"ファイル", "編集", "環境設定", "スクリプト作成"})
+            menus->addMenu(QString::fromUtf8(title));
+    }
     outer->setMenuBar(menus);
     auto* row = new QHBoxLayout;
     outer->addLayout(row);
@@ -82,23 +133,46 @@ void startBareWindow() {
     showAndSettle(window);
 }
 
+void startBareWindow() {
+    buildAndShowBareWindow(false);
+}
+
+void startBareWindowWithTheEditorsMenus() {
+    buildAndShowBareWindow(true);
+}
+
 double millisecondsOf(void (*start)()) {
     const auto begin = Clock::now();
     start();
     return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
 }
 
+// time_ratio is against the bare window with the menu titles alone; same_menus_ratio against
+// the bare window whose menus hold the editor's items as well (their texts, shortcuts and
+// separators), which is what the editor's menu bar has to build.
 void BM_StartupSideBySide(benchmark::State& state) {
-    double editorMs = 0, bareMs = 0, everyFormMs = 0;
+    if (g_editorMenus.empty())
+        g_editorMenus = OutlineOfEditorMenus();
+    // A start right after the every-form start is slower, whichever it is (the memory that
+    // start gave back is taken again page by page), so the order turns round by one at
+    // every iteration and each start follows each of the others as often.
+    constexpr std::array<void (*)(), 4> kStarts = {
+        startEditor, startBareWindow, startBareWindowWithTheEditorsMenus, startEditorWithEveryForm};
+    std::array<double, 4> ms{};
+    std::size_t turn = 0;
     for (auto _ : state) {
-        editorMs += millisecondsOf(startEditor);
-        bareMs += millisecondsOf(startBareWindow);
-        everyFormMs += millisecondsOf(startEditorWithEveryForm);
+        for (std::size_t k = 0; k < kStarts.size(); ++k) {
+            const std::size_t which = (turn + k) % kStarts.size();
+            ms[which] += millisecondsOf(kStarts[which]);
+        }
+        ++turn;
     }
     const auto n = static_cast<double>(state.iterations());
+    const auto [editorMs, bareMs, sameMenusMs, everyFormMs] = ms;
     state.counters["editor_ms"] = editorMs / n;
     state.counters["bare_ms"] = bareMs / n;
     state.counters["time_ratio"] = editorMs / bareMs;
+    state.counters["same_menus_ratio"] = editorMs / sameMenusMs;
     state.counters["every_form_ratio"] = everyFormMs / bareMs;
 }
 BENCHMARK(BM_StartupSideBySide)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -158,9 +232,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const char* child = nullptr;
-    for (int i = 1; i < argc; ++i)
+    int starts = 1;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--child=", 8) == 0)
             child = argv[i] + 8;
+        // For a profiler: the child starts its window this many times, so that the cost of
+        // one warm start is the difference between two runs of different counts.
+        if (std::strncmp(argv[i], "--starts=", 9) == 0)
+            starts = std::atoi(argv[i] + 9);
+    }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     // The translations and the icon are part of a real start-up; the bare window goes
@@ -169,10 +249,18 @@ int main(int argc, char** argv) {
     if (editor)
         runivo::PrepareApplication(app);
     if (child) {
-        if (editor)
-            startEditor();
-        else
-            startBareWindow();
+        // "bare-menus" reads the editor's menus once, before its starts.
+        const bool sameMenus = std::strcmp(child, "bare-menus") == 0;
+        if (sameMenus)
+            g_editorMenus = OutlineOfEditorMenus();
+        for (int i = 0; i < starts; ++i) {
+            if (editor)
+                startEditor();
+            else if (sameMenus)
+                startBareWindowWithTheEditorsMenus();
+            else
+                startBareWindow();
+        }
         std::printf("%ld\n", peakKiB());
         return 0;
     }

@@ -2,12 +2,33 @@
 # Test helpers: every *_test.cpp of a folder is picked up without editing a list.
 include(GoogleTest)
 
-# Test files say by their suffix what they are: *_gtest.cpp are GoogleTest, *_test.cpp Qt Test.
+# A test file is named for what it tests. Which framework it uses is read from the file
+# itself: a Qt Test file has a line that starts with QTEST_MAIN (or its GUI-less or
+# application-less form); every other test file is GoogleTest.
+function(runivo_test_sources out_gtest out_qtest)
+  file(GLOB stale CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gtest.cpp)
+  if(stale)
+    message(FATAL_ERROR "Test files end in _test.cpp whatever their framework: rename ${stale}")
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  set(gtest_sources "")
+  set(qtest_sources "")
+  foreach(source ${sources})
+    file(STRINGS ${source} qtest_main REGEX "^QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+    if(qtest_main)
+      list(APPEND qtest_sources ${source})
+    else()
+      list(APPEND gtest_sources ${source})
+    endif()
+  endforeach()
+  set(${out_gtest} ${gtest_sources} PARENT_SCOPE)
+  set(${out_qtest} ${qtest_sources} PARENT_SCOPE)
+endfunction()
 
-# One GoogleTest executable from all *_gtest.cpp files of the calling folder.
+# One GoogleTest executable from all GoogleTest files of the calling folder.
 function(runivo_gtest_folder name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_gtest.cpp)
+  runivo_test_sources(sources qtest_sources)
   if(NOT sources)
     return()
   endif()
@@ -17,14 +38,16 @@ function(runivo_gtest_folder name)
   target_compile_definitions(${name} PRIVATE RUNIVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  # A parameterised case is named by its suite's name generator; the parameter's printed
+  # value (raw bytes for a struct) stays out of the test's name.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# One Qt Test executable per *_test.cpp of the calling folder, on the offscreen platform.
+# One Qt Test executable per Qt Test file of the calling folder, on the offscreen platform.
 function(runivo_qtest_each prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  runivo_test_sources(gtest_sources sources)
   foreach(source ${sources})
     get_filename_component(stem ${source} NAME_WE)
     set(target ${prefix}_${stem})

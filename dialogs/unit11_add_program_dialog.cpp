@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unit11_add_program_dialog.h"
 
-#include "dialogs/action_choice.h"
 #include "dialogs/dialog_support.h"
 #include "ui_unit11_add_program_dialog.h"
 
@@ -24,13 +23,14 @@ Taddprogramdialog::Taddprogramdialog(QWidget* parent)
 
 Taddprogramdialog::~Taddprogramdialog() = default;
 
-void Taddprogramdialog::beginEdit(const EventRecord& record) {
-    m_listed = MissingActions(record);
+void Taddprogramdialog::beginEdit(const std::vector<ActionItem>& items) {
+    m_listed.clear();
     m_ui->ListBox1->clear();
-    for (ActionKind kind : m_listed) {
-        const std::string_view text = ActionItemText(kind);
+    for (const ActionItem& listed : items) {
+        m_listed.push_back(listed.kind);
         auto* item = new QListWidgetItem(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), m_ui->ListBox1);
+            QString::fromUtf8(listed.text.data(), static_cast<qsizetype>(listed.text.size())),
+            m_ui->ListBox1);
         item->setSizeHint(QSize(0, kItemHeight));
     }
     m_ui->ListBox1->setCurrentRow(-1);
@@ -47,21 +47,14 @@ std::optional<ActionKind> Taddprogramdialog::chosenAction() const {
     return m_listed[static_cast<std::size_t>(row)];
 }
 
-bool Taddprogramdialog::ChooseAction(EventRecord& record, std::uint16_t frameTiming,
-                                     std::int16_t initialWidth, std::int16_t initialHeight) {
-    beginEdit(record);
+std::optional<ActionKind> Taddprogramdialog::PickAction(const std::vector<ActionItem>& items) {
+    beginEdit(items);
     const bool accepted = RunCentred(*this) == QDialog::Accepted;
-    return writeBack(accepted, record, frameTiming, initialWidth, initialHeight);
+    return writeBack(accepted);
 }
 
-bool Taddprogramdialog::writeBack(bool accepted, EventRecord& record, std::uint16_t frameTiming,
-                                  std::int16_t initialWidth, std::int16_t initialHeight) const {
-    if (!accepted)
-        return false;
-    const std::optional<ActionKind> kind = chosenAction();
-    if (kind && m_dialogs)
-        AddActionThroughDialog(*kind, record, frameTiming, initialWidth, initialHeight, *m_dialogs);
-    return true;
+std::optional<ActionKind> Taddprogramdialog::writeBack(bool accepted) const {
+    return accepted ? chosenAction() : std::nullopt;
 }
 
 // A double click ends the chooser exactly as OK does.

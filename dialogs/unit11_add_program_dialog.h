@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/entry_operations.h"
-#include "model/anime_script.h"
+#include "editing/entry_operations.h"
 
 #include <memory>
 #include <optional>
@@ -15,7 +14,8 @@ class Taddprogramdialog;
 
 namespace runivo {
 
-// The action chooser: lists the actions an event lacks and opens the chosen one's dialog.
+// The action chooser: lists the actions it is given and returns the one chosen; what the
+// choice then opens is the caller's business.
 class Taddprogramdialog : public QDialog {
     Q_OBJECT
 
@@ -23,17 +23,12 @@ class Taddprogramdialog : public QDialog {
     explicit Taddprogramdialog(QWidget* parent = nullptr);
     ~Taddprogramdialog() override;
 
-    // The dialogs that add a chosen action; set once the forms exist.
-    void setFollowOnDialogs(EntryOperations* dialogs) { m_dialogs = dialogs; }
+    std::optional<ActionKind> PickAction(const std::vector<ActionItem>& items);
 
-    bool ChooseAction(EventRecord& record, std::uint16_t frameTiming, std::int16_t initialWidth,
-                      std::int16_t initialHeight);
-
-    // The two halves of ChooseAction around the modal run: fill the list; then, after OK,
-    // add the chosen action through its dialog. writeBack returns ChooseAction's result.
-    void beginEdit(const EventRecord& record);
-    bool writeBack(bool accepted, EventRecord& record, std::uint16_t frameTiming,
-                   std::int16_t initialWidth, std::int16_t initialHeight) const;
+    // The two halves of PickAction around the modal run: fill the list; then, after OK, the
+    // chosen action. writeBack returns PickAction's result.
+    void beginEdit(const std::vector<ActionItem>& items);
+    std::optional<ActionKind> writeBack(bool accepted) const;
     std::optional<ActionKind> chosenAction() const;
 
   protected:
@@ -45,7 +40,6 @@ class Taddprogramdialog : public QDialog {
   private:
     std::unique_ptr<Ui::Taddprogramdialog> m_ui;
     std::vector<ActionKind> m_listed;
-    EntryOperations* m_dialogs = nullptr;
 };
 
 } // namespace runivo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editing/entry_operations.h"
+
 #include <cstdint>
 #include <functional>
 #include <QPoint>
@@ -15,14 +17,6 @@ namespace runivo {
 
 class GridImage;
 class GridRuler;
-
-// What the speed and acceleration dialogs return: the axes switched on, and whether the
-// user ended with OK (useX and useY mean nothing otherwise).
-struct AxisEditResult {
-    bool useX = false;
-    bool useY = false;
-    bool accepted = false;
-};
 
 // The grid picker shared by the speed and acceleration dialogs: a vector set by dragging
 // on a 257 x 257 image whose centre is the origin, a ruler for the grid spacing, and one

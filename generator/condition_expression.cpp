@@ -8,6 +8,9 @@ namespace runivo {
 
 namespace {
 
+constexpr std::string_view kAllConditions = "&&";
+constexpr std::string_view kAnyCondition = "||";
+
 std::string_view VariableName(std::uint8_t code) {
     switch (code) {
     case ConditionVariable::CharacterX:
@@ -46,20 +49,30 @@ std::string_view OperatorText(std::uint8_t code) {
 
 } // namespace
 
-void AppendConditionExpression(std::string& out, const EventRecord& record, int k) {
-    const std::size_t start = out.size();
+void AppendConditionExpression(std::string& out, const EventRecord& record, int k,
+                               ConditionValueStarts* valueStarts) {
+    if (valueStarts != nullptr)
+        valueStarts->fill(std::string::npos);
+    const bool counted = record.runCount != 0;
+    if (counted)
+        out += '(';
+    // The listing reads anything but "&&" as "any condition", so the program does too, and
+    // no text of the file stands between two rows.
+    const std::string_view combinator =
+        record.combinator == kAllConditions ? kAllConditions : kAnyCondition;
     for (std::size_t r = 0; r < record.conditions.size(); ++r) {
         const Condition& row = record.conditions[r];
         if (!row.inUse())
             break;
         if (r > 0)
-            out += record.combinator.view();
+            out += combinator;
         out += VariableName(row.variable);
         out += OperatorText(row.comparison);
+        if (valueStarts != nullptr)
+            (*valueStarts)[r] = out.size();
         AppendValueText(out, row.value.view());
     }
-    if (record.runCount != 0) {
-        out.insert(start, 1, '(');
+    if (counted) {
         out += ")&&evc[";
         AppendInt(out, k - 1);
         out += "]<";

@@ -15,10 +15,14 @@ namespace runivo {
 
 namespace {
 
-// Builds one line at a time in a reused buffer and moves a copy of it into the list.
+// Builds one line at a time in a reused buffer and moves a copy of it into the list; notes
+// where each field of the script begins, for the check of the finished lines.
 class LineWriter {
   public:
-    explicit LineWriter(std::vector<std::string>& lines) : m_lines(lines) { m_line.reserve(256); }
+    LineWriter(std::vector<std::string>& lines, std::vector<FieldInProgram>& fields)
+        : m_lines(lines), m_fields(fields) {
+        m_line.reserve(256);
+    }
 
     LineWriter& operator<<(std::string_view text) {
         m_line += text;
@@ -38,6 +42,12 @@ class LineWriter {
     }
     std::string& buffer() { return m_line; }
 
+    // The field's text begins at `offset` of the current line (by default where it ends).
+    void field(const ExpressionField& field, std::size_t offset = std::string::npos) {
+        m_fields.push_back(
+            {m_lines.size(), offset == std::string::npos ? m_line.size() : offset, field});
+    }
+
     void end() {
         m_lines.push_back(m_line);
         m_line.clear();
@@ -49,11 +59,14 @@ class LineWriter {
 
   private:
     std::vector<std::string>& m_lines;
+    std::vector<FieldInProgram>& m_fields;
     std::string m_line;
 };
 
-void WritePosition(LineWriter& out, const char* prefix, std::string_view text) {
+void WritePosition(LineWriter& out, const char* prefix, std::string_view text,
+                   const ExpressionField& field) {
     out << prefix;
+    out.field(field);
     AppendValueText(out.buffer(), text);
     out << ';';
     out.end();
@@ -140,8 +153,8 @@ void WriteBoot(LineWriter& out, const AnimeScript& script,
         out.line("    h = (document.compatMode == \"CSS1Compat\" ? document.documentElement : "
                  "document.body).clientHeight;");
     }
-    WritePosition(out, "    x = ", start.posX.view());
-    WritePosition(out, "    y = ", start.posY.view());
+    WritePosition(out, "    x = ", start.posX.view(), {0, ExpressionField::Kind::PositionX});
+    WritePosition(out, "    y = ", start.posY.view(), {0, ExpressionField::Kind::PositionY});
     WriteNumber(out, "    vx = ", start.speedX);
     WriteNumber(out, "    vy = ", start.speedY);
     WriteNumber(out, "    ax = ", start.accelX);
@@ -166,6 +179,7 @@ void WriteBoot(LineWriter& out, const AnimeScript& script,
     out.end();
     out.line("      pic[i] = new Image;");
     out.line("    }");
+    // A name needs no place in the markup check: its literal holds no "<" at all.
     for (unsigned j = 0; j < n; ++j) {
         out << "    pic[" << j << "].src = \"";
         AppendPictureNameLiteral(out.buffer(), pictures[j]);
@@ -210,12 +224,16 @@ void WriteEvent(LineWriter& out, const EventRecord& e, int k, unsigned startInde
     if (k >= 2)
         out.line("  else");
     out << "  if(";
-    AppendConditionExpression(out.buffer(), e, k);
+    ConditionValueStarts valueStarts;
+    AppendConditionExpression(out.buffer(), e, k, &valueStarts);
+    for (std::size_t r = 0; r < valueStarts.size(); ++r)
+        if (valueStarts[r] != std::string::npos)
+            out.field({k, ExpressionField::Kind::ConditionValue, r}, valueStarts[r]);
     out << "){";
     out.end();
     if (e.hasMove) {
-        WritePosition(out, "    x = ", e.posX.view());
-        WritePosition(out, "    y = ", e.posY.view());
+        WritePosition(out, "    x = ", e.posX.view(), {k, ExpressionField::Kind::PositionX});
+        WritePosition(out, "    y = ", e.posY.view(), {k, ExpressionField::Kind::PositionY});
     }
     if (e.hasSpeedX)
         WriteNumber(out, "    vx = ", e.speedX);
@@ -287,13 +305,12 @@ void WriteFrame(LineWriter& out, const AnimeScript& script,
 Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines, Dialect dialect) {
     if (script.eventCount > kMaxEvents)
         return RefusalStatus(kTooManyEventsMessage);
-    if (std::string where = MarkupInExpressions(script); !where.empty())
-        return RefusalStatus(where + kMarkupInExpressionMessage);
     const std::size_t lastRecord = script.eventCount;
-    for (std::size_t i = 0; i <= lastRecord; ++i) {
+    Status pictureRefusal;
+    for (std::size_t i = 0; i <= lastRecord && pictureRefusal.ok(); ++i) {
         const EventRecord& record = script.records[i];
         if ((i == 0 || record.hasCharacter) && record.images.empty())
-            return RefusalStatus(kNoCharacterMessage);
+            pictureRefusal = RefusalStatus(kNoCharacterMessage);
     }
 
     // The picture table: every list of records 0..eventCount end to end, in record order.
@@ -302,9 +319,9 @@ Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines
     for (std::size_t i = 0; i <= lastRecord; ++i) {
         startIndexes[i] = static_cast<unsigned>(total);
         total += script.records[i].images.size();
-        if (total > kMaxPictures)
-            return RefusalStatus(kTooManyPicturesMessage);
     }
+    if (total > kMaxPictures && pictureRefusal.ok())
+        pictureRefusal = RefusalStatus(kTooManyPicturesMessage);
     std::vector<std::string_view> pictures;
     pictures.reserve(total);
     for (std::size_t i = 0; i <= lastRecord; ++i)
@@ -314,15 +331,26 @@ Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines
     const std::string pictureId =
         dialect == Dialect::Current ? PictureElementId(script) : std::string();
 
-    // Nothing can fail from here on, so the lines go straight into the caller's list.
+    // The lines go straight into the caller's list and are taken back on a refusal.
+    const std::size_t firstLine = lines.size();
     lines.reserve(lines.size() + 64 + total + 20 * lastRecord);
-    LineWriter out(lines);
+    std::vector<FieldInProgram> fields;
+    fields.reserve(2 + 6 * lastRecord);
+    LineWriter out(lines, fields);
     WriteHeader(out, dialect);
     WriteBoot(out, script, pictures, dialect, pictureId);
     WriteWait(out, script, static_cast<unsigned>(total), dialect);
     WriteFrame(out, script, startIndexes, dialect);
     WriteTrailer(out, dialect);
-    return {};
+
+    // Markers are looked for in the lines as the page will hold them, so that no texts can
+    // join into one there; a marker is named rather than a missing or surplus picture.
+    Status status = pictureRefusal;
+    if (std::string where = MarkupInProgram(lines, fields); !where.empty())
+        status = RefusalStatus(where + kMarkupInExpressionMessage);
+    if (!status.ok())
+        lines.resize(firstLine);
+    return status;
 }
 
 std::string PictureElementId(const AnimeScript& script) {

@@ -10,6 +10,8 @@ constexpr char kPasteHint[] =
     "<!-- \216\237\202\314\215s\202\360body\202\314\223\340\221\244\202\311\203R\203s\201[\202\265"
     "\202\304\201A\202\261\202\314\215s\202\306\216\237\202\314\215s\202\315\215\355\217\234\202"
     "\265\202\304\211\272\202\263\202\242\201B>";
+constexpr char kShiftJisDeclaration[] =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=Shift_JIS\">";
 constexpr char kPictureElement[] =
     "<img width=1 height=1 name=\"cImg\" style=\"position:absolute;display:none;\">";
 
@@ -34,13 +36,6 @@ std::string PictureElement(Dialect dialect, std::string_view pictureId) {
 
 } // namespace
 
-std::string OutputFolder(std::string_view fileName, std::string_view executablePath) {
-    const std::string_view source = fileName.empty() ? executablePath : fileName;
-    const std::size_t slash = source.rfind('/');
-    return slash == std::string_view::npos ? std::string()
-                                           : std::string(source.substr(0, slash + 1));
-}
-
 Lines ClipboardLines(const Lines& program, Dialect dialect, std::string_view pictureId) {
     Lines lines;
     lines.reserve(program.size() + 2);
@@ -52,9 +47,12 @@ Lines ClipboardLines(const Lines& program, Dialect dialect, std::string_view pic
 
 Lines NewPageLines(const Lines& program, Dialect dialect, std::string_view pictureId) {
     if (dialect == Dialect::Exact) {
-        Lines lines{
-            "<html>",        "<head>", "<title></title>", "</head>", "<body onLoad=\"boot()\">",
-            kPictureElement, "",       "</body>"};
+        // The program's bytes are code page 932; the declaration, the template's own, makes
+        // a browser read them so rather than as windows-1252, where the second byte of many
+        // a double-byte character in a picture name would be a backslash.
+        Lines lines{"<html>",          "<head>",  kShiftJisDeclaration,
+                    "<title></title>", "</head>", "<body onLoad=\"boot()\">",
+                    kPictureElement,   "",        "</body>"};
         lines.reserve(lines.size() + program.size() + 1);
         lines.insert(lines.end(), program.begin(), program.end());
         lines.emplace_back("</html>");

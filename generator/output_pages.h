@@ -11,20 +11,13 @@ namespace runivo {
 
 using Lines = std::vector<std::string>;
 
-// The folder that output files (the pages, the preview's pictures, exported pictures) go
-// to: the script file's own folder, or the executable's folder for an untitled script.
-// Both paths are the file system's bytes, where "/" is the only separator and "\" and ":"
-// are ordinary characters of a name; the folder is the path up to and including its last
-// "/", so that file names are appended to it directly (empty for a bare name: the working
-// folder).
-std::string OutputFolder(std::string_view fileName, std::string_view executablePath);
-
 // The clipboard text's lines: the program, the paste hint, the picture element. The current
 // program's element carries `pictureId`, the id the program looks up (PictureElementId).
 Lines ClipboardLines(const Lines& program, Dialect dialect = Dialect::Exact,
                      std::string_view pictureId = {});
-// newpage.htm. Exact: the eight opening lines, the program, "</html>". Current: a page in
-// UTF-8 (the caller writes it so) whose body holds the picture element and the program.
+// newpage.htm. Exact: the nine opening lines (the head declares Shift_JIS, as the test
+// page's template does), the program, "</html>". Current: a page in UTF-8 (the caller
+// writes it so) whose body holds the picture element and the program.
 Lines NewPageLines(const Lines& program, Dialect dialect = Dialect::Exact,
                    std::string_view pictureId = {});
 // testpage.htm: the template's lines, the program, "</html>".

@@ -2,28 +2,28 @@
 #include "picture_name.h"
 
 #include "model/cp932.h"
+#include "shift_jis_pairs.h"
 
 namespace runivo {
-
-namespace {
-
-constexpr bool IsTrailByte(unsigned char b) {
-    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
-}
-
-} // namespace
 
 void AppendPictureNameLiteral(std::string& out, std::string_view name) {
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
-        if (cp932::IsLeadByte(static_cast<unsigned char>(c))) {
-            if (i + 1 < name.size() && IsTrailByte(static_cast<unsigned char>(name[i + 1]))) {
+        const auto lead = static_cast<unsigned char>(c);
+        if (cp932::IsLeadByte(lead)) {
+            const unsigned char trail =
+                i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+            if (ShiftJisReadsPair(lead, trail)) {
                 out += c;
                 out += name[++i];
             } else {
-                // A lead byte that starts no character would join the browser's reading of
-                // whatever follows, an escape's backslash or the closing quote included.
+                // A pair the browser has no character for, or a lead byte that starts
+                // none, would join the browser's reading of what follows: its second byte
+                // may be read as a backslash, or the escape's backslash or the closing
+                // quote as its second byte.
                 out += '?';
+                if (cp932::IsTrailByte(trail))
+                    ++i;
             }
             continue;
         }
@@ -49,5 +49,4 @@ void AppendPictureNameLiteral(std::string& out, std::string_view name) {
         }
     }
 }
-
 } // namespace runivo

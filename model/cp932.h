@@ -16,6 +16,11 @@ constexpr bool IsLeadByte(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
+// A byte that may follow a lead byte as the second byte of its character.
+constexpr bool IsTrailByte(unsigned char b) {
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
 // Length of the longest prefix of `text` that is at most `limit` bytes and ends on a
 // character boundary, so that a cut never leaves a lone lead byte behind.
 std::size_t WholeCharPrefixLength(std::string_view text, std::size_t limit);

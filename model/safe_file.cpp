@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,18 +87,47 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// In a folder that everyone may write and that has the sticky bit (such as /tmp), a link is
+// followed only when it is the user's own or the folder owner's, as the kernel follows links
+// in such folders: another user's link planted there must not point a save at a file of the
+// user's that the planter could not write.
+bool MayFollowLink(const std::string& link, const struct stat& linkInfo) {
+    struct stat folder {};
+    if (::stat(FolderOf(link).c_str(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || linkInfo.st_uid == ::geteuid() || linkInfo.st_uid == folder.st_uid;
+}
+
 // Where the bytes really go: a symbolic link is followed, so that saving replaces the file
-// it points to rather than the link. A link to nothing is replaced as it always was.
-std::string ResolvedTarget(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            std::string target(resolved);
-            std::free(resolved);
-            return target;
+// it points to rather than the link; a link to nothing is replaced as it always was. Each
+// link is followed itself, so that each meets the rule above.
+StepStatus ResolveTarget(const std::string& path, std::string& target) {
+    constexpr int kMaxLinks = 40; // as many as the kernel follows in one path
+    std::string current = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            target = path; // a chain that ends in nothing: the first link itself is replaced
+            return {};
         }
+        if (!S_ISLNK(info.st_mode)) {
+            target = std::move(current);
+            return {};
+        }
+        if (links == kMaxLinks)
+            return CreateError(StatusFromErrno(ELOOP));
+        if (!MayFollowLink(current, info))
+            return CreateError(StatusFromErrno(EACCES));
+        std::string next(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(current.c_str(), next.data(), next.size());
+        if (length < 0)
+            return CreateError(LastError());
+        next.resize(static_cast<std::size_t>(length));
+        if (next.empty() || next.front() != '/')
+            next = FolderOf(current) + '/' + next;
+        current = std::move(next);
     }
-    return path;
 }
 
 // The hidden name used while a new file is put in place: short, so that a target name at
@@ -144,10 +173,30 @@ void SyncFolder(int folder) {
         ::fsync(handle.get());
 }
 
+// Makes room for a file's new length beyond its present end before any of its bytes
+// change, so that a full disk or a file size limit refuses a save in place while the old
+// text is still whole. A failure takes back whatever part was reserved.
+Status Reserve(int fd, off_t present, off_t wanted) {
+    if (wanted <= present)
+        return {};
+    int error = 0;
+    while (::fallocate(fd, 0, present, wanted - present) != 0 && (error = errno) == EINTR)
+        error = 0;
+    // File systems without it get the C library's way, which writes the new blocks.
+    if (error == EOPNOTSUPP)
+        error = ::posix_fallocate(fd, present, wanted - present);
+    if (error == 0)
+        return {};
+    [[maybe_unused]] const int restored = ::ftruncate(fd, present);
+    return StatusFromErrno(error);
+}
+
 // Writes over the existing file itself: the only way when its folder takes no new file.
+// The name is the file itself, its links already followed: a link put in its place since
+// then is not followed.
 StepStatus WriteInPlace(int folder, const std::string& name, std::string_view bytes) {
     FileDescriptor file(
-        ::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        ::openat(folder, name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (!file.valid())
         return CreateError(LastError());
     struct stat info {};
@@ -155,6 +204,9 @@ StepStatus WriteInPlace(int folder, const std::string& name, std::string_view by
         return CreateError(LastError());
     if (!S_ISREG(info.st_mode))
         return CreateError(StatusFromErrno(EACCES));
+    if (Status reserved = Reserve(file.get(), info.st_size, static_cast<off_t>(bytes.size()));
+        !reserved.ok())
+        return WriteError(std::move(reserved));
     Status status = WriteFully(file.get(), bytes);
     if (status.ok() && ::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
         status = LastError();
@@ -241,7 +293,9 @@ StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view b
 StepStatus WriteSafely(const std::string& path, std::string_view bytes, TemporaryFile temporary) {
     if (path.empty())
         return CreateError(StatusFromErrno(EINVAL));
-    const std::string target = ResolvedTarget(path);
+    std::string target;
+    if (StepStatus resolved = ResolveTarget(path, target); !resolved.status.ok())
+        return resolved;
     const std::string name = NameOf(target);
     if (name.empty())
         return CreateError(StatusFromErrno(EISDIR));

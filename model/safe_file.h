@@ -20,12 +20,16 @@ enum class WriteStep { Create, Write };
 // cannot create unnamed files, to a hidden file of a fixed name that the next save of the
 // same target clears away.
 //
-// - A symbolic link is followed: the file it points to is replaced, the link stays.
+// - A symbolic link is followed: the file it points to is replaced, the link stays. In a
+//   folder that everyone may write and that has the sticky bit (such as /tmp), only a link
+//   of the user's own or of the folder's owner is followed, as the kernel follows links
+//   there; any other is refused with the access-denied message and left alone.
 // - An existing target keeps its permission bits (and, where the user may, its owner).
 // - An existing target that is not a regular file, or that the user may not write, is
 //   refused with the access-denied message and left alone.
 // - A writable file in a folder the user may not write is written in place, since no file
-//   can be created beside it.
+//   can be created beside it. Its new length is reserved before the first byte changes, so
+//   that a full disk or a file size limit refuses the save and leaves the file as it was.
 Status WriteFileSafely(const std::string& path, std::string_view bytes);
 // The same, also telling which step failed.
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep);

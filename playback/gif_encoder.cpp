@@ -16,13 +16,23 @@ constexpr int kMaxColours = 256;
 constexpr unsigned char kLoopForever[] = {1, 0, 0}; // sub-block 1, loop count 0 (little-endian)
 constexpr char kLoopApplication[] = "NETSCAPE2.0";
 
+// A pixel of a transparent frame that is less than half opaque shows what lies under it.
+constexpr int kOpaqueFrom = 128;
+// Its key in the colour look-up: no opaque colour has any of the alpha bits.
+constexpr QRgb kTransparentKey = 0xFF000000u;
+
 struct Palette {
     std::array<GifColorType, kMaxColours> colours{};
     int size = 0;
+    int transparent = NO_TRANSPARENT_COLOR; // the index that shows through, if any
 };
 
+QRgb ColourKey(QRgb pixel, bool transparent) {
+    return transparent && qAlpha(pixel) < kOpaqueFrom ? kTransparentKey : pixel & RGB_MASK;
+}
+
 // The rectangle's own colours and each pixel's index, or false when it has more than 256.
-bool ExactPalette(const QImage& frame, const QRect& rect, Palette& palette,
+bool ExactPalette(const QImage& frame, const QRect& rect, bool transparent, Palette& palette,
                   std::vector<GifByteType>& indexes) {
     std::unordered_map<QRgb, GifByteType> known;
     known.reserve(2 * kMaxColours);
@@ -33,7 +43,7 @@ bool ExactPalette(const QImage& frame, const QRect& rect, Palette& palette,
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
         for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb colour = row[x] & RGB_MASK;
+            const QRgb colour = ColourKey(row[x], transparent);
             // Pages are mostly runs of one colour: spare the look-up for them.
             if (!haveLast || colour != last) {
                 const auto found = known.find(colour);
@@ -43,6 +53,8 @@ bool ExactPalette(const QImage& frame, const QRect& rect, Palette& palette,
                     if (palette.size == kMaxColours)
                         return false;
                     lastIndex = static_cast<GifByteType>(palette.size);
+                    if (colour == kTransparentKey)
+                        palette.transparent = palette.size;
                     palette.colours[static_cast<std::size_t>(palette.size++)] = {
                         static_cast<GifByteType>(qRed(colour)),
                         static_cast<GifByteType>(qGreen(colour)),
@@ -58,27 +70,55 @@ bool ExactPalette(const QImage& frame, const QRect& rect, Palette& palette,
     return true;
 }
 
-// giflib's median cut to at most 256 colours; false when it runs out of memory.
-bool QuantizedPalette(const QImage& frame, const QRect& rect, Palette& palette,
+// giflib's median cut to at most 256 colours (255 and the transparent one in a transparent
+// frame); false when it runs out of memory.
+bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, Palette& palette,
                       std::vector<GifByteType>& indexes) {
-    const std::size_t count = indexes.size();
-    std::vector<GifByteType> red(count), green(count), blue(count);
-    std::size_t i = 0;
+    // Only the opaque pixels are quantized, in a row of their own.
+    std::vector<GifByteType> red, green, blue;
+    std::vector<bool> opaque;
+    opaque.reserve(indexes.size());
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x, ++i) {
-            red[i] = static_cast<GifByteType>(qRed(row[x]));
-            green[i] = static_cast<GifByteType>(qGreen(row[x]));
-            blue[i] = static_cast<GifByteType>(qBlue(row[x]));
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            opaque.push_back(ColourKey(row[x], transparent) != kTransparentKey);
+            if (!opaque.back())
+                continue;
+            red.push_back(static_cast<GifByteType>(qRed(row[x])));
+            green.push_back(static_cast<GifByteType>(qGreen(row[x])));
+            blue.push_back(static_cast<GifByteType>(qBlue(row[x])));
         }
     }
-    int size = kMaxColours;
-    if (GifQuantizeBuffer(static_cast<unsigned>(rect.width()), static_cast<unsigned>(rect.height()),
-                          &size, red.data(), green.data(), blue.data(), indexes.data(),
-                          palette.colours.data()) == GIF_ERROR)
+    const bool anyTransparent = red.size() < indexes.size();
+    int size = anyTransparent ? kMaxColours - 1 : kMaxColours;
+    std::vector<GifByteType> opaqueIndexes(red.size());
+    if (!red.empty() &&
+        GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &size, red.data(), green.data(),
+                          blue.data(), opaqueIndexes.data(), palette.colours.data()) == GIF_ERROR)
         return false;
-    palette.size = size;
+    palette.size = red.empty() ? 0 : size;
+    if (anyTransparent)
+        palette.transparent = palette.size++;
+    auto next = opaqueIndexes.begin();
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        indexes[i] = opaque[i] ? *next++ : static_cast<GifByteType>(palette.transparent);
     return true;
+}
+
+// The smallest rectangle holding every pixel at least half opaque; empty when none is.
+QRect OpaqueRect(const QImage& frame) {
+    int left = frame.width(), right = -1, top = frame.height(), bottom = -1;
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        for (int x = 0; x < frame.width(); ++x)
+            if (qAlpha(row[x]) >= kOpaqueFrom) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 // The smallest rectangle holding every pixel in which the two pictures differ; empty when
@@ -116,7 +156,8 @@ QRect ChangedRect(const QImage& before, const QImage& after) {
 
 } // namespace
 
-GifEncoder::GifEncoder(QSize screen) : m_screen(screen.expandedTo(QSize(1, 1))) {
+GifEncoder::GifEncoder(QSize screen, bool transparent)
+    : m_screen(screen.expandedTo(QSize(1, 1))), m_transparent(transparent) {
     int error = E_GIF_SUCCEEDED;
     m_gif = EGifOpen(this, &GifEncoder::append, &error);
     if (!m_gif) {
@@ -159,6 +200,17 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
         return Status{StatusKind::Error, "GIFファイルはもう閉じています"};
     if (frame.size() != m_screen)
         return Status{StatusKind::Error, "GIFのコマの大きさが画面と違います"};
+    if (m_transparent) {
+        const QImage picture = frame.convertToFormat(QImage::Format_ARGB32);
+        QRect rect = OpaqueRect(picture);
+        // A frame with nothing to show still takes its time: one pixel that shows through.
+        if (rect.isEmpty())
+            rect = QRect(0, 0, 1, 1);
+        const Status status = putRectangle(picture, rect, delay);
+        if (status.ok())
+            ++m_frames;
+        return status;
+    }
     const QImage picture = frame.convertToFormat(QImage::Format_RGB32);
     QRect rect = m_previous.isNull() ? picture.rect() : ChangedRect(m_previous, picture);
     // A frame that changes nothing still takes its time: one pixel, as it was.
@@ -182,25 +234,26 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
 }
 
 Status GifEncoder::putRectangle(const QImage& frame, const QRect& rect, int delay) {
+    Palette palette;
+    std::vector<GifByteType> indexes(static_cast<std::size_t>(rect.width()) *
+                                     static_cast<std::size_t>(rect.height()));
+    if (!ExactPalette(frame, rect, m_transparent, palette, indexes)) {
+        palette = Palette();
+        if (!QuantizedPalette(frame, rect, m_transparent, palette, indexes))
+            return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
+    }
+
     GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
+    // A transparent frame's rectangle is cleared to show through before the next is drawn.
+    control.DisposalMode = m_transparent ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
     control.UserInputFlag = false;
     control.DelayTime = std::clamp(delay, 0, 0xFFFF);
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    control.TransparentColor = palette.transparent;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, int(sizeof extension), extension) ==
         GIF_ERROR)
         return failure(m_gif->Error);
-
-    Palette palette;
-    std::vector<GifByteType> indexes(static_cast<std::size_t>(rect.width()) *
-                                     static_cast<std::size_t>(rect.height()));
-    if (!ExactPalette(frame, rect, palette, indexes)) {
-        palette = Palette();
-        if (!QuantizedPalette(frame, rect, palette, indexes))
-            return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
-    }
     // A colour map has a power of two entries, at least two.
     const int bits = std::max(1, GifBitSize(palette.size));
     ColorMapObject* map = GifMakeMapObject(1 << bits, palette.colours.data());

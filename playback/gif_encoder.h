@@ -15,9 +15,14 @@ namespace runivo {
 // screen's size; each stores only the rectangle that changed since the previous frame, drawn
 // over it, so a character moving on a still page costs little. A rectangle of at most 256
 // colours keeps them exactly; one with more goes through giflib's quantizer.
+//
+// A transparent GIF has one colour that shows what lies under it: a pixel under half opaque
+// becomes that colour, and since a transparent pixel drawn over the previous frame would
+// keep that frame showing, each frame stores the rectangle of its own opaque pixels and is
+// cleared away before the next.
 class GifEncoder {
   public:
-    explicit GifEncoder(QSize screen);
+    explicit GifEncoder(QSize screen, bool transparent = false);
     ~GifEncoder();
     GifEncoder(const GifEncoder&) = delete;
     GifEncoder& operator=(const GifEncoder&) = delete;
@@ -35,6 +40,7 @@ class GifEncoder {
     Status putRectangle(const QImage& frame, const QRect& rect, int delay);
 
     QSize m_screen;
+    bool m_transparent = false;
     std::string m_bytes;
     GifFileType* m_gif = nullptr;
     Status m_opened;

@@ -26,10 +26,13 @@ void PaintCharacter(QPainter& painter, const CharacterState& character,
 }
 
 void RenderPage(QImage& target, QSize page, const CharacterState& character,
-                const PictureStore* pictures) {
-    if (target.size() != page || target.format() != QImage::Format_RGB32)
-        target = QImage(page, QImage::Format_RGB32);
-    target.fill(Qt::white);
+                const PictureStore* pictures, PageBackground background) {
+    const bool transparent = background == PageBackground::Transparent;
+    const QImage::Format format =
+        transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (target.size() != page || target.format() != format)
+        target = QImage(page, format);
+    target.fill(transparent ? Qt::transparent : Qt::white);
     if (!character.visible)
         return;
     QPainter painter(&target);

@@ -17,9 +17,12 @@ class PictureStore;
 void PaintCharacter(QPainter& painter, const CharacterState& character,
                     const PictureStore* pictures);
 
-// The page at its own size as the preview shows it, without its trail: white, with the
+enum class PageBackground { White, Transparent };
+
+// The page at its own size as the preview shows it, without its trail: white (or, for an
+// animation over other things, transparent, in Format_ARGB32_Premultiplied), with the
 // character when it is visible. `target` is reused when it already has the size.
 void RenderPage(QImage& target, QSize page, const CharacterState& character,
-                const PictureStore* pictures);
+                const PictureStore* pictures, PageBackground background = PageBackground::White);
 
 } // namespace runivo

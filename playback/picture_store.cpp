@@ -1,21 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_store.h"
 
+#include "model/safe_file.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
 namespace runivo {
 
+namespace {
+
+// The picture in the file `path` (the file system's bytes), or a null image when there is
+// none. The file is read as every other file is, so that only a regular file is read and a
+// FIFO named like a picture never blocks, and decoded from memory.
+QImage ReadPicture(const std::string& path) {
+    std::string bytes;
+    if (!ReadFileSafely(path, bytes).ok())
+        return {};
+    QByteArray data = QByteArray::fromStdString(bytes);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+} // namespace
+
 void PictureStore::load(const std::string& folder, const QStringList& names) {
     m_pictures.clear();
     m_missing.clear();
-    const QString base = QFile::decodeName(QByteArray::fromStdString(folder));
     for (const QString& name : names) {
         if (m_pictures.count(name) || m_missing.contains(name))
             continue;
-        QImageReader reader(base + name);
-        reader.setDecideFormatFromContent(true);
-        QImage image = reader.read();
+        QImage image = ReadPicture(folder + QFile::encodeName(name).toStdString());
         if (image.isNull())
             m_missing.append(name);
         else

@@ -5,15 +5,18 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 namespace runivo {
 
 // The script's pictures read from its output folder, by the names the program gives them.
-// A name that is missing or unreadable has no picture and is listed once.
+// A name that is missing, unreadable or not a regular file has no picture and is listed
+// once.
 class PictureStore {
   public:
     // `folder` is the output folder in the file system's own bytes, ending with its
-    // separator; `names` are file names (decoded).
+    // separator or empty for the working folder (OutputFolder); `names` are file names
+    // (decoded), which reach the file system in the locale's encoding.
     void load(const std::string& folder, const QStringList& names);
 
     // Null for a name without a picture.

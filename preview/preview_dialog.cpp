@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview_dialog.h"
 
+#include "animation_save.h"
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
-#include "generator/output_pages.h"
-#include "gif_save.h"
+#include "model/output_path.h"
 #include "platform/show_status.h"
-#include "playback/gif_export.h"
+#include "playback/animation_export.h"
 #include "ui_preview_dialog.h"
 
 #include <cmath>
@@ -81,8 +81,8 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent)
 
 Tpreviewdialog::~Tpreviewdialog() = default;
 
-bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& executablePath) {
-    if (!beginPreview(script, executablePath))
+bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& untitledFolder) {
+    if (!beginPreview(script, untitledFolder))
         return false;
     // A size the window manager gave the window is not one the widget keeps by itself:
     // showing it again would lay it out afresh. Until the user sizes it, the dialog takes
@@ -96,15 +96,16 @@ bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& e
     return true;
 }
 
-bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& executablePath) {
+bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& untitledFolder) {
     setPlaying(false);
     if (const Status status = m_session.load(script); !status.ok()) {
         ShowStatus(status);
         return false;
     }
     m_script = script;
-    m_ui->SpinEdit1->setValue(DefaultGifFrames(script.frameTiming));
-    m_pictures.load(OutputFolder(script.fileName, executablePath), m_session.pictureNames());
+    m_ui->SpinEdit1->setValue(DefaultExportFrames(script.frameTiming));
+    m_pictures.load(OutputFolder({script.fileName, untitledFolder, std::nullopt}),
+                    m_session.pictureNames());
     const QStringList& missing = m_pictures.missing();
     m_ui->Label4->setText(missing.isEmpty() ? QString()
                                             : QStringLiteral("見つからない絵: ") +
@@ -235,8 +236,9 @@ void Tpreviewdialog::Button3Click() {
 
 void Tpreviewdialog::Button4Click() {
     setPlaying(false);
-    SaveGif(this, m_script, m_pictures, m_session.pageSize(), m_ui->SpinEdit1->value(),
-            m_progressDelay);
+    SaveAnimation(this, m_script, m_pictures,
+                  {m_session.pageSize(), m_ui->SpinEdit1->value(), m_ui->CheckBox2->isChecked()},
+                  m_progressDelay);
 }
 
 void Tpreviewdialog::ComboBox1Change() {

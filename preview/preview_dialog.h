@@ -27,12 +27,13 @@ class Tpreviewdialog : public QDialog {
     ~Tpreviewdialog() override;
 
     // Shows the generator's refusal and returns false, or runs the preview modally and
-    // returns true. Pictures come from the script's output folder.
-    bool ShowPreview(const AnimeScript& script, const std::string& executablePath);
+    // returns true. Pictures come from the script's output folder, which for an untitled
+    // script is `untitledFolder`.
+    bool ShowPreview(const AnimeScript& script, const std::string& untitledFolder);
 
     // The steps ShowPreview takes before the dialog opens, for callers that show it
     // themselves: false (message shown) on refusal.
-    bool beginPreview(const AnimeScript& script, const std::string& executablePath);
+    bool beginPreview(const AnimeScript& script, const std::string& untitledFolder);
     // Moves the program's clock on by `realMs` of real time at the chosen speed, as the
     // play timer does.
     void advanceRealTime(double realMs);
@@ -40,7 +41,7 @@ class Tpreviewdialog : public QDialog {
     const PreviewSession& session() const { return m_session; }
     double speedFactor() const { return m_factor; }
     bool playing() const { return m_timer.isActive(); }
-    // How long a GIF export runs before its progress dialog shows.
+    // How long an export runs before its progress dialog shows.
     void setProgressDelay(int ms) { m_progressDelay = ms; }
 
   private slots:
@@ -73,7 +74,7 @@ class Tpreviewdialog : public QDialog {
     QElapsedTimer m_elapsed;
     std::size_t m_traceShown = 0;
     double m_factor = 1.0;
-    AnimeScript m_script; // what "GIFに保存 ..." plays afresh
+    AnimeScript m_script; // what "保存 ..." plays afresh
     int m_progressDelay = 500;
     QSize m_userSize;         // the size the dialog had when it last closed
     QSize m_fittedDialogSize; // the dialog's size when the page was last fitted to it

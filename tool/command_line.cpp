@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "codec/command_line_words.h"
 #include "command.h"
+#include "program_version.h"
 #include "tool_io.h"
 
 #include <cstdio>
@@ -9,19 +11,6 @@
 namespace runivo::tool {
 
 namespace {
-
-constexpr char kVersion[] = "1.00";
-
-// The command line is read as Latin-1, one character for each byte, so that any byte
-// sequence comes through the parser and back unchanged.
-QString FromBytes(const char* bytes) {
-    return QString::fromLatin1(bytes);
-}
-
-std::string ToBytes(const QString& text) {
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 std::string UsageLine(const Command& command) {
     std::string line = std::string("runivo-tool ") + command.name;
@@ -71,7 +60,7 @@ struct InvocationBuilder {
         for (const QString& argument : parser.positionalArguments()) {
             if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
                 return std::nullopt;
-            call.m_arguments.push_back(ToBytes(argument));
+            call.m_arguments.push_back(BytesOfWord(argument));
         }
         if (call.m_arguments.size() != command.arguments.size())
             return std::nullopt;
@@ -85,7 +74,7 @@ struct InvocationBuilder {
             if (parser.optionNames().count(name) > 1 ||
                 (option.valueName != nullptr && (values.size() != 1 || values.front().isEmpty())))
                 return std::nullopt;
-            call.m_options.emplace(option.name, ToBytes(values.front()));
+            call.m_options.emplace(option.name, BytesOfWord(values.front()));
         }
         return call;
     }
@@ -122,9 +111,7 @@ int UsageError() {
 }
 
 int RunTool(int argc, char** argv) {
-    QStringList words;
-    for (int i = 0; i < argc; ++i)
-        words << FromBytes(argv[i]);
+    const QStringList words = CommandLineWords(argc, argv);
 
     QCommandLineParser parser;
     const QCommandLineOption help(QStringLiteral("help"));
@@ -139,11 +126,11 @@ int RunTool(int argc, char** argv) {
     if (parser.isSet(help) && rest.isEmpty() && !parser.isSet(version))
         return PrintOut(UsageText());
     if (parser.isSet(version) && rest.isEmpty() && !parser.isSet(help))
-        return PrintOut(std::string("runivo-tool ") + kVersion + "\n");
+        return PrintOut(std::string("runivo-tool ") + kProgramVersion + "\n");
     if (rest.isEmpty() || parser.isSet(help) || parser.isSet(version))
         return UsageError();
 
-    const Command* command = FindCommand(ToBytes(rest.front()));
+    const Command* command = FindCommand(BytesOfWord(rest.front()));
     if (command == nullptr)
         return UsageError();
     QStringList commandWords = rest;

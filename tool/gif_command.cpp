@@ -1,87 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool gif FILE.rnv --out F.gif [--frames N] [--seed S] [--size WxH]: writes the
-// animated GIF that the preview's "save as GIF" writes, of the frames play prints, with the
-// pictures from the script's folder.
-#include "command.h"
-#include "generator/output_pages.h"
-#include "option_values.h"
-#include "playback/gif_export.h"
-#include "playback/picture_store.h"
-#include "playback/preview_session.h"
-#include "runtime/frame_trace.h"
-#include "tool_io.h"
-
-#include <cstdio>
-#include <optional>
-#include <QGuiApplication>
+// animated GIF that the preview's "保存 ..." writes to a .gif file, of the frames play
+// prints, with the pictures from the script's folder, whatever the file's name.
+#include "animation_command.h"
 
 namespace runivo::tool {
 
 namespace {
 
-constexpr int kMaxPageSide = 4096;
-
-// The options' values into the settings, whose page and random numbers default to those of
-// play so that both tell one run; false for a value that is not one.
-bool ReadSettings(const Invocation& call, GifSettings& settings) {
-    const TraceSettings play;
-    int width = play.width, height = play.height;
-    quint32 seed = play.seed;
-    const auto frames = call.value("frames");
-    const auto seedText = call.value("seed");
-    const auto size = call.value("size");
-    const bool read = (!frames || (ReadNumber(*frames, settings.frames) && settings.frames >= 1 &&
-                                   settings.frames <= kMaxGifFrames)) &&
-                      (!seedText || ReadNumber(*seedText, seed)) &&
-                      (!size || (ReadSize(*size, width, height) && width <= kMaxPageSide &&
-                                 height <= kMaxPageSide));
-    settings.pageSize = QSize(width, height);
-    settings.randomSeed = seed;
-    return read;
-}
-
 int RunGif(const Invocation& call) {
-    GifSettings settings;
-    const auto out = call.value("out");
-    if (!out || !ReadSettings(call, settings))
-        return UsageError();
-    AnimeScript script;
-    if (!ReadScript(call.file(), script))
-        return kExitFailure;
-    // Drawing pictures and labels needs QtGui; the other commands stay without it. Its notes
-    // about the desktop it runs without (no runtime folder, no display) are not the tool's
-    // output.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    });
-    static int argc = 3;
-    static char name[] = "runivo-tool", flag[] = "-platform", platform[] = "offscreen";
-    static char* argv[] = {name, flag, platform, nullptr};
-    QGuiApplication application(argc, argv);
-
-    PreviewSession session;
-    if (const Status loaded = session.load(script); !loaded.ok())
-        return PrintStatus(loaded);
-    PictureStore pictures;
-    pictures.load(OutputFolder(call.file(), {}), session.pictureNames());
-    if (!call.isSet("frames"))
-        settings.frames = DefaultGifFrames(script.frameTiming);
-    const GifResult result = ExportGif(session, pictures, settings, *out);
-    if (!result.status.ok())
-        return PrintStatus(result.status);
-    std::fprintf(stdout, "%s\n", out->c_str());
-    return FinishOutput();
+    return RunAnimationCommand(call, AnimationFormat::Gif, {});
 }
 
 const Registration registration{
     {"gif",
      {"FILE.rnv"},
-     "Writes the animated GIF that \"GIFに保存 ...\" of the preview writes and prints its name.",
-     {{"out", "F.gif", "the file to write (required)"},
-      {"frames", "N", "how many frames, 1 to 1000 (default: ten seconds of them)"},
-      {"seed", "S", "the seed of Math.random, as play takes it (default 1)"},
-      {"size", "WxH", "the page's size in pixels, as play takes it (default 640x480)"}},
+     "Writes the animated GIF that \"保存 ...\" of the preview writes and prints its name. "
+     "A GIF frame shows each program frame, or at a frame timing under 20 ms as many of them "
+     "as last 20 ms.",
+     AnimationOptions("F.gif"),
      RunGif}};
 
 } // namespace

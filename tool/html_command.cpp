@@ -2,11 +2,11 @@
 // runivo-tool html FILE.rnv [--out DIR] [--dialect current]: writes newpage.htm as the
 // editor's "new HTML file" command (or its twin for today's browsers) does, next to the
 // script file unless DIR is given, and prints its full name.
-#include "codec/cp932_codec.h"
+#include "codec/page_file.h"
 #include "command.h"
-#include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
+#include "model/output_path.h"
 #include "tool_io.h"
 
 #include <cstdio>
@@ -23,18 +23,8 @@ int RunHtml(const Invocation& call) {
     Lines program;
     if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
         return code;
-    const std::optional<std::string> outDir = call.value("out");
-    // The script's own name is never empty here, so the executable's folder is not needed.
-    std::string folder = outDir ? *outDir : OutputFolder(call.file(), {});
-    if (outDir && folder.back() != '/')
-        folder += '/';
-    const std::string target = folder + kNewPageName;
-    Lines page = NewPageLines(program, *dialect,
-                              *dialect == Dialect::Current ? PictureElementId(script) : "");
-    // The current page declares UTF-8; the exact one is read in the code page it was made in.
-    if (*dialect == Dialect::Current)
-        for (std::string& line : page)
-            line = Utf8FromCp932(line);
+    const std::string target = OutputPath({call.file(), {}, call.value("out")}, kNewPageName);
+    const Lines page = NewPageFile(script, program, *dialect);
     if (const Status status = WriteLines(target, page); !status.ok())
         return PrintStatus(status);
     std::fprintf(stdout, "%s\n", target.c_str());

@@ -5,6 +5,7 @@
 #include "tool_io.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace runivo::tool {
 
@@ -15,15 +16,18 @@ int RunListing(const Invocation& call) {
     if (!ReadScript(call.file(), script))
         return kExitFailure;
     const bool withTags = call.isSet("tags");
+    // On a terminal the file's text is read, not kept: its control characters are shown as
+    // escapes. Into a file or a pipe its bytes go unchanged.
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
 
     ScriptListing listing;
     BuildListing(script, listing);
     for (std::size_t k = 0; k < listing.lines.size(); ++k) {
         if (withTags && k >= static_cast<std::size_t>(kInitialSettingsLines)) {
-            PrintCp932(listing.lineTags[k - kInitialSettingsLines]);
+            PrintCp932(listing.lineTags[k - kInitialSettingsLines], terminal);
             std::fputc('\t', stdout);
         }
-        PrintCp932(listing.lines[k]);
+        PrintCp932(listing.lines[k], terminal);
         std::fputc('\n', stdout);
     }
     return FinishOutput();

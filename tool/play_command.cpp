@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <QCoreApplication>
+#include <string>
 
 namespace runivo::tool {
 
@@ -42,8 +43,8 @@ int RunPlay(const Invocation& call) {
         std::fwrite(line.data(), 1, line.size(), stdout);
     }
     if (trace.error) {
-        std::fprintf(stderr, "%s (%d)\n", trace.error->message.toUtf8().constData(),
-                     trace.error->line);
+        PrintMessage(trace.error->message.toStdString() + " (" + std::to_string(trace.error->line) +
+                     ")");
         FinishOutput();
         return kExitFailure;
     }

@@ -5,6 +5,7 @@
 #include "command.h"
 #include "generator/output_pages.h"
 #include "generator/text_files.h"
+#include "model/output_path.h"
 #include "tool_io.h"
 
 #include <cstdio>
@@ -23,11 +24,7 @@ int RunTestPage(const Invocation& call) {
     Lines templateLines;
     if (const Status status = ReadLines(*templatePath, *templatePath, templateLines); !status.ok())
         return PrintStatus(status);
-    const std::optional<std::string> outDir = call.value("out");
-    std::string folder = outDir ? *outDir : OutputFolder(call.file(), {});
-    if (folder.back() != '/')
-        folder += '/';
-    const std::string target = folder + kTestPageName;
+    const std::string target = OutputPath({call.file(), {}, call.value("out")}, kTestPageName);
     if (const Status status = WriteLines(target, TestPageLines(std::move(templateLines), program));
         !status.ok())
         return PrintStatus(status);

@@ -5,6 +5,7 @@
 #include "command.h"
 #include "generator/generate_script.h"
 #include "model/script_file.h"
+#include "visible_controls.h"
 
 #include <cstdio>
 #include <QByteArray>
@@ -43,14 +44,21 @@ std::optional<Dialect> DialectOption(const std::optional<std::string>& value) {
     return std::nullopt;
 }
 
+void PrintMessage(std::string_view text) {
+    const std::string shown = VisibleControls(text) + '\n';
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
+}
+
 int PrintStatus(const Status& status) {
-    std::fprintf(stderr, "%s。\n", status.message.c_str());
+    PrintMessage(status.message + "。");
     return kExitFailure;
 }
 
-void PrintCp932(std::string_view bytes) {
+void PrintCp932(std::string_view bytes, bool visibleControls) {
     const QByteArray utf8 = FromCp932(bytes).toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    const std::string shown = visibleControls ? VisibleControls(text) : std::string(text);
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
 }
 
 int FinishOutput() {

@@ -28,12 +28,18 @@ int GenerateFromFile(const std::string& path, std::vector<std::string>& program)
 inline constexpr char kDialectOption[] = "dialect";
 std::optional<Dialect> DialectOption(const std::optional<std::string>& value);
 
+// Prints one line on stderr. A message may quote a script file's text or a file name, so
+// its control characters are shown as escapes (VisibleControls) rather than sent to the
+// terminal.
+void PrintMessage(std::string_view text);
+
 // Prints a failure as the editor would word it (the message and "。") on stderr and returns
 // kExitFailure.
 int PrintStatus(const Status& status);
 
-// Writes code page 932 bytes to stdout as UTF-8.
-void PrintCp932(std::string_view bytes);
+// Writes code page 932 bytes to stdout as UTF-8; with `visibleControls`, their control
+// characters as escapes (VisibleControls), for a terminal.
+void PrintCp932(std::string_view bytes, bool visibleControls = false);
 
 // Ends a command's output: kExitOk once everything written to stdout has got there, else
 // kExitFailure with a message on stderr (a full device, a closed pipe).

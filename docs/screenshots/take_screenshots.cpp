@@ -7,7 +7,8 @@
 #include "app/forms.h"
 #include "app/undo_history.h"
 #include "app/unit1_main_window.h"
-#include "dialogs/entry_operations.h"
+#include "editing/action_dialogs.h"
+#include "editing/entry_operations.h"
 #include "model/script_file.h"
 #include "platform/qt_platform.h"
 #include "preview/preview_dialog.h"
@@ -283,7 +284,7 @@ void TakeAll(const QString& folder) {
 
     // 5: its action, a new x speed.
     WithDialog(
-        [&] { dialogs.ChooseAction(turn, 100, 32, 32); },
+        [&] { dialogs.PickAction(ChooserItems(turn)); },
         [](QDialog& d) { ShootFramed(d, QStringLiteral("walkthrough/11-action-chooser.png")); });
     std::int16_t speedX = 0, speedY = 0;
     WithDialog(

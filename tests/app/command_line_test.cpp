@@ -1,47 +1,115 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one optional argument: the script to open at start-up.
-#include "app/startup.h"
+// The editor's command line: the script to open at start-up, --help, --version and the
+// self-check.
+#include "app/editor_command_line.h"
 #include "app/unit1_main_window.h"
+#include "codec/command_line_words.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
+#include "program_version.h"
 
+#include <filesystem>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace runivo;
+using Action = EditorCommandLine::Action;
 
 class CommandLineTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void argument_data() {
+    void reading_data() {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
         QTest::addColumn<QString>("script");
         const QString here = QDir::current().absoluteFilePath("cat.rnv");
-        QTest::newRow("none") << QStringList{"runivo-editor"} << QString();
-        QTest::newRow("relative") << QStringList{"runivo-editor", "cat.rnv"} << here;
-        QTest::newRow("absolute") << QStringList{"runivo-editor", "/w/cat.rnv"} << "/w/cat.rnv";
-        QTest::newRow("only the first")
-            << QStringList{"runivo-editor", "cat.rnv", "dog.rnv"} << here;
+        const auto edit = static_cast<int>(Action::Edit);
+        const auto selfCheck = static_cast<int>(Action::SelfCheck);
+        const auto usage = static_cast<int>(Action::Usage);
+        QTest::newRow("none") << QStringList{} << edit << QString();
+        QTest::newRow("empty name") << QStringList{""} << edit << QString();
+        QTest::newRow("relative") << QStringList{"cat.rnv"} << edit << here;
+        QTest::newRow("absolute") << QStringList{"/w/cat.rnv"} << edit << "/w/cat.rnv";
+        QTest::newRow("only the first") << QStringList{"cat.rnv", "dog.rnv"} << edit << here;
+        QTest::newRow("dash name after --") << QStringList{"--", "-cat.rnv"} << edit
+                                            << QDir::current().absoluteFilePath("-cat.rnv");
+        QTest::newRow("dash name alone") << QStringList{"-cat.rnv"} << usage << QString();
+        QTest::newRow("unknown option") << QStringList{"--tags", "cat.rnv"} << usage << QString();
+        QTest::newRow("help") << QStringList{"--help"} << static_cast<int>(Action::Help)
+                              << QString();
+        QTest::newRow("version") << QStringList{"--version"} << static_cast<int>(Action::Version)
+                                 << QString();
+        QTest::newRow("help with a file") << QStringList{"--help", "cat.rnv"} << usage << QString();
+        QTest::newRow("help and version")
+            << QStringList{"--help", "--version"} << usage << QString();
+        QTest::newRow("version twice")
+            << QStringList{"--version", "--version"} << usage << QString();
+        QTest::newRow("self-check") << QStringList{"--self-check", "cat.rnv"} << selfCheck << here;
+        QTest::newRow("self-check after the file")
+            << QStringList{"cat.rnv", "--self-check"} << selfCheck << here;
+        QTest::newRow("self-check without a file")
+            << QStringList{"--self-check"} << usage << QString();
+        QTest::newRow("self-check of two files")
+            << QStringList{"--self-check", "a.rnv", "b.rnv"} << usage << QString();
+        QTest::newRow("self-check with help")
+            << QStringList{"--self-check", "--help", "cat.rnv"} << usage << QString();
     }
 
-    void argument() {
+    void reading() {
         QFETCH(QStringList, arguments);
+        QFETCH(int, action);
         QFETCH(QString, script);
-        std::vector<QByteArray> bytes;
-        std::vector<char*> argv;
-        for (const QString& argument : arguments)
-            bytes.push_back(QFile::encodeName(argument));
-        for (QByteArray& argument : bytes)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        QCOMPARE(ScriptArgument(static_cast<int>(bytes.size()), argv.data()),
-                 QFile::encodeName(script).toStdString());
+        const EditorCommandLine line =
+            ReadEditorCommandLine(QStringList{"runivo-editor"} + arguments);
+        QCOMPARE(static_cast<int>(line.action), action);
+        QCOMPARE(line.script, QFile::encodeName(script).toStdString());
+    }
+
+    // The program itself: --help and --version answer on standard output without a display
+    // (no window system to connect to), a usage error on standard error with 2.
+    void theProgramAnswers_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString usage = QString::fromStdString(EditorUsageText());
+        QTest::newRow("help") << QStringList{"--help"} << 0 << usage << QString();
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QStringLiteral("runivo-editor %1\n").arg(kProgramVersion)
+                                 << QString();
+        QTest::newRow("dash name alone") << QStringList{"-cat.rnv"} << 2 << QString() << usage;
+        QTest::newRow("self-check without a file")
+            << QStringList{"--self-check"} << 2 << QString() << usage;
+    }
+
+    void theProgramAnswers() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess editor;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        // A usage error is read once the application exists, which needs a platform.
+        environment.insert("QT_QPA_PLATFORM", exitCode == 2 ? "offscreen" : "xcb");
+        editor.setProcessEnvironment(environment);
+        editor.start(QStringLiteral(RUNIVO_BIN_DIR "/runivo-editor"), arguments);
+        QVERIFY(editor.waitForFinished(30000));
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), exitCode);
+        QCOMPARE(QString::fromUtf8(editor.readAllStandardOutput()), out);
+        // Once the application exists, Qt may warn first (XDG_RUNTIME_DIR and the like).
+        const QString errors = QString::fromUtf8(editor.readAllStandardError());
+        QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.endsWith(err), qPrintable(errors));
     }
 
     // A name that is not valid UTF-8 still names its file: the bytes go to the file system
@@ -57,11 +125,29 @@ class CommandLineTest : public QObject {
         std::string argument = path;
         char name[] = "runivo-editor";
         char* argv[] = {name, argument.data(), nullptr};
+        const EditorCommandLine line = ReadEditorCommandLine(CommandLineWords(2, argv));
+        QCOMPARE(line.script, path);
         Tmain w;
-        w.OpenScriptFile(ScriptArgument(2, argv));
+        w.OpenScriptFile(line.script);
         QCOMPARE(fake.errors(), QStringList{});
         QCOMPARE(w.script().frameTiming, 321);
         QCOMPARE(w.script().fileName, path);
+    }
+
+    // A relative name is completed with the working folder's own bytes, which need not be
+    // valid UTF-8 either.
+    void relativeNameInAFolderWhoseNameIsNotValidUtf8() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/\x94\x4c\xff";
+        QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
+        const std::filesystem::path started = std::filesystem::current_path();
+        QCOMPARE(::chdir(folder.c_str()), 0);
+        char name[] = "runivo-editor";
+        char file[] = "cat.rnv";
+        char* argv[] = {name, file, nullptr};
+        const std::string path = ReadEditorCommandLine(CommandLineWords(2, argv)).script;
+        std::filesystem::current_path(started);
+        QCOMPARE(path, folder + "/cat.rnv");
     }
 
     // Starting with a script is Open after its dialog: caption, listing, no changes.

@@ -4,10 +4,11 @@
 #include "app/forms.h"
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
-#include "dialogs/entry_operations.h"
 #include "platform/fake_platform.h"
+#include "tests/support/dialog_table.h"
 #include "tests/support/modal_driver.h"
 
+#include <algorithm>
 #include <functional>
 #include <QPushButton>
 #include <QtTest>
@@ -16,72 +17,12 @@ using namespace runivo;
 
 namespace {
 
-struct Opening {
-    const char* form;
-    std::function<void(Forms&)> open; // runs the form modally once
-};
-
-const std::vector<Opening>& openings() {
-    static const std::vector<Opening> all = {
-        {"startpointdialog",
-         [](Forms& f) {
-             PositionText x, y;
-             f.entryOperations().EditStartPoint(x, y, 32, 32);
-         }},
-        {"xyspeeddialog",
-         [](Forms& f) {
-             std::int16_t x = 0, y = 0;
-             f.entryOperations().EditSpeed(x, y, 32, 32, true, true);
-         }},
-        {"imagesetdialog",
-         [](Forms& f) {
-             ImageList images;
-             f.entryOperations().EditImageSet(images);
-         }},
-        {"eventdialog",
-         [](Forms& f) {
-             EventRecord r = BlankRecord();
-             f.entryOperations().EditCondition(r);
-         }},
-        {"frametimingdialog",
-         [](Forms& f) {
-             std::uint16_t t = 100;
-             f.entryOperations().EditFrameTiming(t);
-         }},
-        {"animespeeddialog",
-         [](Forms& f) {
-             std::uint8_t s = 3;
-             f.entryOperations().EditAnimeSpeed(s, 100, 2);
-         }},
-        {"imagesizedialog",
-         [](Forms& f) {
-             std::int16_t w = 32, h = 32;
-             f.entryOperations().EditImageSize(w, h);
-         }},
-        {"endtypedialog",
-         [](Forms& f) {
-             bool erase = true;
-             f.entryOperations().EditEndType(erase);
-         }},
-        {"xyacceleratedialog",
-         [](Forms& f) {
-             std::int16_t x = 0, y = 0;
-             f.entryOperations().EditAcceleration(x, y, 32, 32, 0, 0, true, true);
-         }},
-        {"addprogramdialog",
-         [](Forms& f) {
-             EventRecord r = BlankRecord();
-             f.entryOperations().ChooseAction(r, 100, 32, 32);
-         }},
-        {"flagsetdialog",
-         [](Forms& f) {
-             std::uint8_t op = 0;
-             std::int16_t v = 0;
-             f.entryOperations().EditFlag(op, v);
-         }},
-        {"AboutBox", [](Forms& f) { RunCentred(f.AboutBox()); }},
-    };
-    return all;
+// The program's own form of the dialog class, or nothing.
+QDialog* formOf(Forms& forms, const QMetaObject* form) {
+    for (QWidget* w : forms.all())
+        if (w->metaObject() == form)
+            return static_cast<QDialog*>(w);
+    return nullptr;
 }
 
 QString okFocusProblem(QWidget* dialog, int opening) {
@@ -115,18 +56,47 @@ class DialogOpeningsTest : public QObject {
     void okHasTheFocusAtEveryOpening() {
         FakePlatform fake;
         Forms forms;
+        std::vector<std::function<void()>> openings;
+        for (const test::DialogRow& row : test::Dialogs()) {
+            QDialog* dialog = formOf(forms, row.form);
+            QVERIFY2(dialog, row.unit);
+            openings.push_back([&row, dialog] { row.open(*dialog); });
+        }
+        openings.push_back([&forms] { RunCentred(forms.AboutBox()); });
+
         QStringList problems;
-        for (const Opening& o : openings()) {
+        std::size_t shown = 0;
+        for (const std::function<void()>& open : openings) {
             for (int opening = 1; opening <= 3; ++opening) {
                 test::whenModalShown([&](QWidget* dialog) {
+                    ++shown;
                     if (QString p = okFocusProblem(dialog, opening); !p.isEmpty())
                         problems << p;
                     moveFocusOffOkAndClose(dialog);
                 });
-                o.open(forms);
+                open();
             }
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        QCOMPARE(shown, 3 * openings.size());
+    }
+
+    // The table of dialogs holds every dialog form of the program but the about box and
+    // the preview, which have tests of their own.
+    void everyDialogFormHasARow() {
+        FakePlatform fake;
+        Forms forms;
+        for (QWidget* form : forms.all()) {
+            if (!qobject_cast<QDialog*>(form) || form == &forms.AboutBox() ||
+                form == &forms.previewdialog())
+                continue;
+            const auto& rows = test::Dialogs();
+            QVERIFY2(std::any_of(rows.begin(), rows.end(),
+                                 [form](const test::DialogRow& row) {
+                                     return row.form == form->metaObject();
+                                 }),
+                     form->metaObject()->className());
+        }
     }
 };
 

@@ -158,6 +158,8 @@ class KeyboardTest : public QObject {
         type(kDown);
         QCOMPARE(file->activeAction()->objectName(), QStringLiteral("Open1"));
         type(kDown);
+        QCOMPARE(file->activeAction(), menu(*window, "samples1")->menuAction());
+        type(kDown);
         QCOMPARE(file->activeAction()->objectName(), QStringLiteral("help1"));
         type(kReturn);
         QTRY_COMPARE(fake->helpContexts, std::vector<int>{2});

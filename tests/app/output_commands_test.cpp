@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three ways of delivering the generated program: the clipboard, a new HTML page and
 // the test page built from the template, with their files, texts and messages.
+#include "app/forms.h"
 #include "app/unit1_main_window.h"
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "platform/fake_platform.h"
+#include "tests/support/modal_driver.h"
+#include "tests/support/small_disk.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -121,26 +126,37 @@ class OutputCommandsTest : public QObject {
             QStringList{"スクリプトを組み込んだ新規HTMLファイルを作成しました。\r(" + page + ")"});
     }
 
-    // Untitled scripts write beside the program; saved ones beside the script file.
+    // Untitled scripts write beside the program where the user may write there, else into
+    // the documents folder; saved ones beside the script file.
     void newPageGoesToOutputFolder_data() {
         QTest::addColumn<QString>("scriptFile"); // relative to the temporary folder
         QTest::addColumn<QString>("pageFolder");
-        QTest::newRow("untitled") << QString() << "bin";
+        QTest::addColumn<bool>("programFolderReadOnly");
+        QTest::newRow("untitled") << QString() << "bin" << false;
+        QTest::newRow("untitled, installed") << QString() << "documents" << true;
         QTest::newRow("saved") << "work/CAT.RNV"
-                               << "work";
+                               << "work" << false;
         // Folder names are UTF-8 bytes here: none may be read as code page 932 text.
         QTest::newRow("Japanese folder") << "デスクトップ/猫.rnv"
-                                         << "デスクトップ";
+                                         << "デスクトップ" << false;
         QTest::newRow("colon in the name") << "work/c:d.rnv"
-                                           << "work";
+                                           << "work" << false;
         QTest::newRow("backslash in the name") << "work/e\\f.rnv"
-                                               << "work";
+                                               << "work" << false;
     }
 
     void newPageGoesToOutputFolder() {
         QFETCH(QString, scriptFile);
         QFETCH(QString, pageFolder);
+        QFETCH(bool, programFolderReadOnly);
         QDir(tmp->path()).mkpath("work");
+        fake->documents = tmp->filePath("documents");
+        // The program's folder as a system's is to a user: root may write anywhere else.
+        std::optional<test::SmallDisk> system;
+        if (programFolderReadOnly) {
+            system.emplace(QFile::encodeName(tmp->filePath("bin")).toStdString(), "16k", MS_RDONLY);
+            QVERIFY2(system->mounted(), system->error().c_str());
+        }
         if (!scriptFile.isEmpty())
             window->script().fileName = QFile::encodeName(tmp->filePath(scriptFile)).toStdString();
         const QString page = tmp->filePath(pageFolder + "/newpage.htm");
@@ -149,7 +165,9 @@ class OutputCommandsTest : public QObject {
         window->makehtml1Click();
 
         const QString text = readText(page);
-        const QString opening = "<html>\r\n<head>\r\n<title></title>\r\n</head>\r\n"
+        const QString opening = "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
+                                "content=\"text/html; charset=Shift_JIS\">\r\n"
+                                "<title></title>\r\n</head>\r\n"
                                 "<body onLoad=\"boot()\">\r\n" +
                                 kPicture + "\r\n\r\n</body>\r\n" + kScriptStart + "\r\n";
         QVERIFY2(text.startsWith(opening), qPrintable(text.left(200)));
@@ -158,6 +176,29 @@ class OutputCommandsTest : public QObject {
             fake->plains(),
             QStringList{"スクリプトを組み込んだ新規HTMLファイルを作成しました。\r(" + page + ")"});
         QVERIFY(fake->errors().isEmpty());
+    }
+
+    // The preview of an untitled script takes its pictures from where that script's pages
+    // go: the documents folder when the program's folder is the system's.
+    void untitledPreviewTakesPicturesFromThePagesFolder() {
+        fake->documents = tmp->filePath("documents");
+        QDir(tmp->path()).mkpath("documents");
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(tmp->filePath("documents/a.png"), "PNG"));
+        const test::SmallDisk system(QFile::encodeName(tmp->filePath("bin")).toStdString(), "16k",
+                                     MS_RDONLY);
+        QVERIFY2(system.mounted(), system.error().c_str());
+        Forms forms;
+        forms.main().New1Click();
+        forms.main().script().records[0].images = {"a.png"};
+        QString missing = QStringLiteral("(no preview)");
+        test::whenModalShown([&](QWidget* d) {
+            missing = d->findChild<QLabel*>(QStringLiteral("Label4"))->text();
+            d->close();
+        });
+        forms.main().preview1Click();
+        QCOMPARE(missing, QString());
     }
 
     void newPageThatCannotBeCreated() {

@@ -38,6 +38,10 @@ class SelfCheckTest : public QObject {
         AnimeScript script = test::NewScript({"a.gif", "b.gif"});
         test::AddEvent(script);
         QVERIFY(WriteScriptFile(tmp->filePath("cat.rnv").toStdString(), script).ok());
+        // One sample, as the package installs them: a folder with its script.
+        QVERIFY(root.mkpath("usr/share/runivo-editor/samples/ねこ"));
+        QVERIFY(QFile::copy(tmp->filePath("cat.rnv"),
+                            tmp->filePath("usr/share/runivo-editor/samples/ねこ/ねこ.rnv")));
 
         fake = std::make_unique<FakePlatform>();
         fake->executable = tmp->filePath("usr/bin/runivo-editor");
@@ -55,7 +59,7 @@ class SelfCheckTest : public QObject {
     void installedCopyPasses() {
         const SelfCheckReport report = CheckInstallation(forms->main(), tmp->filePath("cat.rnv"));
         QVERIFY2(report.ok, qPrintable(report.lines.join('\n')));
-        QCOMPARE(report.lines.size(), 3);
+        QCOMPARE(report.lines.size(), 5);
 
         const int listed = forms->main().ListBox1()->count();
         QVERIFY(listed > 1);
@@ -70,6 +74,9 @@ class SelfCheckTest : public QObject {
         const auto match = helpLine.match(report.lines[2]);
         QVERIFY2(match.hasMatch(), qPrintable(report.lines[2]));
         QVERIFY(match.captured(1).toInt() > 1);
+        QCOMPARE(report.lines[3], QStringLiteral("samples: 1 in %1")
+                                      .arg(tmp->filePath("usr/share/runivo-editor/samples")));
+        QCOMPARE(report.lines[4], "untitled pages: " + tmp->filePath("usr/bin") + "/");
         QVERIFY(fake->shown.empty());
     }
 
@@ -80,6 +87,8 @@ class SelfCheckTest : public QObject {
         QTest::newRow("no script") << "cat.rnv" << 0 << "^script: ファイルが見つかりません。$";
         QTest::newRow("no template")
             << "usr/share/runivo-editor/testsrc.txt" << 1 << "^template: testsrc.txt not found$";
+        QTest::newRow("no sample") << "usr/share/runivo-editor/samples/ねこ/ねこ.rnv" << 3
+                                   << "^samples: none in .*/usr/share/runivo-editor/samples$";
     }
 
     void faultsFailTheirLine() {
@@ -101,17 +110,6 @@ class SelfCheckTest : public QObject {
         Q_INIT_RESOURCE(runivo_help);
         QVERIFY(!report.ok);
         QCOMPARE(report.lines.value(2), QStringLiteral("help: no topics found"));
-    }
-
-    void onlyOneFileIsAccepted_data() {
-        QTest::addColumn<QStringList>("files");
-        QTest::newRow("none") << QStringList{};
-        QTest::newRow("two") << QStringList{"a.rnv", "b.rnv"};
-    }
-
-    void onlyOneFileIsAccepted() {
-        QFETCH(QStringList, files);
-        QCOMPARE(RunSelfCheck(files), 2);
     }
 
   private:

@@ -9,6 +9,7 @@
 #include "platform/qt_platform.h"
 #include "tests/support/modal_driver.h"
 
+#include <csignal>
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -25,6 +26,14 @@ class StartupTest : public QObject {
 
     void applicationName() {
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Runivo editor"));
+    }
+
+    // Past the file size limit a save then fails with the disk-full message, instead of the
+    // kernel's signal ending the editor.
+    void fileSizeSignalIsIgnored() {
+        struct sigaction action {};
+        QCOMPARE(::sigaction(SIGXFSZ, nullptr, &action), 0);
+        QVERIFY(action.sa_handler == SIG_IGN);
     }
 
     void questionButtonsAreJapanese() {

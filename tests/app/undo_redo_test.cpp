@@ -30,18 +30,11 @@ using namespace runivo;
 
 namespace {
 
-// The recording double, whose chooser adds a flag action as the user's pick would.
+// The recording double, whose chooser picks the flag action; its flag dialog then ends
+// with OK as the double's dialogs do.
 class ChoosingEntryOperations : public test::RecordingEntryOperations {
   public:
-    bool ChooseAction(EventRecord& record, std::uint16_t frameTiming, std::int16_t w,
-                      std::int16_t h) override {
-        RecordingEntryOperations::ChooseAction(record, frameTiming, w, h);
-        if (answer) {
-            record.hasFlag = true;
-            record.flagValue = nextB;
-        }
-        return answer;
-    }
+    ChoosingEntryOperations() { picked = ActionKind::Flag; }
 };
 
 QStringList listingOf(const Tmain& w) {
@@ -72,18 +65,6 @@ QString undoCaption(const QString& step) {
 
 QString redoCaption(const QString& step) {
     return step.isEmpty() ? QStringLiteral("やり直し") : "やり直し「" + step + "」";
-}
-
-// Two events: event 1 on x with a move, event 2 on the frame count with both speeds; the
-// character z.gif, which the recording double's image set dialog replaces.
-AnimeScript twoEvents() {
-    AnimeScript s = runivo::test::NewScript({"z.gif"});
-    runivo::test::AddEvent(s).hasMove = true;
-    EventRecord& e2 = runivo::test::AddEvent(s);
-    e2.conditions[0].variable = ConditionVariable::FrameCount;
-    e2.hasSpeedX = e2.hasSpeedY = true;
-    e2.speedX = 2;
-    return s;
 }
 
 enum Command { Create, Edit, Delete, DoubleClick, EnterWithoutLine };
@@ -122,7 +103,8 @@ class UndoRedoTest : public QObject {
         fake = std::make_unique<FakePlatform>();
         QVERIFY(dir.isValid());
         scriptPath = dir.filePath("two.rnv");
-        QVERIFY(WriteScriptFile(QFile::encodeName(scriptPath).toStdString(), twoEvents()).ok());
+        QVERIFY(
+            WriteScriptFile(QFile::encodeName(scriptPath).toStdString(), test::TwoEvents()).ok());
     }
     void cleanup() { fake.reset(); }
 
@@ -168,8 +150,8 @@ void UndoRedoTest::commandIsOneNamedStep_data() {
                                 << "イベント2の条件を変更";
     QTest::newRow("speed action") << int(Edit) << none << 2 << kind(LineKind::Speed) << true
                                   << "イベント2の速度変更を編集";
-    QTest::newRow("adding an action") << int(Edit) << none << 1 << kind(LineKind::Program) << true
-                                      << "イベント1にフラグ変更を追加";
+    QTest::newRow("adding an action") << int(Edit) << none << 2 << kind(LineKind::Program) << true
+                                      << "イベント2にフラグ変更を追加";
     QTest::newRow("deleting an action")
         << int(Delete) << none << 2 << kind(LineKind::Speed) << true << "イベント2の速度変更を削除";
     QTest::newRow("deleting an event")
@@ -522,7 +504,7 @@ void UndoRedoTest::dropAsksToSaveFirst() {
     fake->answers.push_back(SaveAnswer::No);
     QVERIFY(dragAndDrop(w, urls).dropped);
     QTRY_COMPARE(w.windowTitle(), "Runivo " + scriptPath);
-    QCOMPARE(w.script().records[0].width, 32);
+    QCOMPARE(w.script().records[0].width, test::TwoEvents().records[0].width);
     QCOMPARE(fake->shown.size(), std::size_t(2));
 }
 

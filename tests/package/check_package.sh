@@ -3,7 +3,8 @@
 # Builds the Debian package from a finished build and checks it as a user would meet it:
 # lintian; the desktop entry, the MIME type and the AppStream metainfo validated; one
 # version everywhere; a dependency for every library the programs load; and both programs
-# run from where the package is unpacked (never from the build tree).
+# run from where the package is unpacked (never from the build tree), the editor on one of
+# the samples it finds there.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -52,6 +53,25 @@ release=$(grep -o '<release version="[^"]*"' "$root"/usr/share/metainfo/*.metain
 echo "package $version, change log $changelog, newest metainfo release $release"
 [ "$changelog" = "$version" ] || fail "the change log's newest entry is not $version"
 [ "$release" = "$version" ] || fail "the metainfo's newest release is not $version"
+# The one version of the build reaches both programs and both manual pages.
+for program in runivo-editor runivo-tool; do
+    printed=$("$root/usr/bin/$program" --version) || fail "$program --version"
+    [ "$printed" = "$program $version" ] || fail "$program --version printed '$printed'"
+    zcat "$root/usr/share/man/man1/$program.1.gz" | head -1 | grep -qF "\"Runivo editor $version\"" ||
+        fail "the manual page of $program is not of $version"
+done
+
+echo "== licence =="
+# The same licence in the copyright file and the metainfo.
+copyright=$root/usr/share/doc/runivo-editor/copyright
+grep -qx 'Files: \*' "$copyright" && grep -qx 'License: GPL-3.0-or-later' "$copyright" ||
+    fail "the copyright file does not give every file GPL-3.0-or-later"
+grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" ||
+    fail "the copyright file does not say where the licence's text stands"
+grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo's project_license is not GPL-3.0-or-later"
+grep -qx '  <metadata_license>CC0-1.0</metadata_license>' "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo's metadata_license is not CC0-1.0"
 
 echo "== dependencies =="
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -97,4 +117,43 @@ grep -qxF "script: $work/cat.rnv ($listed lines in the listing)" <<<"$report" ||
 grep -qE "^template: $root/usr/share/runivo-editor/testsrc.txt \([0-9]+ lines\)$" <<<"$report" ||
     fail "the editor did not find the unpacked template"
 grep -qE '^help: [0-9]+ topics$' <<<"$report" || fail "the editor did not find its help"
+
+echo "== an untitled script's pages =="
+# An untitled script's pages and pictures: beside the program for a user who may write its
+# folder (root, whose unpacked tree this is), in the documents folder for one who may not.
+grep -qxF "untitled pages: $root/usr/bin/" <<<"$report" ||
+    fail "the editor does not keep an untitled script's pages beside a program its user may write"
+chmod 755 "$tmp"
+home=$tmp/home
+mkdir "$home"
+chown nobody "$home"
+other=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    "$root/usr/bin/runivo-editor" --self-check "$work/cat.rnv" 2>"$work/other.err") ||
+    { cat "$work/other.err" >&2; echo "$other" >&2; fail "runivo-editor --self-check as another user"; }
+grep -qxF "untitled pages: $home/Documents/" <<<"$other" ||
+    { echo "$other" >&2; fail "an untitled script's pages do not go to the documents folder of a user who may not write the program's folder"; }
+echo "== the samples =="
+# Where the package puts them, each folder with its script, its pictures and a README; the
+# editor finds them there and opens one.
+samples=$root/usr/share/runivo-editor/samples
+count=0
+for folder in "$samples"/*/; do
+    scripts=("$folder"*.rnv)
+    [ ${#scripts[@]} -eq 1 ] && [ -f "${scripts[0]}" ] || fail "no single script in $folder"
+    [ "$(stat -c %s "${scripts[0]}")" -eq 2499 ] || fail "${scripts[0]} is not 2,499 bytes"
+    [ -f "$folder/README.md" ] || fail "no README in $folder"
+    ls "$folder"*.png >/dev/null 2>&1 || fail "no pictures in $folder"
+    count=$((count + 1))
+done
+[ "$count" -ge 5 ] || fail "the package holds $count samples"
+grep -qxF "samples: $count in $samples" <<<"$report" ||
+    fail "the editor did not find the $count unpacked samples"
+sample=$samples/ねこ/ねこ.rnv
+"$root/usr/bin/runivo-tool" listing "$sample" >sample-listing.txt || fail "runivo-tool listing $sample"
+sample_report=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/runivo-editor" --self-check "$sample" 2>editor.err) ||
+    { cat editor.err >&2; echo "$sample_report" >&2; fail "runivo-editor --self-check $sample"; }
+grep -qxF "script: $sample ($(wc -l <sample-listing.txt) lines in the listing)" <<<"$sample_report" ||
+    fail "the editor did not open the sample $sample"
+echo "$count samples; $(head -1 <<<"$sample_report")"
 echo "package checks passed"

@@ -8,6 +8,7 @@
 #include "preview/preview_dialog.h"
 #include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/script_fixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,18 +29,11 @@ namespace {
 
 const QColor kPictureColour(0, 0, 255);
 
-AnimeScript NewScript(std::initializer_list<const char*> images) {
-    AnimeScript script;
-    ResetScript(script);
-    for (const char* name : images)
-        script.records[0].images.emplace_back(name);
-    return script;
-}
+using test::NewScript;
 
 // An event whose one condition is `variable` >= `value`.
 EventRecord& AddEvent(AnimeScript& script, std::uint8_t variable, const char* value) {
-    ++script.eventCount;
-    EventRecord& e = script.records[script.eventCount];
+    EventRecord& e = test::AddEvent(script);
     e.conditions[0].variable = variable;
     e.conditions[0].value = value;
     e.conditions[0].comparison = Comparison::AtLeast;

@@ -13,6 +13,10 @@
 
 namespace runivo::test {
 
+// A pixel that shows what lies under the picture, as browsers start a GIF's canvas and
+// clear a frame disposed to the background; no 0xRRGGBB colour has these bits.
+inline constexpr std::uint32_t kShowsThrough = 0xFF000000u;
+
 // A rectangle of pixels in a decoded frame.
 struct PixelBox {
     int x = 0;
@@ -27,7 +31,7 @@ struct PixelBox {
 struct DecodedGif {
     struct Frame {
         int delay = 0;
-        std::vector<std::uint32_t> pixels; // 0xRRGGBB, row by row
+        std::vector<std::uint32_t> pixels; // 0xRRGGBB or kShowsThrough, row by row
     };
 
     std::string error; // empty when the file was read
@@ -111,12 +115,8 @@ inline DecodedGif DecodeGif(const std::string& bytes) {
     }
     out.width = gif->SWidth;
     out.height = gif->SHeight;
-    std::uint32_t background = 0;
-    if (gif->SColorMap && gif->SBackGroundColor < gif->SColorMap->ColorCount) {
-        const GifColorType c = gif->SColorMap->Colors[gif->SBackGroundColor];
-        background = std::uint32_t(c.Red) << 16 | std::uint32_t(c.Green) << 8 | c.Blue;
-    }
-    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(out.width * out.height), background);
+    std::vector<std::uint32_t> canvas(static_cast<std::size_t>(out.width * out.height),
+                                      kShowsThrough);
     for (int i = 0; i < gif->ImageCount; ++i) {
         const SavedImage& image = gif->SavedImages[i];
         if (i == 0)
@@ -144,7 +144,7 @@ inline DecodedGif DecodeGif(const std::string& bytes) {
         } else if (control.DisposalMode == DISPOSE_BACKGROUND) {
             for (int y = d.Top; y < d.Top + d.Height && y < out.height; ++y)
                 for (int x = d.Left; x < d.Left + d.Width && x < out.width; ++x)
-                    canvas[static_cast<std::size_t>(y * out.width + x)] = background;
+                    canvas[static_cast<std::size_t>(y * out.width + x)] = kShowsThrough;
         }
     }
     DGifCloseFile(gif, nullptr);

@@ -3,7 +3,7 @@
 
 #include "app/main_window_forms.h"
 #include "app/unit14_about_box.h"
-#include "dialogs/entry_operations.h"
+#include "editing/entry_operations.h"
 #include "preview/preview_dialog.h"
 
 #include <memory>

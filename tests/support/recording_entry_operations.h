@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dialogs/entry_operations.h"
+#include "editing/entry_operations.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class RecordingEntryOperations : public EntryOperations {
     std::vector<Call> calls;
     bool answer = true; // result of the boolean operations
     AxisEditResult axisAnswer{true, true, true};
+    std::optional<ActionKind> picked; // the chooser's choice at OK; none: Cancel or no choice
     PositionText nextX{"w/2-16"}, nextY{"h-32"};
     std::int16_t nextA = 7, nextB = -3; // values written by the numeric editors
 
@@ -59,10 +61,17 @@ class RecordingEntryOperations : public EntryOperations {
         }
         return answer;
     }
-    bool ChooseAction(EventRecord& record, std::uint16_t frameTiming, std::int16_t w,
-                      std::int16_t h) override {
-        calls.push_back({"ChooseAction", {frameTiming, w, h}, &record});
-        return answer;
+    // The chooser records the actions it lists (their codes) and answers with `picked`
+    // when it is among them, as a user can choose only what is listed.
+    std::optional<ActionKind> PickAction(const std::vector<ActionItem>& items) override {
+        Call call{"PickAction", {}, nullptr};
+        for (const ActionItem& item : items)
+            call.numbers.push_back(static_cast<long>(item.kind));
+        calls.push_back(call);
+        for (const ActionItem& item : items)
+            if (picked == item.kind)
+                return item.kind;
+        return std::nullopt;
     }
     bool EditImageSet(ImageList& images) override {
         calls.push_back({"EditImageSet", {static_cast<long>(images.size())}, &images});

@@ -43,7 +43,7 @@ inline constexpr const char* kNewScriptStartValues = R"JS(    x = 0;
     }
     pic[0].src = "a.gif";)JS";
 
-// A new script whose initial image list holds the given names.
+// A new script whose initial image list holds the given names (none for `{}`).
 inline AnimeScript NewScript(std::initializer_list<const char*> images = {"a.gif"}) {
     AnimeScript script;
     ResetScript(script);
@@ -68,6 +68,26 @@ inline EventRecord& AddEventAtFrame(AnimeScript& script, const char* frame) {
     e.conditions[0].comparison = Comparison::Equal;
     e.conditions[0].value = frame;
     return e;
+}
+
+// Two events that between them show every kind of line: the initial settings 40 x 24 with
+// three pictures; event 1 (x >= 0) with every action, a size of its own (64 x 48) and one
+// picture; event 2 (on the frame count) with a speed on x alone and the initial size.
+inline AnimeScript TwoEvents() {
+    AnimeScript s = NewScript({"a.gif", "b.gif", "c.gif"});
+    s.records[0].width = 40;
+    s.records[0].height = 24;
+    EventRecord& e1 = AddEvent(s);
+    e1.hasMove = e1.hasSpeedX = e1.hasSpeedY = e1.hasAccelX = e1.hasAccelY = e1.hasAnimeSpeed =
+        e1.hasCharacter = e1.hasSize = e1.hasFlag = e1.hasEnd = true;
+    e1.width = 64;
+    e1.height = 48;
+    e1.images = {"d.gif"};
+    EventRecord& e2 = AddEvent(s);
+    e2.conditions[0].variable = ConditionVariable::FrameCount;
+    e2.hasSpeedX = true;
+    e2.speedX = -4;
+    return s;
 }
 
 } // namespace runivo::test

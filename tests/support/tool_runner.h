@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "file_size_limit.h"
 #include "folder_test.h"
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -41,9 +44,12 @@ inline ToolRun RunTool(const std::string& args, const std::string& errFile) {
 
 // Runs the built runivo-tool with `args` as the exact bytes given, no shell between, its
 // output caught in files in the folder `dir`; standard output goes to `stdoutPath` instead
-// when one is given (out stays empty then).
+// when one is given (out stays empty then). With `fileSizeLimit`, no file of the tool may
+// grow beyond that many bytes; the tool starts with the default action for going past it (a
+// signal that ends it), as from a shell, even where this test program ignores that signal.
 inline ToolRun RunTool(std::vector<std::string> args, const std::string& dir,
-                       const std::string& stdoutPath = {}) {
+                       const std::string& stdoutPath = {},
+                       std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     const std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
     args.insert(args.begin(), program);
     std::vector<char*> argv;
@@ -58,13 +64,27 @@ inline ToolRun RunTool(std::vector<std::string> args, const std::string& dir,
                                      0644);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t fileSizeSignal;
+    sigemptyset(&fileSizeSignal);
+    sigaddset(&fileSizeSignal, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &fileSizeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     ToolRun result;
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    std::optional<FileSizeLimit> limit; // the child takes this process's limit with it
+    if (fileSizeLimit)
+        limit.emplace(*fileSizeLimit);
+    const int spawned =
+        posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    limit.reset();
+    if (spawned == 0) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (stdoutPath.empty()) {
         result.out = ReadBytes(outPath);

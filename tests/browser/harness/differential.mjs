@@ -3,9 +3,10 @@
 //
 //   node differential.mjs --bin DIR --maker FILE --template FILE [--count N] [--set S]
 //        [--frames F] [--engines chromium,firefox,webkit] [--pages test,current,pasted]
-//        [--jobs J] [--screenshots DIR] [--keep DIR]
+//        [--jobs J] [--screenshots DIR] [--keep DIR] [--samples DIR]
 //
-// Makes N random scripts (the maker program, set S) and for each one the trace of
+// Makes N random scripts (the maker program, set S), takes the samples' scripts from DIR
+// (each folder with one script and its pictures) and for each one the trace of
 // `runivo-tool play` and its pages: the test page (template plus the exact program,
 // `runivo-tool testpage`), the page of the program for current browsers (`runivo-tool html
 // --dialect current`), and a page of a user's own with two clipboard texts of that program
@@ -16,7 +17,7 @@
 // records. Exits 0 when everything agrees, 1 otherwise, 77 without the npm packages.
 import {execFile} from 'node:child_process';
 import {existsSync} from 'node:fs';
-import {mkdtemp, mkdir, rm, writeFile} from 'node:fs/promises';
+import {copyFile, mkdtemp, mkdir, readdir, rm, writeFile} from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -34,7 +35,7 @@ function options(argv) {
              jobs: 2, width: 640, height: 480};
   for (let i = 0; i < argv.length; i += 2) {
     const key = argv[i].replace(/^--/, '');
-    if (!(key in o) && !['bin', 'maker', 'template', 'screenshots', 'keep'].includes(key))
+    if (!(key in o) && !['bin', 'maker', 'template', 'screenshots', 'keep', 'samples'].includes(key))
       throw new Error(`unknown option ${argv[i]}`);
     o[key] = argv[i + 1];
   }
@@ -118,11 +119,32 @@ function tool(o, args) {
   return run(path.join(o.bin, 'runivo-tool'), args, {maxBuffer: 1 << 26});
 }
 
+// The samples' scripts copied among the random ones as sample-N.rnv, each with the pictures
+// of its folder, which its pages show.
+async function copySamples(o, work) {
+  const samples = [];
+  if (!o.samples)
+    return samples;
+  const folders = (await readdir(o.samples, {withFileTypes: true}))
+    .filter((entry) => entry.isDirectory() && entry.name !== 'maker').map((entry) => entry.name).sort();
+  for (const [i, folder] of folders.entries()) {
+    const files = await readdir(path.join(o.samples, folder));
+    const script = files.find((file) => file.endsWith('.rnv'));
+    if (!script)
+      continue;
+    const name = `sample-${i}`;
+    await copyFile(path.join(o.samples, folder, script), path.join(work, 'scripts', `${name}.rnv`));
+    samples.push({name, pictures: files.filter((file) => /\.(png|gif)$/i.test(file))
+                                        .map((file) => path.join(o.samples, folder, file))});
+  }
+  return samples;
+}
+
 // The script's name, file, seed, trace and clipboard text for current browsers.
 async function prepare(o, work, index) {
-  const name = index === 'companion' ? index : `script-${String(index).padStart(4, '0')}`;
+  const name = typeof index === 'string' ? index : `script-${String(index).padStart(4, '0')}`;
   const script = path.join(work, 'scripts', `${name}.rnv`);
-  const seed = index === 'companion' ? 1 : 1000 + index;
+  const seed = typeof index === 'string' ? 1 : 1000 + index;
   const played = await tool(o, ['play', script, '--frames', String(o.frames), '--seed', String(seed),
                                 '--size', `${o.width}x${o.height}`]);
   const trace = played.stdout.split('\n').filter((line) => line).map((line) => JSON.parse(line));
@@ -136,6 +158,8 @@ async function writePages(o, work, item) {
   await mkdir(folder, {recursive: true});
   for (const kind of o.pages)
     await kPages[kind].write(o, item, folder);
+  for (const picture of item.pictures || [])
+    await copyFile(picture, path.join(folder, path.basename(picture)));
 }
 
 async function listing(o, script) {
@@ -193,8 +217,11 @@ async function main() {
   await mkdir(path.join(work, 'scripts'), {recursive: true});
   await run(o.maker, [String(o.set), String(o.count), path.join(work, 'scripts')]);
 
+  const samples = await copySamples(o, work);
   const items = [];
   await pool([...Array(o.count).keys()], 4, async (i) => { items[i] = await prepare(o, work, i); });
+  for (const sample of samples)
+    items.push({...await prepare(o, work, sample.name), pictures: sample.pictures});
   // The second program on a user's page draws no random number, so that the first one's
   // draws stay its own.
   const companion = await prepare(o, work, 'companion');
@@ -248,7 +275,7 @@ async function main() {
     console.log(`... and ${failures.length - 5} more`);
   const seconds = ((Date.now() - started) / 1000).toFixed(1);
   const full = frameCounts.filter((n) => n >= o.frames).length;
-  console.log(`${o.count} scripts (${full} played all ${o.frames} frames, the others ended), ` +
+  console.log(`${o.count} scripts and ${samples.length} samples (${full} played all ${o.frames} frames, the others ended), ` +
               `${o.pages.join(' and ')} pages, ${o.engines.join(', ')}: ${compared} runs compared, ` +
               `${failures.length} differ; ${seconds} s`);
   if (!o.keep)

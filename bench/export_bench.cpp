@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole export of 300 frames at 640 x 480 in each format, side by side in one run: GIF is
+// the baseline the others are read against (time per export, and the file's size in the
+// "bytes" counter). Argument 0 gives the characters flat pictures, 1 pictures of many
+// colours. Playing the same frames at 10 ms a frame takes 3 s, which an export should beat.
+#include "largest_script.h"
+#include "playback/animation_export.h"
+#include "playback/picture_store.h"
+#include "playback/preview_session.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace runivo;
+
+constexpr QSize kPage(640, 480);
+constexpr int kFrames = 300;
+
+struct Fixture {
+    QTemporaryDir dir;
+    AnimeScript script = bench::LargestRunningScript(".png");
+    PreviewSession session;
+    PictureStore pictures;
+
+    explicit Fixture(bool manyColours) {
+        script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
+        QImage picture(32, 32, QImage::Format_RGB32);
+        for (int i = 0; i <= kMaxEvents; ++i)
+            for (const std::string& name : script.records[static_cast<std::size_t>(i)].images) {
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x)
+                        picture.setPixel(x, y,
+                                         manyColours ? qRgb(8 * x, 8 * y, 20 * i)
+                                                     : qRgb(20 * i, 255 - 20 * i, 128));
+                picture.save(dir.filePath(QString::fromStdString(name)));
+            }
+        session.load(script);
+        pictures.load(QFile::encodeName(dir.path() + '/').toStdString(), session.pictureNames());
+    }
+};
+
+void BM_Export(benchmark::State& state, AnimationFormat format) {
+    Fixture fixture(state.range(0) == 1);
+    const std::string target =
+        QFile::encodeName(
+            fixture.dir.filePath(QStringLiteral("out.") + QLatin1String(FormatInfo(format).suffix)))
+            .toStdString();
+    for (auto _ : state) {
+        const ExportResult result = ExportAnimation(fixture.session, fixture.pictures, format,
+                                                    {kPage, kFrames, 1u}, target);
+        if (!result.status.ok() || result.frames != kFrames) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kFrames);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
+}
+BENCHMARK_CAPTURE(BM_Export, gif, AnimationFormat::Gif)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, webp, AnimationFormat::Webp)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, apng, AnimationFormat::Apng)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, webm, AnimationFormat::Webm)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, mp4, AnimationFormat::Mp4)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Pictures and placeholders are painted with QtGui's image readers and fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "animation_format.h"
+#include "model/status.h"
+
+#include <functional>
+#include <optional>
+#include <QSize>
+#include <QtGlobal>
+#include <string>
+
+namespace runivo {
+
+class PictureStore;
+class PreviewSession;
+
+// At most this many of the program's frames go into one file.
+inline constexpr int kMaxExportFrames = 1000;
+
+// Ten seconds of frames at the frame timing (milliseconds), within 1 .. kMaxExportFrames.
+int DefaultExportFrames(int frameTiming);
+
+struct AnimationSettings {
+    QSize pageSize{800, 600};
+    int frames = 100;                  // the program's frames, as play counts them
+    std::optional<quint32> randomSeed; // as PreviewSession::setRandomSeed takes it
+    bool transparent = false;          // only the character is opaque
+    bool lossy = false;                // WebP only
+};
+
+// Told the number of the program's frames done after each one; false stops the export.
+using ExportProgress = std::function<bool(int framesDone)>;
+
+struct ExportResult {
+    Status status;
+    bool cancelled = false;
+    int frames = 0; // the program's frames the file shows
+};
+
+// Plays the session's program from its start on a page of the given size and writes its
+// first frames to `path` in the format: the k-th picture shows the page as the program's
+// k-th frame leaves it, for the frame timing (a timing of 0 runs as 1 ms), so that the
+// whole lasts frames × frame timing. A program that ends sooner gives fewer frames; one
+// that fails, a cancel, a refused setting or a failed write leave no file (an existing one
+// stays as it was), since the file is made in memory and written by the safe writer.
+ExportResult ExportAnimation(PreviewSession& session, const PictureStore& pictures,
+                             AnimationFormat format, const AnimationSettings& settings,
+                             const std::string& path, const ExportProgress& progress = {});
+
+} // namespace runivo

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "animation_format.h"
+
+#include "apng_encoder.h"
+#include "gif_animation_encoder.h"
+#include "mp4_encoder.h"
+#include "webm_encoder.h"
+#include "webp_encoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace runivo {
+
+namespace {
+
+constexpr std::array kFormats = {
+    AnimationFormatInfo{AnimationFormat::Gif, "gif", "GIF画像", false},
+    AnimationFormatInfo{AnimationFormat::Webp, "webp", "WebP画像", true},
+    AnimationFormatInfo{AnimationFormat::Apng, "png", "APNG画像", true},
+    AnimationFormatInfo{AnimationFormat::Webm, "webm", "WebM動画（VP9）", true},
+    AnimationFormatInfo{AnimationFormat::Mp4, "mp4", "MP4動画（H.264）", false},
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+std::span<const AnimationFormatInfo> AnimationFormats() {
+    return kFormats;
+}
+
+const AnimationFormatInfo& FormatInfo(AnimationFormat format) {
+    return *std::find_if(kFormats.begin(), kFormats.end(),
+                         [format](const AnimationFormatInfo& f) { return f.format == format; });
+}
+
+std::optional<AnimationFormat> FormatForFile(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return std::nullopt;
+    for (const AnimationFormatInfo& f : kFormats)
+        if (SameLetters(name.substr(dot + 1), f.suffix))
+            return f.format;
+    return std::nullopt;
+}
+
+Status UnknownFormatStatus() {
+    return RefusalStatus("保存する形式はファイル名の拡張子で決まります。.gif、.webp、.png"
+                         "（APNG）、.webm、.mp4 のどれかで終わる名前にしてください");
+}
+
+Status MakeAnimationEncoder(AnimationFormat format, const EncoderSettings& settings,
+                            std::unique_ptr<AnimationEncoder>& encoder) {
+    switch (format) {
+    case AnimationFormat::Gif:
+        encoder = std::make_unique<GifAnimationEncoder>(settings);
+        return {};
+    case AnimationFormat::Webp:
+        encoder = std::make_unique<WebpEncoder>(settings);
+        return {};
+    case AnimationFormat::Apng:
+        encoder = MakeApngEncoder(settings);
+        return {};
+    case AnimationFormat::Webm:
+        encoder = MakeWebmEncoder(settings);
+        return {};
+    case AnimationFormat::Mp4:
+        if (settings.transparent)
+            return RefusalStatus("MP4には透明な部分を持たせられません。背景を透明にするときは "
+                                 "WebP、APNG（.png）か WebM で保存してください");
+        encoder = MakeMp4Encoder(settings);
+        return {};
+    }
+    return UnknownFormatStatus();
+}
+
+} // namespace runivo

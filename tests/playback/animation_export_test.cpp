@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WebP, APNG, WebM and MP4 exports, read back with each format's own library.
+#include "playback/animation_export.h"
+#include "tests/support/decoded_animation.h"
+#include "tests/support/moving_script.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <QPainter>
+
+using namespace runivo;
+using runivo::test::ApngChunks;
+using runivo::test::DecodedAnimation;
+using runivo::test::MovingScript;
+using runivo::test::Psnr;
+
+namespace {
+
+constexpr QSize kPage = runivo::test::kMovingPage;
+constexpr int kFrames = 12;
+constexpr double kVideoPsnr = 40.0;
+
+struct FormatCase {
+    const char* name;
+    AnimationFormat format;
+    const char* file;
+    bool transparent;
+    bool lossless;
+};
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+    return out << c.name;
+}
+
+DecodedAnimation Decode(const FormatCase& c, const std::string& bytes) {
+    if (c.format == AnimationFormat::Webp)
+        return runivo::test::DecodeWebp(bytes);
+    // FFmpeg's own VP9 decoder leaves the alpha plane out; libvpx's reads it.
+    const bool alphaVp9 = c.format == AnimationFormat::Webm && c.transparent;
+    return runivo::test::DecodeWithFfmpeg(bytes, alphaVp9 ? "libvpx-vp9" : nullptr);
+}
+
+// The picture as it shows over a white page.
+QImage OverWhite(const QImage& picture) {
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter(&shown).drawImage(0, 0, picture);
+    return shown;
+}
+
+// The alpha channels' largest difference.
+int AlphaError(const QImage& expected, const QImage& actual) {
+    int worst = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            worst = std::max(worst,
+                             std::abs(qAlpha(expected.pixel(x, y)) - qAlpha(actual.pixel(x, y))));
+    return worst;
+}
+
+class EachFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(EachFormat, FramesTimesAndPixelsAreThePaintedOnes) {
+    const FormatCase& c = GetParam();
+    MovingScript s;
+    const std::string target = s.path(c.file);
+    AnimationSettings settings{kPage, kFrames, std::nullopt};
+    settings.transparent = c.transparent;
+    const ExportResult result = s.exportAs(c.format, settings, target);
+    ASSERT_TRUE(result.status.ok()) << result.status.message;
+    EXPECT_EQ(result.frames, kFrames);
+
+    const std::string bytes = s.read(target);
+    const DecodedAnimation file = Decode(c, bytes);
+    ASSERT_EQ(file.error, "");
+    EXPECT_EQ(file.width, kPage.width());
+    EXPECT_EQ(file.height, kPage.height());
+    ASSERT_EQ(file.frames.size(), std::size_t(kFrames));
+    for (std::size_t k = 0; k < file.frames.size(); ++k) {
+        EXPECT_EQ(file.frames[k].startMs, 40 * static_cast<long long>(k)) << k;
+        EXPECT_EQ(file.frames[k].durationMs, 40) << k;
+    }
+    EXPECT_EQ(file.frameTimeSum(), kFrames * 40);
+    if (c.format != AnimationFormat::Apng) { // which tells no whole duration
+        EXPECT_EQ(file.durationMs, kFrames * 40);
+    }
+
+    const std::vector<QImage> painted = s.paintedPages(kPage, kFrames, c.transparent);
+    ASSERT_EQ(painted.size(), std::size_t(kFrames));
+    // The pages do show the character where the runtime has it, and it moves.
+    const std::vector<QPoint> at = s.runtimePositions(kFrames);
+    ASSERT_EQ(at.size(), std::size_t(kFrames));
+    EXPECT_EQ(painted[5].pixel(at[5] + QPoint(16, 16)), qRgb(0, 0, 255));
+    EXPECT_NE(at[0], at[5]);
+    for (std::size_t k = 0; k < painted.size(); ++k) {
+        SCOPED_TRACE(k);
+        const QImage& shown = file.frames[k].image;
+        if (c.lossless) {
+            EXPECT_TRUE(shown == painted[k]) << "not every pixel is the painted one";
+        } else {
+            EXPECT_GE(Psnr(OverWhite(painted[k]), OverWhite(shown)), kVideoPsnr);
+            EXPECT_LE(AlphaError(painted[k], shown), c.transparent ? 16 : 0);
+        }
+    }
+    if (c.transparent) {
+        EXPECT_EQ(qAlpha(file.frames[3].image.pixel(0, 0)), 0) << "the page shows through";
+        EXPECT_EQ(qAlpha(file.frames[3].image.pixel(at[3] + QPoint(16, 16))), 255);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, EachFormat,
+    ::testing::Values(FormatCase{"WebP", AnimationFormat::Webp, "a.webp", false, true},
+                      FormatCase{"WebPTransparent", AnimationFormat::Webp, "a.webp", true, true},
+                      FormatCase{"Apng", AnimationFormat::Apng, "a.png", false, true},
+                      FormatCase{"ApngTransparent", AnimationFormat::Apng, "a.png", true, true},
+                      FormatCase{"WebM", AnimationFormat::Webm, "a.webm", false, false},
+                      FormatCase{"WebMTransparent", AnimationFormat::Webm, "a.webm", true, false},
+                      FormatCase{"Mp4", AnimationFormat::Mp4, "a.mp4", false, false}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+TEST(AnimationExport, TheLoopFlagsSayForever) {
+    MovingScript s;
+    const AnimationSettings settings{kPage, 3, std::nullopt};
+    ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("l.webp")).status.ok());
+    EXPECT_EQ(runivo::test::DecodeWebp(s.read(s.path("l.webp"))).loopCount, 0);
+    ASSERT_TRUE(s.exportAs(AnimationFormat::Apng, settings, s.path("l.png")).status.ok());
+    const ApngChunks apng = runivo::test::ReadApngChunks(s.read(s.path("l.png")));
+    EXPECT_EQ(apng.plays, 0);
+    EXPECT_EQ(apng.delaysMs, (std::vector<double>{40, 40, 40}));
+}
+
+TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
+    // 1 ms (a frame timing of 0 runs as 1), 33 ms and half a minute, in every format that
+    // counts in milliseconds; an APNG's chunks hold each as a fraction of a second.
+    const std::vector<FormatCase> formats = {
+        {"WebP", AnimationFormat::Webp, "t.webp", false, true},
+        {"Apng", AnimationFormat::Apng, "t.png", false, true},
+        {"WebM", AnimationFormat::Webm, "t.webm", false, false},
+        {"Mp4", AnimationFormat::Mp4, "t.mp4", false, false},
+    };
+    for (const int timing : {0, 33, 30000})
+        for (const FormatCase& c : formats) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(timing));
+            MovingScript s;
+            s.script.frameTiming = static_cast<std::uint16_t>(timing);
+            const ExportResult result =
+                s.exportAs(c.format, {kPage, 3, std::nullopt}, s.path(c.file));
+            ASSERT_TRUE(result.status.ok()) << result.status.message;
+            const long long ms = std::max(1, timing);
+            const std::string bytes = s.read(s.path(c.file));
+            const DecodedAnimation file = Decode(c, bytes);
+            ASSERT_EQ(file.frames.size(), 3u);
+            for (std::size_t k = 0; k < 3; ++k) {
+                EXPECT_EQ(file.frames[k].startMs, static_cast<long long>(k) * ms) << k;
+                EXPECT_EQ(file.frames[k].durationMs, ms) << k;
+            }
+            if (c.format == AnimationFormat::Apng) {
+                EXPECT_EQ(runivo::test::ReadApngChunks(bytes).delaysMs,
+                          (std::vector<double>(3, double(ms))));
+            } else {
+                EXPECT_EQ(file.durationMs, 3 * ms);
+            }
+        }
+}
+
+TEST(AnimationExport, LossyWebpIsSmallerAndClose) {
+    MovingScript s;
+    AnimationSettings settings{kPage, 6, std::nullopt};
+    ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("exact.webp")).status.ok());
+    settings.lossy = true;
+    ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("lossy.webp")).status.ok());
+    const DecodedAnimation exact = runivo::test::DecodeWebp(s.read(s.path("exact.webp")));
+    const DecodedAnimation lossy = runivo::test::DecodeWebp(s.read(s.path("lossy.webp")));
+    ASSERT_EQ(lossy.frames.size(), 6u);
+    EXPECT_NE(s.read(s.path("exact.webp")), s.read(s.path("lossy.webp")));
+    for (std::size_t k = 0; k < lossy.frames.size(); ++k)
+        EXPECT_GE(Psnr(exact.frames[k].image, lossy.frames[k].image), 35.0) << k;
+}
+
+TEST(AnimationExport, AnOddPageMakesAnMp4OneWhiteColumnAndRowLarger) {
+    MovingScript s;
+    const QSize odd(321, 241);
+    ASSERT_TRUE(
+        s.exportAs(AnimationFormat::Mp4, {odd, 4, std::nullopt}, s.path("odd.mp4")).status.ok());
+    const DecodedAnimation file = runivo::test::DecodeWithFfmpeg(s.read(s.path("odd.mp4")));
+    ASSERT_EQ(file.frames.size(), 4u);
+    EXPECT_EQ(file.width, 322);
+    EXPECT_EQ(file.height, 242);
+    const std::vector<QImage> painted = s.paintedPages(odd, 4, false);
+    for (std::size_t k = 0; k < painted.size(); ++k) {
+        EXPECT_GE(Psnr(painted[k], file.frames[k].image.copy(QRect(QPoint(), odd))), kVideoPsnr);
+        const QRgb corner = file.frames[k].image.pixel(321, 241);
+        EXPECT_GE(qGray(corner), 250) << "the padding is the page's white";
+    }
+}
+
+TEST(AnimationExport, TheOtherFormatsKeepAnOddPage) {
+    const QSize odd(321, 241);
+    for (const auto& [format, file] :
+         {std::pair{AnimationFormat::Webp, "odd.webp"}, std::pair{AnimationFormat::Apng, "odd.png"},
+          std::pair{AnimationFormat::Webm, "odd.webm"}}) {
+        SCOPED_TRACE(file);
+        MovingScript s;
+        ASSERT_TRUE(s.exportAs(format, {odd, 2, std::nullopt}, s.path(file)).status.ok());
+        const std::string bytes = s.read(s.path(file));
+        const DecodedAnimation decoded = format == AnimationFormat::Webp
+                                             ? runivo::test::DecodeWebp(bytes)
+                                             : runivo::test::DecodeWithFfmpeg(bytes);
+        ASSERT_EQ(decoded.frames.size(), 2u);
+        EXPECT_EQ(decoded.width, odd.width());
+        EXPECT_EQ(decoded.height, odd.height());
+        EXPECT_GE(Psnr(s.paintedPages(odd, 2, false)[1], decoded.frames[1].image), kVideoPsnr);
+    }
+}
+
+TEST(AnimationExport, FailuresAndCancelsLeaveNoFile) {
+    struct Case {
+        const char* name;
+        AnimationFormat format;
+        const char* target;
+        bool transparent;
+        bool scriptError;
+        bool cancel;
+        StatusKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"webp missing folder", AnimationFormat::Webp, "no/such/a.webp", false, false, false,
+         StatusKind::Error},
+        {"apng script error", AnimationFormat::Apng, "old.png", false, true, false,
+         StatusKind::Error},
+        {"webm cancel", AnimationFormat::Webm, "old.webm", true, false, true, StatusKind::Ok},
+        {"mp4 cancel", AnimationFormat::Mp4, "old.mp4", false, false, true, StatusKind::Ok},
+        {"mp4 missing folder", AnimationFormat::Mp4, "no/such/a.mp4", false, false, false,
+         StatusKind::Error},
+        {"mp4 transparent", AnimationFormat::Mp4, "old.mp4", true, false, false,
+         StatusKind::Refusal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MovingScript s;
+        if (c.scriptError) {
+            // An event none of whose rows is in use makes a program the page cannot run.
+            EventRecord& broken = runivo::test::AddEvent(s.script);
+            broken.conditions[0].variable = ConditionVariable::None;
+        }
+        for (const char* old : {"old.png", "old.webm", "old.mp4"})
+            std::ofstream(s.path(old), std::ios::binary) << "old";
+        const std::set<std::string> before = s.folderEntries();
+        AnimationSettings settings{kPage, 20, std::nullopt};
+        settings.transparent = c.transparent;
+        int told = 0;
+        const ExportResult result = s.exportAs(c.format, settings, s.path(c.target), [&](int done) {
+            told = done;
+            return !c.cancel || done < 4;
+        });
+        EXPECT_EQ(result.cancelled, c.cancel);
+        EXPECT_EQ(result.status.kind, c.kind) << result.status.message;
+        EXPECT_EQ(result.status.message.empty(), c.kind == StatusKind::Ok);
+        // A cancel stops where it was asked to; a refusal comes before anything is played.
+        if (c.cancel) {
+            EXPECT_EQ(told, 4);
+        }
+        if (c.kind == StatusKind::Refusal) {
+            EXPECT_EQ(told, 0);
+        }
+        EXPECT_EQ(s.folderEntries(), before);
+        for (const char* old : {"old.png", "old.webm", "old.mp4"})
+            EXPECT_EQ(s.read(s.path(old)), "old");
+    }
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "playback/gif_encoder.h"
+#include "tests/support/decoded_gif.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <QImage>
+
+using namespace runivo;
+using runivo::test::DecodedGif;
+using runivo::test::DecodeGif;
+
+namespace {
+
+constexpr QSize kScreen(64, 48);
+
+// The picture's pixels as the decoder gives them.
+std::vector<std::uint32_t> PixelsOf(const QImage& image) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+
+// A white page with a blue box at `at` and a red pixel in one corner.
+QImage Page(QPoint at) {
+    QImage page(kScreen, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x)
+            if (QPoint p = at + QPoint(x, y); page.rect().contains(p))
+                page.setPixel(p, qRgb(0, 0, 255));
+    page.setPixel(kScreen.width() - 1, kScreen.height() - 1, qRgb(255, 0, 0));
+    return page;
+}
+
+TEST(GifEncoder, FramesComeBackAsDrawnWithTheirDelaysAndLoopForever) {
+    // Moving, standing still (an unchanged frame), jumping back over an earlier place and
+    // running off the page's edge.
+    const std::vector<std::pair<QPoint, int>> frames = {
+        {{0, 0}, 10}, {{3, 2}, 3},   {{3, 2}, 0},      {{40, 30}, 7},
+        {{1, 1}, 12}, {{5, 5}, 300}, {{6, 6}, 0xFFFF}, {{60, 44}, 10}};
+    GifEncoder encoder(kScreen);
+    for (const auto& [at, delay] : frames)
+        ASSERT_TRUE(encoder.addFrame(Page(at), delay).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+
+    const DecodedGif gif = DecodeGif(encoder.bytes());
+    ASSERT_EQ(gif.error, "");
+    EXPECT_EQ(gif.width, kScreen.width());
+    EXPECT_EQ(gif.height, kScreen.height());
+    EXPECT_TRUE(gif.loopsForever);
+    ASSERT_EQ(gif.frames.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(gif.frames[i].delay, frames[i].second);
+        EXPECT_EQ(gif.frames[i].pixels, PixelsOf(Page(frames[i].first)));
+    }
+}
+
+TEST(GifEncoder, MoreThan256ColoursAreQuantizedCloseToTheFrame) {
+    QImage gradient(kScreen, QImage::Format_RGB32);
+    for (int y = 0; y < kScreen.height(); ++y)
+        for (int x = 0; x < kScreen.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 4, y * 5, 255 - x * 2));
+    QImage moved = gradient;
+    moved.setPixel(10, 10, qRgb(0, 0, 0));
+    GifEncoder encoder(kScreen);
+    ASSERT_TRUE(encoder.addFrame(gradient, 5).ok());
+    ASSERT_TRUE(encoder.addFrame(moved, 5).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+
+    const DecodedGif gif = DecodeGif(encoder.bytes());
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.frames.size(), 2u);
+    int worst = 0;
+    long long total = 0;
+    const std::vector<std::uint32_t> expected = PixelsOf(gradient);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        for (int shift : {0, 8, 16}) {
+            const int error = std::abs(int(expected[i] >> shift & 0xFF) -
+                                       int(gif.frames[0].pixels[i] >> shift & 0xFF));
+            worst = std::max(worst, error);
+            total += error;
+        }
+    // giflib's median cut works on five bits a channel.
+    EXPECT_LE(worst, 32);
+    EXPECT_LE(double(total) / double(3 * expected.size()), 8.0);
+    EXPECT_GT(worst, 0) << "3072 colours cannot all survive a 256-colour map";
+    // The second frame changes one pixel, which takes its exact colour.
+    EXPECT_EQ(gif.pixel(1, 10, 10), 0u);
+    EXPECT_EQ(gif.pixel(1, 20, 20), gif.pixel(0, 20, 20));
+}
+
+TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
+    // A frame of few colours and one of more than 256 (the quantizer's way): pixels under
+    // half opaque show through, the others keep their colour (close to it when quantized),
+    // and nothing of the first frame stays under the second.
+    QImage few(kScreen, QImage::Format_ARGB32);
+    few.fill(Qt::transparent);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 14; ++x)
+            few.setPixel(x, y, qRgba(0, 0, 255, x < 6 ? 100 : 255));
+    QImage many(kScreen, QImage::Format_ARGB32);
+    for (int y = 0; y < kScreen.height(); ++y)
+        for (int x = 0; x < kScreen.width(); ++x)
+            many.setPixel(x, y,
+                          x >= 32 ? qRgba(x * 4, y * 5, 255 - x * 2, 255) : qRgba(0, 0, 0, 0));
+    GifEncoder encoder(kScreen, true);
+    ASSERT_TRUE(encoder.addFrame(few, 5).ok());
+    ASSERT_TRUE(encoder.addFrame(many, 5).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+
+    const DecodedGif gif = DecodeGif(encoder.bytes());
+    ASSERT_EQ(gif.error, "");
+    ASSERT_EQ(gif.frames.size(), 2u);
+    EXPECT_EQ(gif.pixel(0, 0, 0), runivo::test::kShowsThrough);
+    EXPECT_EQ(gif.pixel(0, 5, 5), runivo::test::kShowsThrough) << "under half opaque";
+    EXPECT_EQ(gif.pixel(0, 8, 8), 0x0000FFu);
+    EXPECT_EQ(gif.pixel(1, 8, 8), runivo::test::kShowsThrough) << "the first frame is cleared";
+    for (const int x : {32, 40, 63}) {
+        const std::uint32_t shown = gif.pixel(1, x, 20);
+        ASSERT_NE(shown, runivo::test::kShowsThrough) << x;
+        EXPECT_LE(std::abs(int(shown >> 16 & 0xFF) - x * 4), 32) << x;
+    }
+}
+
+TEST(GifEncoder, RefusesAFrameOfAnotherSize) {
+    GifEncoder encoder(kScreen);
+    QImage small(32, 32, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    const Status status = encoder.addFrame(small, 10);
+    EXPECT_EQ(status.kind, StatusKind::Error);
+    EXPECT_FALSE(status.message.empty());
+    EXPECT_EQ(encoder.frameCount(), 0);
+    ASSERT_TRUE(encoder.addFrame(Page({0, 0}), 10).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+    EXPECT_EQ(DecodeGif(encoder.bytes()).frames.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "animation_command.h"
+
+#include "model/output_path.h"
+#include "option_values.h"
+#include "playback/picture_store.h"
+#include "playback/preview_session.h"
+#include "runtime/frame_trace.h"
+#include "tool_io.h"
+
+#include <cstdio>
+#include <QGuiApplication>
+
+namespace runivo::tool {
+
+namespace {
+
+constexpr int kMaxPageSide = 4096;
+
+// The options' values into the settings, whose page and random numbers default to those of
+// play so that both tell one run; false for a value that is not one.
+bool ReadSettings(const Invocation& call, AnimationSettings& settings) {
+    const TraceSettings play;
+    int width = play.width, height = play.height;
+    quint32 seed = play.seed;
+    const auto frames = call.value("frames");
+    const auto seedText = call.value("seed");
+    const auto size = call.value("size");
+    const bool read = (!frames || (ReadNumber(*frames, settings.frames) && settings.frames >= 1 &&
+                                   settings.frames <= kMaxExportFrames)) &&
+                      (!seedText || ReadNumber(*seedText, seed)) &&
+                      (!size || (ReadSize(*size, width, height) && width <= kMaxPageSide &&
+                                 height <= kMaxPageSide));
+    settings.pageSize = QSize(width, height);
+    settings.randomSeed = seed;
+    return read;
+}
+
+} // namespace
+
+std::vector<CommandOption> AnimationOptions(const char* outValueName) {
+    return {{"out", outValueName, "the file to write (required)"},
+            {"frames", "N",
+             "how many of the program's frames, as play counts them, 1 to 1000 (default: ten "
+             "seconds of them)"},
+            {"seed", "S", "the seed of Math.random, as play takes it (default 1)"},
+            {"size", "WxH", "the page's size in pixels, as play takes it (default 640x480)"}};
+}
+
+int RunAnimationCommand(const Invocation& call, AnimationFormat format,
+                        AnimationSettings settings) {
+    const auto out = call.value("out");
+    if (!out || !ReadSettings(call, settings))
+        return UsageError();
+    AnimeScript script;
+    if (!ReadScript(call.file(), script))
+        return kExitFailure;
+    // Drawing pictures and labels needs QtGui; the other commands stay without it. Its notes
+    // about the desktop it runs without (no runtime folder, no display) are not the tool's
+    // output.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            PrintMessage(text.toLocal8Bit().toStdString());
+    });
+    static int argc = 3;
+    static char name[] = "runivo-tool", flag[] = "-platform", platform[] = "offscreen";
+    static char* argv[] = {name, flag, platform, nullptr};
+    QGuiApplication application(argc, argv);
+
+    PreviewSession session;
+    if (const Status loaded = session.load(script); !loaded.ok())
+        return PrintStatus(loaded);
+    PictureStore pictures;
+    pictures.load(OutputFolder({call.file(), {}, std::nullopt}), session.pictureNames());
+    if (!call.isSet("frames"))
+        settings.frames = DefaultExportFrames(script.frameTiming);
+    const ExportResult result = ExportAnimation(session, pictures, format, settings, *out);
+    if (!result.status.ok())
+        return PrintStatus(result.status);
+    std::fprintf(stdout, "%s\n", out->c_str());
+    return FinishOutput();
+}
+
+} // namespace runivo::tool
