@@ -4,7 +4,8 @@
 # on an X server of its own with a window manager (Xvfb and openbox, as the window-manager
 # tests use), with the walkthrough's scripts and a picture the program draws in the
 # walkthrough's folder /tmp/walk-demo; the walkthrough's test page in headless Chromium; the
-# browsers' pages of one random script, played by the browser harness.
+# README's sample animation; the browsers' pages of one random script, played by the browser
+# harness.
 # Run it after scripts/setup.sh; it builds what it needs in build/.
 # Usage: take-screenshots.sh
 set -euo pipefail
@@ -29,12 +30,14 @@ chromium --headless --disable-gpu "${sandbox[@]}" --no-first-run \
   "file://$walk/testpage.htm" 2>/dev/null
 rm -rf "$profile"
 
-# The browsers' pages: the test page, the current page and a page with the program pasted
-# in, each after the same frames in every engine.
+# The README's animation at its top: a sample as the preview's export writes it.
+build/bin/runivo-tool gif "samples/ねこ/ねこ.rnv" --out docs/samples/cat.gif --frames 226 \
+  --size 640x260 >/dev/null
+
+# The browsers' pages of the README's table: the test page, the current page and a page with
+# the program pasted in, of random script set 8, in every engine.
 if [ -d tests/browser/harness/node_modules ]; then
-  node tests/browser/harness/differential.mjs --bin build/bin \
-    --maker build/tests-bin/make_random_scripts --template data/testsrc.txt \
-    --count 1 --set 1 --frames 30 --jobs 1 --screenshots docs/browsers
+  bash tests/browser/run-many.sh 1 8 --frames 40 --screenshots docs/browsers
 else
   echo "the browser harness is not installed (scripts/setup.sh): docs/browsers left as it is" >&2
 fi

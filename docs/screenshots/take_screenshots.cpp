@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,7 @@ QImage ScreenArea(const QRect& rect) {
 
 void Save(const QImage& image, const QString& name) {
     const QString path = g_docs + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!image.save(path))
         qFatal("cannot write %s", qPrintable(path));
     qInfo("%s", qPrintable(path));
@@ -206,8 +209,12 @@ void ShootPreview(Tmain& w) {
             clock.start();
             while (!PreviewShows(d, QStringLiteral("1/1")) && clock.elapsed() < 30000)
                 QTest::qWait(20);
-            QTest::qWait(1200);
             Child<QPushButton>(d, "Button1")->click(); // pause
+            // On, a frame at a time, to the frame the walkthrough describes.
+            const QRegularExpression frame(QStringLiteral("^fc\\s+(\\d+)"));
+            auto* readout = Child<QLabel>(d, "Label1");
+            while (frame.match(readout->text()).captured(1).toInt() < 107)
+                Child<QPushButton>(d, "Button2")->click();
             auto* record = Child<QListWidget>(d, "ListBox1");
             const QList<QListWidgetItem*> fired =
                 record->findItems(QStringLiteral("イベント1"), Qt::MatchContains);
