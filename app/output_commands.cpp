@@ -9,6 +9,7 @@
 #include "model/output_path.h"
 #include "platform/platform.h"
 #include "platform/show_status.h"
+#include "playback/trial_start.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,10 +20,14 @@ namespace runivo {
 
 namespace {
 
-// The program's lines, or nothing after the generator's refusal has been shown.
+// The program's lines, or nothing after the generator's or the trial start's refusal has
+// been shown.
 std::optional<Lines> GenerateProgram(const AnimeScript& script, Dialect dialect = Dialect::Exact) {
     Lines program;
-    if (const Status status = GenerateScript(script, program, dialect); !status.ok()) {
+    Status status = GenerateScript(script, program, dialect);
+    if (status.ok())
+        status = TrialStart(script);
+    if (!status.ok()) {
         ShowStatus(status);
         return std::nullopt;
     }

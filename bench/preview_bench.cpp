@@ -7,6 +7,8 @@
 #include "playback/preview_session.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
+#include "runtime/local_page_player.h"
+#include "runtime/worker_page_player.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -37,6 +39,29 @@ struct Fixture {
     }
     std::string folder() const { return QFile::encodeName(dir.path() + '/').toStdString(); }
 };
+
+// One frame of the session alone: range(0) == 1 through the worker process the preview
+// uses, else in this process's runtime, as the preview ran before it had a worker.
+void BM_SessionFrame(benchmark::State& state) {
+    Fixture fixture(false);
+    PreviewSession session = state.range(0) == 1
+                                 ? PreviewSession(std::make_unique<WorkerPagePlayer>())
+                                 : PreviewSession(std::make_unique<LocalPagePlayer>());
+    if (!session.load(fixture.script).ok()) {
+        state.SkipWithError("refused");
+        return;
+    }
+    for (auto _ : state) {
+        if (!session.stepFrame()) {
+            state.SkipWithError("the program stopped");
+            return;
+        }
+    }
+    state.SetLabel(state.range(0) == 1 ? "worker" : "in process");
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SessionFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SessionFrameAndPaint(benchmark::State& state) {
     Fixture fixture(state.range(0) == 1);

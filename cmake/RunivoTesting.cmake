@@ -38,6 +38,8 @@ function(runivo_gtest_folder name)
   target_compile_definitions(${name} PRIVATE RUNIVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                              RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  # Whatever plays a program runs it in the helper, found in bin/ beside tests-bin/.
+  add_dependencies(${name} runivo-page-worker)
   # A parameterised case is named by its suite's name generator; the parameter's printed
   # value (raw bytes for a struct) stays out of the test's name.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
@@ -56,6 +58,7 @@ function(runivo_qtest_each prefix)
     target_compile_definitions(${target} PRIVATE RUNIVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
                                                  RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+    add_dependencies(${target} runivo-page-worker)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8"

@@ -13,6 +13,8 @@ namespace runivo {
 
 namespace {
 constexpr int kDefaultSeconds = 10;
+// Frames the worker runs in one go: each request costs two process switches.
+constexpr int kReadAhead = 16;
 } // namespace
 
 int DefaultExportFrames(int frameTiming) {
@@ -31,6 +33,8 @@ ExportResult ExportAnimation(PreviewSession& session, const PictureStore& pictur
         format, EncoderSettings{page, settings.transparent, settings.lossy}, encoder);
     if (!result.status.ok())
         return result;
+    // A frame that throws ends only that frame, as in browsers: the picture goes on.
+    session.setGoesOnAfterError(true);
     session.setRandomSeed(settings.randomSeed);
     session.setPageSize(page);
     // The page runs a frame timing of 0 as one millisecond.
@@ -40,13 +44,15 @@ ExportResult ExportAnimation(PreviewSession& session, const PictureStore& pictur
     QImage painted;
     const int frames = std::clamp(settings.frames, 1, kMaxExportFrames);
     for (int k = 0; k < frames; ++k) {
-        if (!session.stepFrame()) {
-            if (session.runtime().error()) {
+        if (!session.stepFrame(std::min(kReadAhead, frames - k))) {
+            if (session.error()) {
                 result.status = ErrorStatus(session.errorText().message.toStdString());
                 return result;
             }
             break; // the program ended
         }
+        if (session.frameError() && result.frameError.empty())
+            result.frameError = session.describe(*session.frameError()).message.toStdString();
         RenderPage(painted, page, session.character(), &pictures, background);
         result.status = encoder->addFrame(painted, frameMs);
         if (!result.status.ok())

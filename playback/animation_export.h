@@ -36,14 +36,18 @@ struct ExportResult {
     Status status;
     bool cancelled = false;
     int frames = 0; // the program's frames the file shows
+    // The message of the first frame that threw and was painted on (UTF-8), empty if none.
+    std::string frameError;
 };
 
 // Plays the session's program from its start on a page of the given size and writes its
 // first frames to `path` in the format: the k-th picture shows the page as the program's
 // k-th frame leaves it, for the frame timing (a timing of 0 runs as 1 ms), so that the
-// whole lasts frames × frame timing. A program that ends sooner gives fewer frames; one
-// that fails, a cancel, a refused setting or a failed write leave no file (an existing one
-// stays as it was), since the file is made in memory and written by the safe writer.
+// whole lasts frames × frame timing. A frame that throws is painted as it left the page and
+// the next one runs, as in browsers. A program that ends sooner gives fewer frames; one
+// that fails to start, runs over the time budget or crashes the engine, a cancel, a refused
+// setting or a failed write leave no file (an existing one stays as it was), since the file
+// is made in memory and written by the safe writer.
 ExportResult ExportAnimation(PreviewSession& session, const PictureStore& pictures,
                              AnimationFormat format, const AnimationSettings& settings,
                              const std::string& path, const ExportProgress& progress = {});

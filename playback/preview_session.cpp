@@ -2,22 +2,21 @@
 #include "preview_session.h"
 
 #include "codec/cp932_codec.h"
+#include "runtime/program_text.h"
+#include "runtime/worker_page_player.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace runivo {
 
-PreviewSession::PreviewSession() {
-    m_runtime.installHostFunction(QString::fromLatin1(kFiredProbe),
-                                  [this](const QJSValueList& arguments) {
-                                      // The chain is if/else: the first block to run is
-                                      // the only one.
-                                      if (m_fired == 0 && !arguments.isEmpty())
-                                          m_fired = arguments.first().toInt();
-                                      return QJSValue();
-                                  });
-}
+PreviewSession::PreviewSession() : PreviewSession(std::make_unique<WorkerPagePlayer>()) {}
+
+PreviewSession::PreviewSession(std::unique_ptr<PagePlayer> player) : m_player(std::move(player)) {}
+
+PreviewSession::~PreviewSession() = default;
+PreviewSession::PreviewSession(PreviewSession&&) noexcept = default;
+PreviewSession& PreviewSession::operator=(PreviewSession&&) noexcept = default;
 
 Status PreviewSession::load(const AnimeScript& script) {
     std::vector<std::string> program;
@@ -26,6 +25,7 @@ Status PreviewSession::load(const AnimeScript& script) {
     m_script = script;
     m_program = std::move(program);
     m_probed = ProbeProgram(m_program);
+    m_programText = ProgramText(m_probed.lines);
     m_frameTiming = script.frameTiming;
     m_pictureNames.clear();
     m_limits.clear();
@@ -36,7 +36,6 @@ Status PreviewSession::load(const AnimeScript& script) {
         if (i > 0)
             m_limits.push_back(record.runCount);
     }
-    m_runtime.loadProgram(m_probed.lines);
     restart();
     return {};
 }
@@ -52,61 +51,63 @@ void PreviewSession::setRandomSeed(std::optional<quint32> seed) {
 }
 
 bool PreviewSession::restart() {
-    PageEnvironment environment;
-    environment.clientWidth = m_pageSize.width();
-    environment.clientHeight = m_pageSize.height();
-    environment.randomSeed = m_randomSeed;
-    m_runtime.setEnvironment(environment);
+    PlayerSettings settings;
+    settings.program = m_programText;
+    settings.clientWidth = m_pageSize.width();
+    settings.clientHeight = m_pageSize.height();
+    settings.randomSeed = m_randomSeed;
+    settings.firedProbe = QString::fromLatin1(kFiredProbe);
+    settings.counterCount = static_cast<int>(m_limits.size());
+    settings.goesOnAfterError = m_goesOn;
     m_clock = 0;
-    m_fired = 0;
     m_runs.assign(m_limits.size(), 0);
     m_trace.reset(m_limits);
     m_trail.clear();
-    const bool booted = m_runtime.boot();
-    bindPage();
-    m_report = m_runtime.report();
-    readCharacter();
+    m_counters.clear();
+    m_frameError.reset();
+    m_ahead.clear();
+    // Before a script is loaded there is nothing to start (and no worker to start it in).
+    if (m_programText.isEmpty())
+        return false;
+    const bool booted = m_player->boot(settings);
+    readState();
     return booted;
 }
 
-void PreviewSession::bindPage() {
-    m_page = m_runtime.error() ? QJSValue() : m_runtime.evaluate(QStringLiteral("this"));
-    m_image = m_page.property(QStringLiteral("cImg"));
-}
-
 double PreviewSession::pageWidth() const {
-    const QJSValue w = m_page.property(QStringLiteral("w"));
-    return w.isNumber() ? w.toNumber() : std::nan("");
+    return m_player->state().pageWidth;
 }
 
 double PreviewSession::pageHeight() const {
-    const QJSValue h = m_page.property(QStringLiteral("h"));
-    return h.isNumber() ? h.toNumber() : std::nan("");
+    return m_player->state().pageHeight;
 }
 
 void PreviewSession::readCharacter() {
     CharacterState c;
-    if (m_image.isObject()) {
-        const QJSValue style = m_image.property(QStringLiteral("style"));
-        c.visible = m_report.visible;
-        c.topLeft = QPointF(style.property(QStringLiteral("posLeft")).toNumber(),
-                            style.property(QStringLiteral("posTop")).toNumber());
-        c.size = QSize(std::max(0, m_image.property(QStringLiteral("width")).toInt()),
-                       std::max(0, m_image.property(QStringLiteral("height")).toInt()));
-        c.picture = m_report.picture;
-        c.pictureIndex =
-            c.picture.isEmpty() ? -1 : static_cast<int>(m_pictureNames.indexOf(c.picture));
-    }
+    c.visible = m_report.visible;
+    c.topLeft = QPointF(m_report.left, m_report.top);
+    const auto side = [](double value) {
+        return std::isfinite(value) ? std::clamp(static_cast<int>(value), 0, 1 << 20) : 0;
+    };
+    c.size = QSize(side(m_report.width), side(m_report.height));
+    c.picture = m_report.picture;
+    c.pictureIndex = c.picture.isEmpty() ? -1 : static_cast<int>(m_pictureNames.indexOf(c.picture));
     m_character = c;
 }
 
-void PreviewSession::afterFrame(const FrameReport& report) {
-    m_report = report;
+void PreviewSession::readState() {
+    m_report = m_player->state().report;
     readCharacter();
-    if (m_fired >= 1 && m_fired <= static_cast<int>(m_runs.size()))
-        ++m_runs[static_cast<std::size_t>(m_fired - 1)];
-    m_trace.push(FrameFiring{report.fc, m_fired, m_runs});
-    m_fired = 0;
+}
+
+void PreviewSession::afterFrame(const PlayedFrame& frame) {
+    m_report = frame.report;
+    m_counters = frame.counters;
+    m_frameError = frame.error;
+    readCharacter();
+    if (frame.fired >= 1 && frame.fired <= static_cast<int>(m_runs.size()))
+        ++m_runs[static_cast<std::size_t>(frame.fired - 1)];
+    m_trace.push(FrameFiring{frame.report.fc, frame.fired, m_runs});
     if (m_character.visible) {
         if (m_trail.size() == kTrailLength)
             m_trail.pop_front();
@@ -114,53 +115,57 @@ void PreviewSession::afterFrame(const FrameReport& report) {
     }
 }
 
-bool PreviewSession::stepFrame() {
-    m_fired = 0;
-    const std::optional<FrameReport> frame = m_runtime.stepFrame();
-    if (!frame) {
-        m_report = m_runtime.report();
-        readCharacter();
+bool PreviewSession::stepFrame(int readAhead) {
+    if (m_ahead.empty())
+        for (PlayedFrame& frame : m_player->stepFrames(std::max(1, readAhead)))
+            m_ahead.push_back(std::move(frame));
+    if (m_ahead.empty()) {
+        m_frameError.reset();
+        readState();
         return false;
     }
-    m_clock = static_cast<double>(m_runtime.time());
-    afterFrame(*frame);
+    const PlayedFrame frame = std::move(m_ahead.front());
+    m_ahead.pop_front();
+    m_clock = static_cast<double>(frame.report.time);
+    afterFrame(frame);
     return true;
 }
 
+const std::optional<ScriptError>& PreviewSession::error() const {
+    static const std::optional<ScriptError> kNone;
+    // An end the worker met while running ahead lies after the frames still to hand out.
+    return m_ahead.empty() ? m_player->state().error : kNone;
+}
+
 int PreviewSession::advance(double virtualMs) {
+    // Real-time play and frames run ahead do not mix: the preview never asks for both.
+    m_ahead.clear();
     m_clock += std::max(0.0, virtualMs);
     const auto target = static_cast<qint64>(std::floor(m_clock));
-    int frames = 0;
-    m_fired = 0;
-    while (target >= m_runtime.time()) {
-        const std::optional<FrameReport> frame = m_runtime.stepFrame(target - m_runtime.time());
-        if (!frame)
-            break;
-        afterFrame(*frame);
-        ++frames;
-    }
-    if (!m_runtime.error())
-        m_runtime.runUntil(target);
-    if (frames == 0 || m_runtime.error()) {
-        m_report = m_runtime.report();
-        readCharacter();
-    }
-    return frames;
+    const std::vector<PlayedFrame> frames = m_player->advanceTo(target);
+    for (const PlayedFrame& frame : frames)
+        afterFrame(frame);
+    if (frames.empty() || error())
+        readState();
+    return static_cast<int>(frames.size());
 }
 
 bool PreviewSession::running() const {
-    return !m_runtime.error() && m_runtime.hasTimers();
+    return !error() && (!m_ahead.empty() || m_player->state().hasTimers);
 }
 
 bool PreviewSession::ended() const {
-    return !m_runtime.error() && !m_runtime.hasTimers();
+    return !error() && m_ahead.empty() && !m_player->state().hasTimers;
+}
+
+ScriptErrorText PreviewSession::describe(const ScriptError& error) const {
+    return DescribeScriptError(error, m_script, m_program, m_probed);
 }
 
 ScriptErrorText PreviewSession::errorText() const {
-    const std::optional<ScriptError>& error = m_runtime.error();
-    if (!error)
+    if (!error())
         return {};
-    return DescribeScriptError(*error, m_script, m_program, m_probed);
+    return describe(*error());
 }
 
 } // namespace runivo

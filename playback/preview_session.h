@@ -5,12 +5,12 @@
 #include "generator/generate_script.h"
 #include "model/anime_script.h"
 #include "program_probe.h"
-#include "runtime/page_runtime.h"
+#include "runtime/page_player.h"
 #include "script_error_text.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
-#include <QJSValue>
 #include <QPointF>
 #include <QSize>
 #include <QString>
@@ -29,14 +29,20 @@ struct CharacterState {
     int pictureIndex = -1; // its index in pic, -1 before the first picture is shown
 };
 
-// Plays a script's generated program in the page runtime for the preview: the probed
-// copy, the firing trace, the character's place and trail, and errors told in terms of
-// the script. Time is the runtime's virtual clock; the caller decides how fast it goes.
+// Plays a script's generated program for the preview, runivo-tool play and the GIF: the
+// probed copy, the firing trace, the character's place and trail, and errors told in terms
+// of the script. The program runs in a worker process (WorkerPagePlayer) unless another
+// player is given, so a program that hangs or crashes the engine ends in an error here.
+// Time is the runtime's virtual clock; the caller decides how fast it goes.
 class PreviewSession {
   public:
     static constexpr std::size_t kTrailLength = 64;
 
     PreviewSession();
+    explicit PreviewSession(std::unique_ptr<PagePlayer> player);
+    ~PreviewSession();
+    PreviewSession(PreviewSession&&) noexcept;
+    PreviewSession& operator=(PreviewSession&&) noexcept;
 
     // Generates the program; on refusal keeps nothing and returns the refusal. Otherwise
     // loads the probed copy and boots it.
@@ -47,12 +53,19 @@ class PreviewSession {
     // The seed of the page's Math.random, as runivo-tool play takes it; without one the
     // engine's own. Boots again.
     void setRandomSeed(std::optional<quint32> seed);
+    // Whether a frame that throws ends the run (the preview: the author sees the first
+    // error) or only that frame, as in browsers (play and the GIF). Takes effect at the next
+    // boot.
+    void setGoesOnAfterError(bool goesOn) { m_goesOn = goesOn; }
 
     // Starts again from boot. False on a script error.
     bool restart();
     // Runs one frame (the loading wait first if it is still pending). False when no frame
-    // ran: the program ended, waits for nothing, or failed.
-    bool stepFrame();
+    // ran: the program ended, waits for nothing, or failed. A frame that threw while the run
+    // goes on after errors is a frame; frameError() tells its error. A caller that will ask
+    // for more frames may let the worker run up to `readAhead` of them in one go (they are
+    // handed out one per call, and the run's end shows once they are).
+    bool stepFrame(int readAhead = 1);
     // Moves the clock on by `virtualMs`, running every frame that falls due; the number of
     // frames run.
     int advance(double virtualMs);
@@ -65,8 +78,13 @@ class PreviewSession {
     // The script's frame timing: the milliseconds between two frames.
     int frameTiming() const { return m_frameTiming; }
 
-    const PageRuntime& runtime() const { return m_runtime; }
     const FrameReport& report() const { return m_report; }
+    // The last frame's run counters as the program holds them, one per event.
+    const std::vector<double>& counters() const { return m_counters; }
+    // The exception the last frame raised, when the run went on after it.
+    const std::optional<ScriptError>& frameError() const { return m_frameError; }
+    // What stopped the run, if anything did.
+    const std::optional<ScriptError>& error() const;
     const CharacterState& character() const { return m_character; }
     const FiringTrace& trace() const { return m_trace; }
     // Top-left positions of the last frames, oldest first.
@@ -77,16 +95,18 @@ class PreviewSession {
     bool ended() const;
     // The error as the user reads it (message empty without one).
     ScriptErrorText errorText() const;
+    // Any error of this script's program as the user reads it.
+    ScriptErrorText describe(const ScriptError& error) const;
     // The page's w and h as the program holds them (NaN before it has set them).
     double pageWidth() const;
     double pageHeight() const;
 
   private:
-    void bindPage();
-    void afterFrame(const FrameReport& report);
+    void afterFrame(const PlayedFrame& frame);
     void readCharacter();
+    void readState();
 
-    PageRuntime m_runtime;
+    std::unique_ptr<PagePlayer> m_player;
     AnimeScript m_script;
     std::vector<std::string> m_program;
     ProbedProgram m_probed;
@@ -95,17 +115,19 @@ class PreviewSession {
     int m_frameTiming = 0;
     QSize m_pageSize{800, 600};
     std::optional<quint32> m_randomSeed;
-    double m_clock = 0; // virtual milliseconds since boot, with the fraction kept
-    int m_fired = 0;
+    bool m_goesOn = false;
+    QString m_programText; // the probed copy as the page runs it
+    double m_clock = 0;    // virtual milliseconds since boot, with the fraction kept
     // How often each event's block has run since boot, counted from the probe calls: the
     // program's own evc counts only events with a limit that go on running.
     std::vector<int> m_runs;
     FrameReport m_report;
+    std::vector<double> m_counters;
+    std::optional<ScriptError> m_frameError;
+    std::deque<PlayedFrame> m_ahead; // frames run ahead, not yet handed out
     CharacterState m_character;
     FiringTrace m_trace;
     std::deque<QPointF> m_trail;
-    QJSValue m_page;  // the page's global object
-    QJSValue m_image; // the page's cImg
 };
 
 } // namespace runivo

@@ -38,6 +38,25 @@ LineOrigin::Kind bootLineKind(std::string_view line) {
     return LineOrigin::Other;
 }
 
+// Whether a marker line goes before a line of this origin: the lines that run what the user
+// typed (the start position, the conditions' chain, a move's position) and the motion.
+// A marker is a statement of its own, so it stands only where one may: never between an
+// "else" and its "if", hence once before the whole chain.
+bool marksReach(const LineOrigin& origin, std::string_view line, bool firstMotion) {
+    switch (origin.kind) {
+    case LineOrigin::StartPosition:
+        return true;
+    case LineOrigin::Condition:
+        return origin.event == 1;
+    case LineOrigin::EventProgram:
+        return startsWith(line, "    x = ") || startsWith(line, "    y = ");
+    case LineOrigin::Motion:
+        return firstMotion;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 std::string OriginText(const LineOrigin& origin) {
@@ -95,6 +114,7 @@ ProbedProgram ProbeProgram(const std::vector<std::string>& program) {
         const std::string& line = program[i];
         const int number = static_cast<int>(i) + 1;
         LineOrigin origin;
+        bool firstMotion = false;
         if (line == "function boot(){") {
             section = Section::Boot;
         } else if (line == "function doframe(){") {
@@ -111,12 +131,18 @@ ProbedProgram ProbeProgram(const std::vector<std::string>& program) {
                 origin = {LineOrigin::EventProgram, event};
             } else if (startsWith(line, "  ") && line != "  else" && line != "  }" &&
                        line != "  fc++;") {
+                firstMotion = section != Section::Motion;
                 section = Section::Motion;
                 origin.kind =
                     startsWith(line, "  cImg.src") ? LineOrigin::PictureChange : LineOrigin::Motion;
             }
         }
         probed.origins.push_back(origin);
+        if (marksReach(origin, line, firstMotion)) {
+            probed.lines.push_back("  " + std::string(kReachedMarker) + " = " +
+                                   std::to_string(number) + ";");
+            probed.sourceLine.push_back(0);
+        }
         probed.lines.push_back(line);
         probed.sourceLine.push_back(number);
         if (origin.kind == LineOrigin::Condition) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/page_player.h"
+
 #include <string>
 #include <vector>
 
@@ -36,7 +38,8 @@ std::string OriginText(const LineOrigin& origin);
 inline constexpr char kFiredProbe[] = "__runivoFired";
 
 // The preview's copy of a generated program: one probe call at the head of each event's
-// block, and the way back from its lines to the program's own.
+// block, a marker line before the lines that run what the user typed, and the way back from
+// its lines to the program's own.
 struct ProbedProgram {
     std::vector<std::string> lines;
     // For each line of `lines`, the 1-based number of the program line it copies; 0 for a

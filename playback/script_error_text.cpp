@@ -3,6 +3,8 @@
 
 #include "codec/cp932_codec.h"
 #include "model/anime_script.h"
+#include "runtime/frame_watchdog.h"
+#include "runtime/worker_page_player.h"
 
 #include <optional>
 #include <QJSEngine>
@@ -18,7 +20,7 @@ struct Field {
     QString value; // "abc"
 };
 
-enum class Fault { UnknownName, Malformed, NotAPicture, Other };
+enum class Fault { UnknownName, Malformed, NotAPicture, TooSlow, Other };
 
 Fault faultOf(const QString& message, QString& unknownName) {
     static const QRegularExpression kUnknown(
@@ -111,6 +113,8 @@ std::optional<Field> fieldOf(const LineOrigin& origin, const std::string& line,
 
 QString faultText(Fault fault, const QString& unknownName, const QString& engineText) {
     switch (fault) {
+    case Fault::TooSlow:
+        break;
     case Fault::UnknownName:
         return QStringLiteral("%1 という名前はありません").arg(unknownName);
     case Fault::Malformed:
@@ -123,11 +127,63 @@ QString faultText(Fault fault, const QString& unknownName, const QString& engine
     return engineText;
 }
 
+QString BudgetText(int frame) {
+    return QStringLiteral("フレーム%1の計算が%2秒で終わりませんでした")
+        .arg(frame)
+        .arg(static_cast<double>(kFrameBudget.count()) / 1000.0);
+}
+
+// The place the program last marked (a program line): a field and its text, a part of the
+// script, or the texts the user typed in general.
+QString MarkedPlace(int line, const AnimeScript& script, const std::vector<std::string>& program,
+                    const ProbedProgram& probed) {
+    const LineOrigin origin = probed.originOf(line);
+    const std::string& text = line >= 1 && line <= static_cast<int>(program.size())
+                                  ? program[static_cast<std::size_t>(line - 1)]
+                                  : std::string();
+    if (const std::optional<Field> field = fieldOf(origin, text, script, Fault::TooSlow, {}))
+        return QStringLiteral("%1「%2」").arg(field->name, field->value);
+    // The chain of conditions has one marker before it: which event's test was running is
+    // known only when there is one.
+    if (origin.kind == LineOrigin::Condition)
+        return probed.eventCount == 1 ? QStringLiteral("イベント1の実行条件")
+                                      : QStringLiteral("イベントの実行条件");
+    const std::string place = OriginText(origin);
+    if (!place.empty())
+        return QString::fromUtf8(place);
+    return QStringLiteral("位置と実行条件の式");
+}
+
+ScriptErrorText DescribeEnd(const ScriptError& error) {
+    const QString where =
+        QStringLiteral("フレーム%1の計算中でした。位置と実行条件の式を確かめて下さい")
+            .arg(error.frame);
+    if (error.signal != 0)
+        return {QStringLiteral("プレビューの実行が異常終了しました（シグナル%1）。%2")
+                    .arg(error.signal)
+                    .arg(where),
+                error.message};
+    return {QStringLiteral("プレビューの実行が異常終了しました。%1").arg(where), error.message};
+}
+
 } // namespace
 
 ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript& script,
                                     const std::vector<std::string>& program,
                                     const ProbedProgram& probed) {
+    if (error.kind == ScriptError::NotStarted)
+        return {QStringLiteral("プログラムを実行する %1 を起動できませんでした")
+                    .arg(QString::fromLatin1(kPageWorkerName)),
+                error.message};
+    if (error.kind == ScriptError::Crashed)
+        return DescribeEnd(error);
+    if (error.kind == ScriptError::TimedOut)
+        return {
+            QStringLiteral("%1。%2を確かめて下さい")
+                .arg(BudgetText(error.frame), MarkedPlace(error.reached, script, program, probed)),
+            QStringLiteral("JavaScript: %1（プログラムの%2行目）")
+                .arg(error.message)
+                .arg(error.line)};
     QString unknownName;
     const Fault fault = faultOf(error.message, unknownName);
     const QString what = faultText(fault, unknownName, error.message);
@@ -148,6 +204,12 @@ ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript&
     const std::string place = OriginText(origin);
     if (!place.empty())
         return {QStringLiteral("%1: %2").arg(QString::fromUtf8(place), what), detail};
+    // The engine places some errors (a stack overflow in an arrow function) on a line that
+    // is none of the script's; where the program had got to tells more.
+    if (error.reached > 0)
+        return {
+            QStringLiteral("%1: %2").arg(MarkedPlace(error.reached, script, program, probed), what),
+            detail};
     return {QStringLiteral("プログラムの%1行目: %2").arg(line).arg(what), detail};
 }
 

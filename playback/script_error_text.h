@@ -21,7 +21,9 @@ struct ScriptErrorText {
 };
 
 // `program` is the program as GenerateScript wrote it for `script`, `probed` its preview
-// copy (whose line numbers the error carries).
+// copy (whose line numbers a thrown error carries; a run over the time budget carries the
+// program line it last marked). A run over the budget names the frame and, where the
+// markers tell, the field; a worker that ended names its signal and the frame.
 ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript& script,
                                     const std::vector<std::string>& program,
                                     const ProbedProgram& probed);

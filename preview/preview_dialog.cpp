@@ -171,14 +171,22 @@ void Tpreviewdialog::showState() {
 }
 
 QString Tpreviewdialog::stateText() const {
-    if (m_session.runtime().error())
+    // The preview's own state, never the page's status text: that belongs to the page, and
+    // the program's loading message would read as the preview's.
+    if (const std::optional<ScriptError>& error = m_session.error()) {
+        // Browsers end only the frame that threw and run the next; the preview stops there
+        // so that the author sees the first error. A start that threw, a hung or a crashed
+        // run ends in browsers too.
+        if (error->kind == ScriptError::Thrown && m_session.report().frameTimerRunning)
+            return QStringLiteral("エラーで止まりました（ブラウザでは次のコマから続きます）。"
+                                  "「最初から」でやり直せます");
         return QStringLiteral("エラーで止まりました。「最初から」でやり直せます");
+    }
     if (m_session.ended())
         return QStringLiteral("アニメーションが終わりました");
-    const QString status = m_session.runtime().status();
-    if (!status.isEmpty())
-        return status;
-    return playing() ? QStringLiteral("再生中") : QStringLiteral("一時停止中");
+    if (!playing())
+        return QStringLiteral("一時停止中");
+    return m_session.trace().total() == 0 ? QStringLiteral("読み込み中") : QStringLiteral("再生中");
 }
 
 void Tpreviewdialog::showTrace() {

@@ -27,13 +27,22 @@ struct FrameReport {
     bool frameTimerRunning = false;
 };
 
-// An exception the program raised: the engine's message and the line it was thrown on.
-// Lines of the program count the lines it was loaded from, script tags included; `where`
-// names the timer code instead when the error lies in that code itself.
+// What stopped the program: an exception it raised (the engine's message and the line it
+// was thrown on), a start or frame that ran over the time budget (the line is the last one
+// the program marked as reached, 0 when none), or the end of the process it ran in (the
+// signal that ended it, 0 for an exit), or a process that could not be started (the
+// message names the program). Lines of the program count the lines it was loaded
+// from, script tags included; `where` names the timer code instead when the error lies in
+// that code itself. `frame` counts from 1: the start and the first frame are frame 1.
 struct ScriptError {
+    enum Kind { Thrown, TimedOut, Crashed, NotStarted };
     QString message;
     int line = 0;
     QString where;
+    Kind kind = Thrown;
+    int frame = 1;
+    int signal = 0;
+    int reached = 0; // the program line the program last marked (kReachedMarker), 0: none
 };
 
 } // namespace runivo

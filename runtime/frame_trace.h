@@ -3,9 +3,7 @@
 
 #include "frame_report.h"
 
-#include <optional>
 #include <QtGlobal>
-#include <string>
 #include <vector>
 
 namespace runivo {
@@ -28,16 +26,5 @@ struct TraceFrame {
     FrameReport report;
     std::vector<double> counters;
 };
-
-// The frames of one run; fewer than asked when the animation ended or the program failed
-// (error() then holds what it raised).
-struct FrameTrace {
-    std::vector<TraceFrame> frames;
-    std::optional<ScriptError> error;
-};
-
-// Plays a generated program (code page 932 lines) in the runtime's page of the browser it
-// was written for, pictures loaded at once. Needs a QCoreApplication.
-FrameTrace PlayProgram(const std::vector<std::string>& lines, const TraceSettings& settings);
 
 } // namespace runivo

@@ -123,10 +123,44 @@ void PageRuntime::setEnvironment(PageEnvironment environment) {
     m_environment = std::move(environment);
 }
 
+template <typename Work> auto PageRuntime::withinBudget(Work work) {
+    const bool outermost = m_engine && !m_watchdog.armed();
+    if (outermost)
+        m_watchdog.arm(*m_engine);
+    auto result = work();
+    if (outermost && m_watchdog.disarm() && !(m_error && m_error->kind == ScriptError::TimedOut))
+        markTimedOut();
+    return result;
+}
+
+void PageRuntime::markTimedOut() {
+    ScriptError error;
+    error.kind = ScriptError::TimedOut;
+    error.message = QStringLiteral("Error: Interrupted");
+    error.where = QStringLiteral("program");
+    error.reached = m_global.property(QLatin1String(kReachedMarker)).toInt();
+    error.line = error.reached;
+    error.frame = m_framesRun + 1;
+    m_error = error;
+}
+
+void PageRuntime::forgetThrownError() {
+    // A start that failed stays failed: a browser runs nothing of a page whose load threw.
+    if (m_goesOn && !m_bootFailed && m_error && m_error->kind == ScriptError::Thrown)
+        m_error.reset();
+}
+
+QJSValue PageRuntime::globalValue(const QString& name) const {
+    if (!m_engine)
+        return QJSValue(QJSValue::UndefinedValue);
+    return m_global.property(name);
+}
+
 void PageRuntime::createPage() {
     m_global = QJSValue();
     m_engine.reset();
     m_now = 0;
+    m_framesRun = 0;
     m_error.reset();
     m_host = std::make_unique<PageHost>(m_environment.isLoaded, m_functions, m_now);
     m_engine = std::make_unique<QJSEngine>();
@@ -167,29 +201,40 @@ void PageRuntime::installHostFunction(const QString& name, HostFunction function
 QJSValue PageRuntime::run(const QString& code, const QString& fileName, int line) {
     QStringList stack;
     QJSValue result = m_engine->evaluate(code, fileName, line, &stack);
+    if (m_watchdog.fired()) {
+        markTimedOut();
+        return result;
+    }
     // A thrown value that is no Error object leaves only the stack trace behind.
-    if (result.isError() || !stack.isEmpty())
+    if (result.isError() || !stack.isEmpty()) {
         m_error = errorOf(result, stack);
+        m_error->frame = m_framesRun + 1;
+        m_error->reached = m_global.property(QLatin1String(kReachedMarker)).toInt();
+    }
     return result;
 }
 
 bool PageRuntime::boot() {
     createPage();
-    if (m_error)
+    m_bootFailed = m_error.has_value();
+    if (m_bootFailed)
         return false;
-    run(m_program, QStringLiteral("program"));
-    // The load event: the listeners the program added, then the body's onLoad attribute.
-    if (!m_error)
-        run(QStringLiteral("__runivoLoaded()"), QStringLiteral("load"));
-    if (!m_error && !m_environment.onLoad.isEmpty())
-        run(m_environment.onLoad, QStringLiteral("onLoad"));
-    return !m_error;
+    m_bootFailed = !withinBudget([this] {
+        run(m_program, QStringLiteral("program"));
+        // The load event: the listeners the program added, then the body's onLoad attribute.
+        if (!m_error)
+            run(QStringLiteral("__runivoLoaded()"), QStringLiteral("load"));
+        if (!m_error && !m_environment.onLoad.isEmpty())
+            run(m_environment.onLoad, QStringLiteral("onLoad"));
+        return !m_error;
+    });
+    return !m_bootFailed;
 }
 
 QJSValue PageRuntime::evaluate(const QString& code) {
     if (!m_engine)
         return QJSValue(QJSValue::UndefinedValue);
-    return run(code, QStringLiteral("evaluate"));
+    return withinBudget([&] { return run(code, QStringLiteral("evaluate")); });
 }
 
 std::optional<std::size_t> PageRuntime::nextTimer() const {
@@ -219,32 +264,45 @@ bool PageRuntime::runTimer(std::size_t index) {
         run(QStringLiteral("__runivoTimers[%1]()").arg(timer.id), QStringLiteral("timer"));
     else
         run(timer.code, QStringLiteral("timer:") + timer.code);
-    return isFrameTimer(timer);
+    const bool frame = isFrameTimer(timer);
+    if (frame)
+        ++m_framesRun;
+    return frame;
 }
 
 std::optional<FrameReport> PageRuntime::stepFrame(qint64 maxWait) {
-    const qint64 limit = m_now + maxWait;
-    for (auto next = nextTimer(); next && dueOf(*next) <= limit; next = nextTimer()) {
-        const bool frame = runTimer(*next);
-        if (m_error)
-            return std::nullopt;
-        if (frame)
-            return report();
-    }
-    return std::nullopt;
+    forgetThrownError();
+    const qint64 limit = m_now + std::min(maxWait, kDefaultFrameWait);
+    return withinBudget([&]() -> std::optional<FrameReport> {
+        for (auto next = nextTimer(); next && dueOf(*next) <= limit; next = nextTimer()) {
+            const bool frame = runTimer(*next);
+            // A frame that threw is still a frame when the run goes on after it; the budget
+            // running out ends the run wherever it happens.
+            if (m_error)
+                return frame && m_goesOn && m_error->kind == ScriptError::Thrown
+                           ? std::optional<FrameReport>(report())
+                           : std::nullopt;
+            if (frame)
+                return report();
+        }
+        return std::nullopt;
+    });
 }
 
 std::vector<FrameReport> PageRuntime::runUntil(qint64 time) {
-    std::vector<FrameReport> frames;
-    for (auto next = nextTimer(); next && dueOf(*next) <= time; next = nextTimer()) {
-        const bool frame = runTimer(*next);
-        if (m_error)
-            return frames;
-        if (frame)
-            frames.push_back(report());
-    }
-    m_now = std::max(m_now, time);
-    return frames;
+    forgetThrownError();
+    return withinBudget([&] {
+        std::vector<FrameReport> frames;
+        for (auto next = nextTimer(); next && dueOf(*next) <= time; next = nextTimer()) {
+            const bool frame = runTimer(*next);
+            if (m_error)
+                return frames;
+            if (frame)
+                frames.push_back(report());
+        }
+        m_now = std::max(m_now, time);
+        return frames;
+    });
 }
 
 QJSValue PageRuntime::global(const char* name) const {

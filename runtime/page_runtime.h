@@ -2,8 +2,10 @@
 #pragma once
 
 #include "frame_report.h"
+#include "frame_watchdog.h"
 #include "page_environment.h"
 #include "page_host.h"
+#include "page_player.h"
 
 #include <map>
 #include <memory>
@@ -25,15 +27,23 @@ namespace runivo {
 // and never sleep. Needs a QCoreApplication.
 //
 // A script error stops the run: the error is kept (error()) and nothing runs until the
-// next boot().
+// next boot(), unless the runtime goes on after errors as browsers do (setGoesOnAfterError):
+// then an exception ends only the timer's run that raised it. A start or a step that runs
+// over the time budget (kFrameBudget) is interrupted and ends the run with a TimedOut error;
+// its line is the last value the program gave the marker global kReachedMarker, if any.
 class PageRuntime {
   public:
     // The code of the timer whose runs count as frames.
     static constexpr char kFrameCode[] = "doframe()";
     // The function the current program's frame timer runs.
     static constexpr char kFrameFunction[] = "doframe";
-    // How long stepFrame() waits for a frame by default (virtual milliseconds).
-    static constexpr qint64 kDefaultFrameWait = 60'000;
+    // How long stepFrame() waits for a frame by default (virtual milliseconds): a virtual
+    // day, far beyond the longest frame timing a script can hold (65,535 ms). The clock is
+    // virtual, so waiting costs nothing; only the time budget bounds real time.
+    static constexpr qint64 kDefaultFrameWait = 24LL * 60 * 60 * 1000;
+    // The global a program may set to the number of the line it is about to run, so that an
+    // interrupted run can tell where it was.
+    static constexpr char kReachedMarker[] = "__runivoAt";
 
     explicit PageRuntime(PageEnvironment environment = {});
     ~PageRuntime();
@@ -45,6 +55,9 @@ class PageRuntime {
     void loadProgramText(const QString& text);
     // Takes effect at the next boot().
     void setEnvironment(PageEnvironment environment);
+    // Whether an exception ends only the run of the timer that raised it, as in browsers:
+    // stepFrame() then returns the frame that threw (error() tells it until the next step).
+    void setGoesOnAfterError(bool goesOn) { m_goesOn = goesOn; }
 
     // Starts afresh: a new engine and page, the program's text, then boot(). False on a
     // script error.
@@ -64,6 +77,10 @@ class PageRuntime {
     bool frameTimerRunning() const;
     bool hasTimers() const;
     const std::optional<ScriptError>& error() const { return m_error; }
+    // Frames the frame timer has run since boot, those that threw included.
+    int framesRun() const { return m_framesRun; }
+    // A global of the page (undefined before the first boot); nothing of the program runs.
+    QJSValue globalValue(const QString& name) const;
 
     // Makes `name` a global function of the page that calls `function`, from this engine on
     // and after every boot, so that a caller's copy of the program can report to it.
@@ -84,12 +101,22 @@ class PageRuntime {
     std::optional<std::size_t> nextTimer() const;
     qint64 dueOf(std::size_t index) const;
     bool runTimer(std::size_t index);
+    // Runs `work` within the time budget (once, however deeply nested); an interruption
+    // becomes a TimedOut error.
+    template <typename Work> auto withinBudget(Work work);
+    void markTimedOut();
+    // Drops an exception that ended a timer's run, when the run goes on after it.
+    void forgetThrownError();
 
     PageEnvironment m_environment;
     QString m_program;
     std::map<QString, HostFunction> m_functions;
     qint64 m_now = 0;
+    int m_framesRun = 0;
+    bool m_goesOn = false;
+    bool m_bootFailed = false;
     std::optional<ScriptError> m_error;
+    FrameWatchdog m_watchdog;
     // The engine refers to the host, so it is declared after it and destroyed first.
     std::unique_ptr<PageHost> m_host;
     std::unique_ptr<QJSEngine> m_engine;

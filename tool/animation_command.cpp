@@ -77,6 +77,9 @@ int RunAnimationCommand(const Invocation& call, AnimationFormat format,
     const ExportResult result = ExportAnimation(session, pictures, format, settings, *out);
     if (!result.status.ok())
         return PrintStatus(result.status);
+    // A frame that threw is painted as browsers show it; the author still hears of it.
+    if (!result.frameError.empty())
+        PrintMessage(result.frameError + "。");
     std::fprintf(stdout, "%s\n", out->c_str());
     return FinishOutput();
 }

@@ -5,6 +5,7 @@
 #include "command.h"
 #include "generator/generate_script.h"
 #include "model/script_file.h"
+#include "playback/trial_start.h"
 #include "visible_controls.h"
 
 #include <cstdio>
@@ -27,6 +28,8 @@ int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& scri
     if (!ReadScript(path, script))
         return kExitFailure;
     if (const Status status = GenerateScript(script, program, dialect); !status.ok())
+        return PrintStatus(status);
+    if (const Status status = TrialStart(script); !status.ok())
         return PrintStatus(status);
     return kExitOk;
 }

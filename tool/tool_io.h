@@ -16,8 +16,9 @@ namespace runivo::tool {
 // returns false.
 bool ReadScript(const std::string& path, AnimeScript& script);
 
-// Reads a script file into `script` and generates its program in `dialect`. kExitOk, or
-// kExitFailure with the file's or the generator's message already on stderr.
+// Reads a script file into `script`, generates its program in `dialect` and starts the
+// exact program once (TrialStart). kExitOk, or kExitFailure with the file's, the
+// generator's or the trial start's message already on stderr.
 int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& script,
                      std::vector<std::string>& program);
 // The same for the exact program, when the document is not needed.

@@ -38,7 +38,7 @@ void AppendString(std::string& out, const std::string& utf8) {
 
 } // namespace
 
-std::string TraceLineJson(const TraceFrame& frame) {
+std::string TraceLineJson(const TraceFrame& frame, const std::string& error) {
     const FrameReport& r = frame.report;
     std::string out = "{\"fc\":";
     AppendNumber(out, r.fc);
@@ -58,7 +58,12 @@ std::string TraceLineJson(const TraceFrame& frame) {
             out += ',';
         AppendNumber(out, frame.counters[i]);
     }
-    out += "]}";
+    out += ']';
+    if (!error.empty()) {
+        out += ",\"error\":";
+        AppendString(out, error);
+    }
+    out += '}';
     return out;
 }
 

@@ -84,7 +84,7 @@ owner_of() {
     local path=$1
     dpkg -S "$path" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null
 }
-for program in "$root"/usr/bin/*; do
+for program in "$root"/usr/bin/* "$root"/usr/libexec/runivo-editor/*; do
     loaded=$(ldd "$program")
     for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         path=$(awk -v so="$soname" '$1 == so && $2 == "=>" {print $3}' <<<"$loaded")
@@ -103,6 +103,10 @@ echo "== the unpacked programs =="
 work=$tmp/work
 mkdir "$work"
 cd "$work"
+# The preview, play and gif run programs in the helper, which the programs find beside
+# their bin/ folder wherever the package is unpacked.
+[ -x "$root/usr/libexec/runivo-editor/runivo-page-worker" ] ||
+    fail "the package holds no runivo-page-worker in /usr/libexec/runivo-editor"
 "$root/usr/bin/runivo-tool" new cat.rnv || fail "runivo-tool new"
 [ "$(stat -c %s cat.rnv)" -eq 2499 ] || fail "runivo-tool new wrote $(stat -c %s cat.rnv) bytes"
 "$root/usr/bin/runivo-tool" listing cat.rnv >listing.txt || fail "runivo-tool listing"

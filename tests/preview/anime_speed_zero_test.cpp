@@ -32,7 +32,7 @@ class AnimeSpeedZeroTest : public QObject {
         // Frames 1..3 at speed 0 hold a.gif; from frame 4 at speed 1: fc % 2.
         QCOMPARE(pictures, (QStringList{"a.gif", "a.gif", "a.gif", "a.gif", "b.gif"}));
         QCOMPARE(lefts, (QList<qreal>{2, 4, 6, 8, 10}));
-        QVERIFY(!session.runtime().error().has_value());
+        QVERIFY(!session.error().has_value());
     }
 };
 

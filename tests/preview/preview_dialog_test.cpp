@@ -184,10 +184,16 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
 
     Tpreviewdialog d;
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    // The preview's own state from the first moment: the page's status text (the author
+    // credit the program shows while it loads) is the page's, not the preview's.
+    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 一時停止中"));
     click(d, "Button1");
     QVERIFY(d.playing());
     QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("一時停止"));
-    d.advanceRealTime(1000 + 4 * 100);
+    d.advanceRealTime(500);
+    QCOMPARE(d.session().trace().total(), std::size_t{0});
+    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 読み込み中"));
+    d.advanceRealTime(500 + 4 * 100);
     QVERIFY(d.playing());
     QCOMPARE(child<QLabel>(d, "Label2")->text(),
              QStringLiteral("実行: イベント3\nイベント1 2/2  イベント2 0/1  イベント3 2/∞"));
@@ -284,30 +290,34 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("engine");
+    // Whether a browser would run the next frame: not after a start that failed.
+    QTest::addColumn<bool>("browserGoesOn");
     const QString unknown = QStringLiteral("ReferenceError: abc is not defined");
     QTest::newRow("start position")
         << "start" << QStringLiteral("初期設定の開始位置のx「abc」: abc という名前はありません")
-        << unknown;
+        << unknown << false;
     QTest::newRow("first condition row")
         << "condition"
-        << QStringLiteral("イベント2の実行条件1の値「abc」: abc という名前はありません") << unknown;
+        << QStringLiteral("イベント2の実行条件1の値「abc」: abc という名前はありません") << unknown
+        << true;
     // The row is found by the name, also inside an expression and past a row that is fine.
     QTest::newRow("second condition row")
         << "second row"
         << QStringLiteral("イベント2の実行条件2の値「h-abc」: abc という名前はありません")
-        << unknown;
+        << unknown << true;
     QTest::newRow("malformed condition")
         << "malformed" << QStringLiteral("イベント2の実行条件2の値「3+」: 式として読めません")
-        << QStringLiteral("SyntaxError");
+        << QStringLiteral("SyntaxError") << false;
     QTest::newRow("event program")
         << "move" << QStringLiteral("イベント1の場所移動のy「abc」: abc という名前はありません")
-        << unknown;
+        << unknown << true;
 }
 
 void PreviewDialogTest::scriptErrorNamesItsOrigin() {
     QFETCH(QString, where);
     QFETCH(QString, message);
     QFETCH(QString, engine);
+    QFETCH(bool, browserGoesOn);
     FakePlatform fake;
     AnimeScript script = NewScript({"a.png"});
     EventRecord& first = AddEvent(script, ConditionVariable::FrameCount, "3");
@@ -340,7 +350,10 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
              qPrintable(label->toolTip()));
     QVERIFY2(label->toolTip().contains(QStringLiteral("行目")), qPrintable(label->toolTip()));
     QCOMPARE(child<QLabel>(d, "Label3")->text(),
-             QStringLiteral("状態: エラーで止まりました。「最初から」でやり直せます"));
+             browserGoesOn
+                 ? QStringLiteral("状態: エラーで止まりました（ブラウザでは次のコマから"
+                                  "続きます）。「最初から」でやり直せます")
+                 : QStringLiteral("状態: エラーで止まりました。「最初から」でやり直せます"));
     // Frame by frame stays stopped at the error.
     const double fc = d.session().report().fc;
     click(d, "Button2");
@@ -351,22 +364,40 @@ void PreviewDialogTest::rareErrorsKeepTheEngineText_data() {
     QTest::addColumn<QString>("engine");
     QTest::addColumn<QString>("failing");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("where");   // the file the error names
+    QTest::addColumn<int>("reachedLine"); // the probed line of the last marker, 0: none
     QTest::newRow("not a picture")
         << "TypeError: Cannot read property 'src' of undefined"
         << "  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;"
-        << QStringLiteral("フレームごとの絵の切り替え: 表示する絵として使える値ではありません");
+        << QStringLiteral("フレームごとの絵の切り替え: 表示する絵として使える値ではありません")
+        << "program" << 0;
     QTest::newRow("other kind in a condition")
         << "RangeError: Invalid array length"
-        << "  if(x>=0){" << QStringLiteral("イベント1の実行条件: RangeError: Invalid array length");
+        << "  if(x>=0){" << QStringLiteral("イベント1の実行条件: RangeError: Invalid array length")
+        << "program" << 0;
     QTest::newRow("fixed line") << "TypeError: boom"
                                 << "  fc++;"
-                                << QStringLiteral("プログラムの%1行目: TypeError: boom");
+                                << QStringLiteral("プログラムの%1行目: TypeError: boom")
+                                << "program" << 0;
+    // A line the engine gets wrong is placed where the program last marked it had got to.
+    QTest::newRow("fixed line after a marker")
+        << "RangeError: Maximum call stack size exceeded."
+        << "  fc++;"
+        << QStringLiteral("イベント1の実行条件: RangeError: Maximum call stack size exceeded.")
+        << "program" << 1;
+    // Outside the program's own lines (a timer's code string) the place stays the engine's.
+    QTest::newRow("outside the program")
+        << "TypeError: boom"
+        << "  fc++;" << QStringLiteral("timer:doframe(): TypeError: boom") << "timer:doframe()"
+        << 0;
 }
 
 void PreviewDialogTest::rareErrorsKeepTheEngineText() {
     QFETCH(QString, engine);
     QFETCH(QString, failing);
     QFETCH(QString, message);
+    QFETCH(QString, where);
+    QFETCH(int, reachedLine);
     AnimeScript script = NewScript({"a.png"});
     AddEvent(script, ConditionVariable::CharacterX, "0").runCount = 0;
     std::vector<std::string> program;
@@ -377,11 +408,24 @@ void PreviewDialogTest::rareErrorsKeepTheEngineText() {
     const int probedLine = static_cast<int>(at - probed.lines.begin()) + 1;
     const int line = probed.programLine(probedLine);
 
-    const ScriptErrorText text = DescribeScriptError(
-        ScriptError{engine, probedLine, QStringLiteral("program")}, script, program, probed);
+    ScriptError error{engine, probedLine, where};
+    if (reachedLine > 0) {
+        // The marker before the chain of conditions names the chain's first line.
+        const auto chain = std::find(probed.origins.begin(), probed.origins.end(),
+                                     LineOrigin{LineOrigin::Condition, 1});
+        QVERIFY(chain != probed.origins.end());
+        error.reached = static_cast<int>(chain - probed.origins.begin()) + 1;
+        const std::string marker =
+            "  " + std::string(kReachedMarker) + " = " + std::to_string(error.reached) + ";";
+        QVERIFY(std::find(probed.lines.begin(), probed.lines.end(), marker) != probed.lines.end());
+    }
+    const ScriptErrorText text = DescribeScriptError(error, script, program, probed);
     QCOMPARE(text.message, message.replace(QStringLiteral("%1"), QString::number(line)));
-    QCOMPARE(text.detail,
-             QStringLiteral("JavaScript: %1（プログラムの%2行目）").arg(engine).arg(line));
+    if (where == QLatin1String("program"))
+        QCOMPARE(text.detail,
+                 QStringLiteral("JavaScript: %1（プログラムの%2行目）").arg(engine).arg(line));
+    else
+        QCOMPARE(text.detail, QStringLiteral("JavaScript: %1（%2）").arg(engine, where));
 }
 
 void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
@@ -403,7 +447,7 @@ void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     QVERIFY(!error->text().isEmpty());
     QTRY_VERIFY(canvas->size() != before); // the error line took its room
     QTest::qWait(400);                     // longer than the canvas's settling time
-    QVERIFY(d.session().runtime().error().has_value());
+    QVERIFY(d.session().error().has_value());
     QVERIFY(error->isVisible());
     QCOMPARE(d.session().pageSize(), page);
     QCOMPARE(d.session().report().fc, 1.0);
@@ -411,7 +455,7 @@ void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     QCOMPARE(d.session().report().fc, 1.0);
     // Restarting is the user's: play starts again from the beginning.
     click(d, "Button1");
-    QVERIFY(!d.session().runtime().error().has_value());
+    QVERIFY(!d.session().error().has_value());
     QCOMPARE(d.session().report().fc, 0.0);
     QVERIFY(d.playing());
 }
@@ -602,6 +646,9 @@ void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
     std::vector<std::string> withoutProbes;
     int probes = 0;
     for (std::size_t i = 0; i < probed.size(); ++i) {
+        // The markers that tell a run over the time budget where it was.
+        if (probed[i].find(kReachedMarker) != std::string::npos)
+            continue;
         if (probed[i].find("__runivoFired") == std::string::npos) {
             withoutProbes.push_back(probed[i]);
             continue;

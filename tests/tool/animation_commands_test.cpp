@@ -204,6 +204,18 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
     EXPECT_EQ(test::DecodeGifFile(out).frames.size(), 1000u);
 }
 
+TEST_F(GifCommand, TheSlowestFrameTimingAFileHoldsStillPlays) {
+    // 65,535 ms between frames: the runtime's clock is virtual and waits as long as it takes.
+    m_script.frameTiming = 65535;
+    ASSERT_TRUE(WriteScriptFile(path("slow.rnv"), m_script).ok());
+    const ToolRun played = RunTool({"play", path("slow.rnv"), "--frames", "2"}, m_dir.string());
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(std::count(played.out.begin(), played.out.end(), '\n'), 2);
+    const ToolRun run = gif({path("slow.rnv"), "--out", path("slow.gif"), "--frames", "2"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(DecodeGifFile(path("slow.gif")).frames.size(), 2u);
+}
+
 TEST_F(GifCommand, FailuresAndRefusalsAreToldAndWriteNothing) {
     AnimeScript noCharacter = test::NewScript({});
     ASSERT_TRUE(WriteScriptFile(path("empty.rnv"), noCharacter).ok());

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool play: the trace of a script's frames, run as the user runs it.
 #include "model/script_file.h"
+#include "runtime/page_worker_server.h"
 #include "script_fixtures.h"
 #include "tool_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace runivo {
 namespace {
@@ -89,6 +91,7 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
         {file + " --frames", 2},
         {file + " --frames -1", 2},
         {file + " --frames ten", 2},
+        {file + " --frames 1000001", 2},
         {file + " --seed 4294967296", 2},
         {file + " --size 640", 2},
         {file + " --size 0x480", 2},
@@ -109,13 +112,53 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
 
     // A program that throws (a condition on a name the program does not have) is a failure
-    // of the run, told with the engine's message and its line.
+    // of the run, told with the preview's message; each frame still plays, as in browsers,
+    // and carries it.
     AnimeScript throwing = test::NewScript();
     test::AddEvent(throwing).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
                                               Comparison::Equal};
     const ToolRun thrown = play(write(throwing) + " --frames 5");
     EXPECT_EQ(thrown.exitCode, 1);
-    EXPECT_NE(thrown.err.find("zz is not defined ("), std::string::npos) << thrown.err;
+    const std::string message = "イベント1の実行条件1の値「zz」: zz という名前はありません";
+    EXPECT_EQ(thrown.err, message + "。\n");
+    EXPECT_EQ(std::count(thrown.out.begin(), thrown.out.end(), '\n'), 5);
+    EXPECT_NE(thrown.out.find(",\"error\":\"" + message + "\"}"), std::string::npos) << thrown.out;
+}
+
+// The largest peak of memory of any process this test has waited for, the tool's worker
+// among them (the tool waits for it), in kilobytes.
+long PeakOfChildren() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_F(PlayCommand, PrintsAsItGoesWithMemoryFlatUpToTheStatedLimit) {
+    AnimeScript script = test::NewScript();
+    script.records[0].speedX = 1;
+    EventRecord& always = test::AddEvent(script);
+    always.runCount = 0;
+    always.hasFlag = true;
+    const std::string file = write(script);
+    // A hundred times the frames take no more memory: each line goes out as it is made.
+    const std::string lines = path("lines");
+    ASSERT_EQ(RunTool({"play", file, "--frames", "300"}, m_dir.string(), lines).exitCode, 0);
+    const long few = PeakOfChildren();
+    ASSERT_EQ(RunTool({"play", file, "--frames", "30000"}, m_dir.string(), lines).exitCode, 0);
+    const long many = PeakOfChildren();
+    // (AddressSanitizer keeps freed memory in quarantine, some hundred megabytes of it.)
+    if (!kAddressSanitized) {
+        EXPECT_LT(many, few + few / 4) << few << " KB for 300 frames, " << many << " for 30,000";
+    }
+    const std::string out = test::ReadBytes(lines);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 30000);
+    EXPECT_TRUE(
+        out.ends_with("\"fc\":30000,\"x\":30000,\"y\":0,\"picture\":\"a.gif\",\"shown\":true,"
+                      "\"fl\":30000,\"evc\":[0]}\n"))
+        << out.substr(out.size() - 200);
+    // The limit --help states is the one play keeps.
+    const ToolRun help = RunTool(std::vector<std::string>{"--help"}, m_dir.string());
+    EXPECT_NE(help.out.find("0 to 1000000"), std::string::npos) << help.out;
 }
 
 } // namespace

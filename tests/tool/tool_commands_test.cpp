@@ -293,6 +293,8 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
     AnimeScript script;
     ResetScript(script);
     script.records[0].images = {"a\x1B]0;T\x07.gif", "b\x80.gif"};
+    const std::string startingFile = path("starts.rnv");
+    ASSERT_TRUE(WriteScriptFile(startingFile, script).ok());
     script.records[0].posX = "\x1B[2Jq";
     ASSERT_TRUE(WriteScriptFile(file, script).ok());
 
@@ -313,8 +315,9 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
         const char* visible;
     } const cases[] = {
         {{"gif", "--out", path("a.gif"), file}, "x「\\x1B[2Jq」"},
-        // U+009B is a terminal's one-character CSI.
-        {{"testpage", "--template", path("no\x1B[2J\xC2\x9B\n.txt"), file},
+        // U+009B is a terminal's one-character CSI. (A script that starts, so that the
+        // template is what fails.)
+        {{"testpage", "--template", path("no\x1B[2J\xC2\x9B\n.txt"), startingFile},
          "no\\x1B[2J\\u009B\\x0A.txt"},
     };
     for (const Case& c : cases) {
