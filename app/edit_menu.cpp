@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_menu.h"
 
+#include "platform/window_placement.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QWidget>
@@ -51,12 +53,12 @@ void EditMenu::updateCaptions() {
 }
 
 void EditMenu::showHistoryWindow() {
-    if (!m_window) {
+    if (!m_window)
         m_window = std::make_unique<Thistorywindow>(m_history.stack(), &m_owner);
-        // Beside the main window's right edge, where it hides none of the listing.
-        const QRect frame = m_owner.frameGeometry();
-        m_window->move(frame.right() + 1, frame.top());
-    }
+    // Beside the main window on the side with room, where it hides none of the listing, at
+    // every opening: the main window may have moved since.
+    if (!m_window->isVisible())
+        PlaceBeside(*m_window, m_owner, m_window->width());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

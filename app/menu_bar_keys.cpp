@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
 
 namespace runivo {
 
@@ -14,6 +16,11 @@ MenuBarKeys::MenuBarKeys(QWidget& window, QMenuBar& menuBar)
     // The keys are watched for the whole program: whichever control of the window has the
     // focus receives them, and a press of Alt alone reaches no control's handler.
     qApp->installEventFilter(this);
+    qApp->installNativeEventFilter(this);
+}
+
+MenuBarKeys::~MenuBarKeys() {
+    qApp->removeNativeEventFilter(this);
 }
 
 void MenuBarKeys::openFirstMenu() {
@@ -32,22 +39,29 @@ void MenuBarKeys::openFirstMenu() {
 }
 
 bool MenuBarKeys::isForWindow(QObject* watched) const {
-    if (!watched->isWidgetType())
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return false;
-    const auto* widget = static_cast<QWidget*>(watched);
-    return widget->window() == &m_window && !QApplication::activePopupWidget() &&
-           !QApplication::activeModalWidget();
+    // A key reaches the window's QWindow first, then its widgets from the focus up; the
+    // menu bar's own watch acts on the first of these.
+    if (watched == static_cast<QObject*>(m_window.windowHandle()))
+        return true;
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &m_window;
 }
 
 bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // A key reaches the window's QWindow first, then its widgets from the focus up.
         if (!isForWindow(watched))
             break;
         const auto* key = static_cast<QKeyEvent*>(event);
         m_altAlone = key->key() == Qt::Key_Alt && !key->isAutoRepeat() &&
                      (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+        if (m_altAlone) {
+            m_altPressedAt = key->timestamp();
+            // The menu bar starts watching for a lone Alt of its own as the key goes down;
+            // put this filter ahead of it again, so that the release is decided here.
+            qApp->installEventFilter(this);
+        }
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
             openFirstMenu();
             return true;
@@ -59,7 +73,10 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
         if (isForWindow(watched) && key->key() == Qt::Key_Alt && m_altAlone &&
             !key->isAutoRepeat()) {
             m_altAlone = false;
-            openFirstMenu();
+            // Held for the window manager's click, Alt was no menu key: the menu bar does
+            // not see the release either, so it keeps no menu current.
+            if (!pointerTakenSince(m_altPressedAt))
+                openFirstMenu();
             return true;
         }
         break;
@@ -78,6 +95,26 @@ bool MenuBarKeys::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+// A window manager acts on Alt with a click (moving the window, for one) by taking the
+// pointer: the click never reaches the program, only the pointer's leaving for the grab.
+// The window system's events come here before the key events made from them reach the
+// widgets, so the grab is kept by its time and compared when Alt goes up.
+bool MenuBarKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~0x80) != XCB_LEAVE_NOTIFY)
+        return false;
+    const auto* leave = static_cast<const xcb_leave_notify_event_t*>(message);
+    if (leave->mode == XCB_NOTIFY_MODE_GRAB)
+        m_pointerTakenAt = leave->time;
+    return false;
+}
+
+bool MenuBarKeys::pointerTakenSince(quint64 time) const {
+    return m_pointerTakenAt && m_pointerTakenAt >= time;
 }
 
 } // namespace runivo

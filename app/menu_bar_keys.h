@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 
 class QMenuBar;
@@ -12,22 +13,28 @@ namespace runivo {
 // mnemonic letters in the captions: F10, or Alt pressed and released alone, opens the first
 // menu with its first item current. From there the menus' own keys apply: the arrows move,
 // Enter runs the item, Escape leaves.
-class MenuBarKeys : public QObject {
+class MenuBarKeys : public QObject, private QAbstractNativeEventFilter {
   public:
     MenuBarKeys(QWidget& window, QMenuBar& menuBar);
+    ~MenuBarKeys() override;
 
     // Opens the first menu that can be opened.
     void openFirstMenu();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
     bool isForWindow(QObject* watched) const;
 
     QWidget& m_window;
     QMenuBar& m_menuBar;
+    bool pointerTakenSince(quint64 time) const;
+
     bool m_altAlone = false; // Alt is down and nothing else happened since
+    quint64 m_altPressedAt = 0;
+    quint64 m_pointerTakenAt = 0; // when another program last took the pointer, or 0
 };
 
 } // namespace runivo

@@ -74,9 +74,14 @@ void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
         return;
     platform().setClipboardText(
         FromCp932(TextOfList(ClipboardLines(*program, dialect, PictureIdFor(script, dialect)))));
+    // The current program runs from anywhere in the page, but its picture must stand where
+    // the program's positions are measured from.
+    const QString where = dialect == Dialect::Current
+                              ? QStringLiteral("全体をページに貼り付け、最後のimgの行はbodyの直下"
+                                               "（位置を指定した要素の外）に置いて下さい。")
+                              : QStringLiteral("bodyタグの外側にペーストして下さい。");
     platform().showPlain(QStringLiteral("クリップボードにスクリプトをコピーしました。") +
-                         QLatin1Char('\r') +
-                         QStringLiteral("bodyタグの外側にペーストして下さい。"));
+                         QLatin1Char('\r') + where);
 }
 
 void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {

@@ -14,7 +14,12 @@ std::optional<QString> DroppedScriptPath(const QMimeData* data) {
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return std::nullopt;
     const QString path = urls.front().toLocalFile();
-    if (QFileInfo(path).suffix().compare(QLatin1String("rnv"), Qt::CaseInsensitive) != 0)
+    const QFileInfo info(path);
+    if (info.suffix().compare(QLatin1String("rnv"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    // A folder or a device with the suffix would only be refused by the read after the drop
+    // looked accepted; a link counts as the file it names.
+    if (!info.isFile())
         return std::nullopt;
     return path;
 }

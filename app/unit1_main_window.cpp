@@ -141,8 +141,8 @@ void Tmain::StartNewScript() {
           m_ui->currenthtml1, m_ui->currentscript1, m_ui->preview1, m_ui->history1})
         action->setEnabled(true);
     RebuildListing();
-    m_script.modified = false;
     m_editMenu->history().reset();
+    followSavedState();
 }
 
 void Tmain::New1Click() {
@@ -155,7 +155,6 @@ void Tmain::OpenScriptFile(const std::string& path) {
     if (!LoadScript(m_script, path))
         return; // the new, untitled script stays, as its caption already says
     RebuildListing();
-    m_script.modified = false;
     UpdateCaption();
 }
 
@@ -298,14 +297,22 @@ Tmain::PendingStep Tmain::beginStep(EditCommand command) const {
 void Tmain::endStep(const PendingStep& step) {
     m_editMenu->history().record(
         step.before, m_script, QString::fromStdString(StepName(step.item, step.before, m_script)));
+    followSavedState();
 }
 
 // After undo, redo or a jump in the history window: the listing is rebuilt as after any
-// command, and the script counts as modified unless it is back at its saved state.
+// command.
 void Tmain::historyMoved() {
     RebuildListing();
-    m_script.modified = !m_editMenu->history().atSavedState();
+    followSavedState();
     UpdateCaption();
+}
+
+// The script is modified when it differs from the state last saved, opened or started,
+// which is the history's saved state; a command that changed nothing (a cancelled dialog,
+// a line that opens none) leaves the history, and so the flag, where it was.
+void Tmain::followSavedState() {
+    m_script.modified = !m_editMenu->history().atSavedState();
 }
 
 void Tmain::dragEnterEvent(QDragEnterEvent* event) {

@@ -48,7 +48,7 @@ class Tmain : public QMainWindow {
     // Opens a script as the open command does once its dialog has given the path.
     void OpenScriptFile(const std::string& path);
 
-    // Brings the list box up to the script, sets the edit buttons, marks the script modified.
+    // Brings the list box up to the script and sets the edit buttons.
     void RebuildListing();
     void UpdateButtons();
 
@@ -109,6 +109,7 @@ class Tmain : public QMainWindow {
     PendingStep beginStep(EditCommand command) const;
     void endStep(const PendingStep& step);
     void historyMoved();
+    void followSavedState();
 
     std::unique_ptr<Ui::Tmain> m_ui;
     AnimeScript m_script;

@@ -351,13 +351,12 @@ void RefreshView(ListingView& view, const std::vector<std::string>& lines) {
         view.append(lines[static_cast<std::size_t>(view.count())]);
 }
 
-void RebuildListing(AnimeScript& script, ScriptListing& listing, ListingView& view,
+void RebuildListing(const AnimeScript& script, ScriptListing& listing, ListingView& view,
                     const std::function<void()>& afterRefresh) {
     BuildListing(script, listing);
     RefreshView(view, listing.lines);
     if (afterRefresh)
         afterRefresh();
-    script.modified = true;
 }
 
 std::optional<LineTag> ParseLineTag(std::string_view text) {

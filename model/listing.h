@@ -73,8 +73,9 @@ void BuildListing(const AnimeScript& script, ScriptListing& listing);
 // Brings `view` up to `lines`, leaving every item before the first difference untouched.
 void RefreshView(ListingView& view, const std::vector<std::string>& lines);
 
-// Rebuilds the listing, refreshes the view, runs `afterRefresh`, then marks the script modified.
-void RebuildListing(AnimeScript& script, ScriptListing& listing, ListingView& view,
+// Rebuilds the listing, refreshes the view, then runs `afterRefresh`. Whether the script is
+// modified is the editing history's to say, not the listing's.
+void RebuildListing(const AnimeScript& script, ScriptListing& listing, ListingView& view,
                     const std::function<void()>& afterRefresh);
 
 // Reads a tag text: the number before the first comma, then at most two characters after it.

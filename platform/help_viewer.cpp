@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/help_viewer.h"
 
-#include <algorithm>
+#include "platform/window_placement.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -10,11 +11,11 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace runivo {
 
@@ -26,43 +27,17 @@ QString topicPath(int context) {
     return QStringLiteral(":/help/topic-%1.html").arg(context);
 }
 
+// Narrower than this the topics are hard to read.
 constexpr int kMinimumWidth = 360;
-
-// Where a window of `size` (frame included) goes beside `origin` within `area`: on the side
-// with room for it, the right one first, or else on the side with more room.
-QRect besideOrigin(const QRect& origin, const QRect& area, QSize size) {
-    size = size.boundedTo(area.size());
-    const int roomRight = area.right() - origin.right();
-    const int roomLeft = origin.left() - area.left();
-    const bool right =
-        roomRight >= size.width() || (roomLeft < size.width() && roomRight >= roomLeft);
-    const int room = right ? roomRight : roomLeft;
-    // Narrowed to the room, but never below a readable width: then it stands at the
-    // screen's edge and covers as little of the origin as that width allows.
-    QRect placed({0, 0},
-                 QSize(std::min(size.width(), std::max(room, kMinimumWidth)), size.height()));
-    if (right)
-        placed.moveRight(std::min(area.right(), origin.right() + placed.width()));
-    else
-        placed.moveLeft(std::max(area.left(), origin.left() - placed.width()));
-    placed.moveTop(std::clamp(origin.top(), area.top(), area.bottom() + 1 - placed.height()));
-    return placed;
-}
-
-// The frame the window manager puts around a window, taken from a window that has one.
-QMargins frameOf(const QWidget& window) {
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
 
 // A plain window: the browser with back, forward and contents buttons above it.
 //
-// Input to every window outside a modal dialog's own family is blocked while the dialog
-// runs, so the help window becomes a window of its own owned by the open modal dialog, also
-// by one that opens while the help is already shown; without a modal dialog it stands
-// alone. It remembers the window it was asked from and gives the focus back to it.
+// It is always a window of its own with no owner: a dialog that owned it would draw it in
+// its frame or take it along when it closes, and message and file dialogs are destroyed
+// as they close. Input to every window outside a modal dialog's family is blocked while the
+// dialog runs, so while one runs, also one opened after the help, the help counts as that
+// dialog's transient (which lifts the block and nothing else). It remembers the window it
+// was asked from and gives the focus back to it.
 class HelpWindow : public QWidget {
   public:
     HelpWindow() {
@@ -101,13 +76,13 @@ class HelpWindow : public QWidget {
     QTextBrowser* browser() const { return m_browser; }
 
     void showFor(QWidget* origin, const QUrl& topic) {
-        attachTo(modalHost());
+        keepUsableBeside(modalHost());
         m_browser->setSource(topic);
+        m_browser->setFocus(); // the keys scroll the topic asked for
         if (origin)
             m_origin = origin;
         if (origin && (!isVisible() || frameGeometry().intersects(origin->frameGeometry())))
-            placeBeside(*origin);
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
+            PlaceBeside(*this, *origin, kMinimumWidth);
         show();
         raise();
         activateWindow();
@@ -126,16 +101,20 @@ class HelpWindow : public QWidget {
 
     void closeEvent(QCloseEvent* event) override {
         QWidget::closeEvent(event);
-        if (m_origin && m_origin->isVisible())
-            m_origin->activateWindow();
+        if (QWidget* back = windowToActivate())
+            back->activateWindow();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
-            watched != this) {
+        if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowActivate) &&
+            watched->isWidgetType() && watched != this) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->isModal())
+            if (!widget->isWindow() || !widget->isModal())
+                return false;
+            if (type == QEvent::WindowActivate)
+                keepAbove(*widget);
+            else
                 QTimer::singleShot(0, this, [this] { followModalDialogs(); });
         }
         return false;
@@ -147,46 +126,43 @@ class HelpWindow : public QWidget {
         return modal && modal->isVisible() ? modal : nullptr;
     }
 
+    // The dialog that runs now, or else the window the help was asked from, or once that
+    // closed too, the window it belonged to.
+    QWidget* windowToActivate() const {
+        if (QWidget* host = modalHost())
+            return host;
+        for (QWidget* window = m_origin; window; window = window->parentWidget()) {
+            window = window->window();
+            if (window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+
     // A modal dialog opened or closed: the help keeps taking input beside whichever runs
-    // now, and the focus stays with that dialog, or with the window a closed one came from.
+    // now, where it stands. When one closes, the focus goes to the dialog that runs on, or
+    // to the window the help was asked from, rather than to the help.
     void followModalDialogs() {
-        QWidget* host = modalHost();
-        if (!isVisible() || parentWidget() == host)
-            return;
-        QWidget* active = host;
-        if (!active && m_origin && m_origin->isVisible())
-            active = m_origin;
-        if (!active && parentWidget() && parentWidget()->parentWidget())
-            active = parentWidget()->parentWidget()->window();
-        attachTo(host);
-        setAttribute(Qt::WA_ShowWithoutActivating, true);
-        show();
-        if (active)
-            active->activateWindow();
+        keepUsableBeside(modalHost());
+        QWidget* active = QApplication::activeWindow();
+        if (isVisible() && (!active || active == this))
+            if (QWidget* back = windowToActivate())
+                back->activateWindow();
     }
 
-    void attachTo(QWidget* host) {
-        if (parentWidget() == host)
-            return;
-        const QRect where = geometry();
-        const bool placed = testAttribute(Qt::WA_Moved);
-        setParent(host, Qt::Window);
-        if (placed)
-            setGeometry(where);
-        m_browser->setFocus(); // moving to another owner took the focus away
+    // A window manager may stack a dialog just above the window it belongs to, under a help
+    // window it overlaps: once active, the dialog comes above the help, all its controls in
+    // sight.
+    void keepAbove(QWidget& dialog) {
+        if (isVisible() && frameGeometry().intersects(dialog.frameGeometry()))
+            dialog.raise();
     }
 
-    void placeBeside(const QWidget& origin) {
-        const QScreen* screen =
-            origin.screen() ? origin.screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        // Before its first show the window has no frame yet; it will get the origin's.
-        const QMargins frame = isVisible() ? frameOf(*this) : frameOf(origin);
-        const QRect outer = besideOrigin(origin.frameGeometry(), screen->availableGeometry(),
-                                         size().grownBy(frame));
-        resize(outer.size().shrunkBy(frame));
-        move(outer.topLeft()); // a window's position is that of its frame
+    void keepUsableBeside(QWidget* host) {
+        create(); // the native window that carries the transient link
+        QWindow* link = host ? host->windowHandle() : nullptr;
+        if (windowHandle()->transientParent() != link)
+            windowHandle()->setTransientParent(link);
     }
 
     QTextBrowser* m_browser;
@@ -198,7 +174,7 @@ QPointer<HelpWindow> g_window;
 HelpWindow& helpWindow() {
     if (!g_window) {
         g_window = new HelpWindow;
-        // Owned by whichever dialog hosts it, or else released when the program ends.
+        // A window without an owner: released when the program ends.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, g_window, &QObject::deleteLater);
     }
     return *g_window;

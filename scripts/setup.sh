@@ -13,7 +13,7 @@ packages=(
   fonts-noto-cjk chromium desktop-file-utils shared-mime-info
   dpkg-dev file lintian appstream man-db
   nodejs firefox-esr webkit2gtk-driver xvfb xauth
-  openbox xdotool x11-utils
+  openbox xdotool x11-utils libxcb1-dev
 )
 
 missing=()

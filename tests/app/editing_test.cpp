@@ -64,7 +64,7 @@ class EditingTest : public QObject {
     void oneRequestFromEndToEnd();
     void tenEventsMakeButton1DoNothing();
     void cancelledConditionsDropTheNewEvent();
-    void linesThatOpenNothingStillMarkTheScript();
+    void linesThatOpenNothingLeaveTheScriptUnmodified();
     void deletingAHeaderRenumbersTheLaterEvents();
     void focusBackInTheListSelectsNoLine();
     void previewFromTheScriptMenu();
@@ -178,7 +178,7 @@ void EditingTest::cancelledConditionsDropTheNewEvent() {
     w->Button1()->click();
     QCOMPARE(w->script().eventCount, 0);
     QCOMPARE(listingOf(*w), before);
-    QVERIFY(w->script().modified);
+    QVERIFY(!w->script().modified); // nothing changed, so nothing to save
 
     // OK while row 1 reads "(なし)" refuses the event the same way.
     test::whenModalShown([](QWidget* d) { clickOk(d); });
@@ -186,13 +186,14 @@ void EditingTest::cancelledConditionsDropTheNewEvent() {
     QCOMPARE(w->script().eventCount, 0);
 }
 
-void EditingTest::linesThatOpenNothingStillMarkTheScript() {
+void EditingTest::linesThatOpenNothingLeaveTheScriptUnmodified() {
     for (int line : {0, 8}) {
-        w->script().modified = false;
         w->ListBox1()->setCurrentRow(line);
         w->ListBox1DblClick(); // nothing opens: a modal dialog would block here
-        QVERIFY(w->script().modified);
+        QVERIFY(!w->script().modified);
     }
+    w->New1Click();
+    QVERIFY(fake->shown.empty()); // no question about saving
 }
 
 void EditingTest::deletingAHeaderRenumbersTheLaterEvents() {

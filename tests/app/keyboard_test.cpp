@@ -68,19 +68,48 @@ void typeAltAlone() {
     QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
 }
 
-// Alt held as a modifier for another key.
-void typeAltWith(Qt::Key key, const char* x11) {
+// A key typed with a modifier held, such as Alt+X or Shift+F10.
+struct Chord {
+    Qt::Key modifierKey;
+    Qt::KeyboardModifier modifier;
+    const char* x11Modifier;
+    Key key;
+};
+
+void typeChord(const Chord& chord) {
     if (realKeys()) {
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                                   {QStringLiteral("key"), QStringLiteral("alt+") + x11}),
+                                   {QStringLiteral("key"),
+                                    QString::fromLatin1(chord.x11Modifier) + '+' + chord.key.x11}),
                  0);
         QTest::qWait(150);
         return;
     }
     QWidget* target = keyTarget();
+    QTest::keyPress(target, chord.modifierKey, chord.modifier);
+    QTest::keyClick(target, chord.key.qt, chord.modifier);
+    QTest::keyRelease(target, chord.modifierKey, Qt::NoModifier);
+}
+
+// Alt held down while the mouse clicks `widget`, then released.
+void clickWithAltHeld(QWidget& widget) {
+    const QPoint centre = widget.rect().center();
+    if (realKeys()) {
+        const QPoint global = widget.mapToGlobal(centre);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("mousemove"), QString::number(global.x()),
+                               QString::number(global.y()), QStringLiteral("keydown"),
+                               QStringLiteral("alt"), QStringLiteral("click"), QStringLiteral("1"),
+                               QStringLiteral("keyup"), QStringLiteral("alt")}),
+            0);
+        QTest::qWait(150);
+        return;
+    }
+    QWidget* target = keyTarget();
     QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(target, key, Qt::AltModifier);
-    QTest::keyRelease(target, Qt::Key_Alt, Qt::NoModifier);
+    QTest::mouseClick(&widget, Qt::LeftButton, Qt::AltModifier, centre);
+    QTest::keyRelease(keyTarget(), Qt::Key_Alt, Qt::NoModifier);
 }
 
 QMenu* menu(Tmain& w, const char* name) {
@@ -153,12 +182,30 @@ class KeyboardTest : public QObject {
             QVERIFY2(!action->text().contains(QLatin1Char('&')), qPrintable(action->text()));
     }
 
-    // Alt held for another key is a modifier, not the menu key.
-    void altWithAnotherKeyOpensNothing() {
-        typeAltWith(Qt::Key_X, "x");
+    // Alt held for another key or a click is a modifier, not the menu key; F10 with a
+    // modifier is another key than F10.
+    void keysThatOpenNoMenu_data() {
+        QTest::addColumn<int>("chord"); // an index into the chords below, or -1 for the click
+        QTest::newRow("Alt+X") << 0;
+        QTest::newRow("Shift+F10") << 1;
+        QTest::newRow("Ctrl+F10") << 2;
+        QTest::newRow("Alt held for a click") << -1;
+    }
+    void keysThatOpenNoMenu() {
+        QFETCH(int, chord);
+        const Chord chords[] = {
+            {Qt::Key_Alt, Qt::AltModifier, "alt", {Qt::Key_X, "x"}},
+            {Qt::Key_Shift, Qt::ShiftModifier, "shift", kF10},
+            {Qt::Key_Control, Qt::ControlModifier, "ctrl", kF10},
+        };
+        if (chord < 0)
+            clickWithAltHeld(*window->ListBox1()->viewport());
+        else
+            typeChord(chords[chord]);
         QTest::qWait(100);
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!window->menuBar()->activeAction());
+        QCOMPARE(QApplication::focusWidget(), window->ListBox1()); // the keys go on as before
     }
 
     // With no line selected the list draws no focus mark of its own; the listing frame

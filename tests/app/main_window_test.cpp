@@ -207,7 +207,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->selectedItems().size(), afterwards < 0 ? 0 : 1);
         QCOMPARE(w.ListBox1()->item(0), firstLine); // unchanged lines are left alone
         QVERIFY(w.ListBox1()->item(7)->text().endsWith(QStringLiteral(": 3")));
-        QVERIFY(w.script().modified);
+        QVERIFY(!w.script().modified); // the history says what is modified, not a rebuild
     }
 
     void selectionAloneKeepsModified() {

@@ -84,7 +84,7 @@ class OutputCommandsTest : public QObject {
     }
 
     // The program for today's browsers: its own picture element with an id, a closed hint
-    // comment, the same message as the exact command.
+    // comment, a message that says where the text and the picture go.
     void currentClipboardHoldsProgramHintAndPicture() {
         window->findChild<QAction*>("currentscript1")->trigger();
         QVERIFY(fake->clipboard);
@@ -101,9 +101,11 @@ class OutputCommandsTest : public QObject {
                           "\" alt=\"\" width=1 height=1 "
                           "style=\"position:absolute;display:none;\">\r\n"));
         QVERIFY(text.contains(QStringLiteral("猫.gif")));
+        // The whole text goes into the page, the picture directly in the body.
         QCOMPARE(fake->plains(),
-                 QStringList{"クリップボードにスクリプトをコピーしました。\rbodyタグの外側に"
-                             "ペーストして下さい。"});
+                 QStringList{"クリップボードにスクリプトをコピーしました。\r全体をページに"
+                             "貼り付け、最後のimgの行はbodyの直下（位置を指定した要素の外）に"
+                             "置いて下さい。"});
     }
 
     // The current page is written in UTF-8, as its meta element declares.

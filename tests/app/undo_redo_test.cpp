@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -22,6 +24,7 @@
 #include <QtTest>
 #include <QUndoView>
 #include <QUrl>
+#include <sys/stat.h>
 
 using namespace runivo;
 
@@ -64,7 +67,7 @@ QString redoCaption(const QString& step) {
     return step.isEmpty() ? QStringLiteral("やり直し") : "やり直し「" + step + "」";
 }
 
-enum Command { Create, Edit, Delete, DoubleClick };
+enum Command { Create, Edit, Delete, DoubleClick, EnterWithoutLine };
 
 struct DragOutcome {
     bool entered = false; // the pointer shows the drop as accepted
@@ -156,8 +159,11 @@ void UndoRedoTest::commandIsOneNamedStep_data() {
     QTest::newRow("creating an event")
         << int(Create) << none << 0 << none << true << "イベント3を作成";
     QTest::newRow("cancelled dialog") << int(Edit) << 1 << 0 << none << false << "";
+    QTest::newRow("cancelled frame timing") << int(Edit) << 6 << 0 << none << false << "";
     QTest::newRow("cancelled conditions") << int(Create) << none << 0 << none << false << "";
     QTest::newRow("line that opens nothing") << int(DoubleClick) << 8 << 0 << none << true << "";
+    QTest::newRow("enter without a line")
+        << int(EnterWithoutLine) << none << 0 << none << true << "";
 }
 
 void UndoRedoTest::commandIsOneNamedStep() {
@@ -176,12 +182,14 @@ void UndoRedoTest::commandIsOneNamedStep() {
     QAction* undo = action(w, "undo1");
     QAction* redo = action(w, "redo1");
     QVERIFY(!undo->isEnabled() && !redo->isEnabled()); // Open starts a fresh history
-    if (command != Create)
+    if (command != Create && command != EnterWithoutLine)
         w.ListBox1()->setCurrentRow(line >= 0 ? line : lineOf(w, record, LineKind(kind)));
     const QStringList before = listingOf(w);
 
     if (command == DoubleClick) {
         w.ListBox1DblClick(); // the empty line's button is disabled, a double click still acts
+    } else if (command == EnterWithoutLine) {
+        QTest::keyClick(w.ListBox1(), Qt::Key_Return);
     } else {
         QPushButton* buttons[] = {w.Button1(), w.Button2(), w.Button3()};
         QVERIFY(buttons[command]->isEnabled());
@@ -195,6 +203,11 @@ void UndoRedoTest::commandIsOneNamedStep() {
     if (step.isEmpty()) {
         QCOMPARE(after, before);
         QCOMPARE(w.editMenu().history().stack().count(), 0);
+        // The script is still what the file holds: New has nothing to ask.
+        QVERIFY(!w.script().modified);
+        w.New1Click();
+        QVERIFY(fake->shown.empty());
+        QCOMPARE(w.script().eventCount, 0);
         return;
     }
     QVERIFY(after != before);
@@ -429,6 +442,12 @@ void UndoRedoTest::drops_data() {
     QTest::newRow("remote address")
         << QStringList{"http://example.org/two.rnv"} << QString() << false;
     QTest::newRow("plain text") << QStringList() << QStringLiteral("two.rnv") << false;
+    // Only a regular file is taken, also through a link; anything else would be refused
+    // by the read only after the drop looked accepted.
+    QTest::newRow("link to a script") << QStringList{"link.rnv"} << QString() << true;
+    QTest::newRow("folder named as a script") << QStringList{"folder.rnv"} << QString() << false;
+    QTest::newRow("pipe named as a script") << QStringList{"pipe.rnv"} << QString() << false;
+    QTest::newRow("missing script") << QStringList{"gone.rnv"} << QString() << false;
 }
 
 void UndoRedoTest::drops() {
@@ -437,6 +456,11 @@ void UndoRedoTest::drops() {
     QFETCH(bool, opens);
     for (const char* copy : {"TWO.RNV", "two.txt"})
         QFile::copy(scriptPath, dir.filePath(QString::fromLatin1(copy)));
+    if (!QFileInfo::exists(dir.filePath("folder.rnv"))) { // the folder serves every row
+        QVERIFY(QFile::link(scriptPath, dir.filePath("link.rnv")));
+        QVERIFY(QDir(dir.path()).mkdir("folder.rnv"));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe.rnv")).constData(), 0600), 0);
+    }
     QList<QUrl> urls;
     for (const QString& f : files)
         urls << (f.contains(':') ? QUrl(f) : QUrl::fromLocalFile(dir.filePath(f)));

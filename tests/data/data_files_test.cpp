@@ -139,6 +139,27 @@ class DataFilesTest : public QObject {
         }
     }
 
+    // No paragraph or table cell says the same thing twice in one topic; short cells such as
+    // a bare value may repeat.
+    void helpRepeatsNoParagraph() {
+        constexpr int kShortestSentence = 16;
+        for (int context : kContexts) {
+            QTextDocument page;
+            page.setHtml(QString::fromUtf8(
+                readAll(QLatin1Char(':') + runivo::helpTopicUrl(context).path())));
+            QSet<QString> seen;
+            for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text().simplified();
+                if (text.size() < kShortestSentence)
+                    continue;
+                QVERIFY2(
+                    !seen.contains(text),
+                    qPrintable(QStringLiteral("topic %1 repeats \"%2\"").arg(context).arg(text)));
+                seen.insert(text);
+            }
+        }
+    }
+
     // The help window wraps lines wherever Japanese allows, which inside a path would be
     // after its colon or a backslash: a path stays on one line at every width.
     void helpKeepsAPathOnOneLine() {

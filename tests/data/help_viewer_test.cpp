@@ -249,8 +249,10 @@ class HelpViewerTest : public QObject {
         QUrl followed;
         bool dialogActive = false;
         runivo::test::whenModalShown([&](QWidget* modal) {
-            // The help follows the dialog as soon as the dialog is up.
-            QTRY_COMPARE(help->parentWidget(), modal);
+            // The help stays a window of its own and is let through the dialog's block as
+            // soon as the dialog is up.
+            QTRY_COMPARE(help->windowHandle()->transientParent(), modal->windowHandle());
+            QVERIFY(!help->parentWidget());
             QVERIFY(help->isVisible());
             QTRY_COMPARE(QApplication::activeWindow(), modal);
             dialogActive = true;

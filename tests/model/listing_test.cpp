@@ -299,9 +299,7 @@ TEST(RebuildListing, EditingACondititionRewritesOnlyFromThatLineOn) {
     view.log.clear();
 
     script.records[2].conditions[0].value = "99";
-    bool modifiedDuringCallback = true;
-    RebuildListing(script, listing, view, [&] { modifiedDuringCallback = script.modified; });
-    script.modified = false;
+    RebuildListing(script, listing, view, {});
 
     // Event 1 has 8 lines; event 2's first condition line is item 9 + 8 + 3.
     const int first = 9 + 8 + 3;
@@ -311,9 +309,10 @@ TEST(RebuildListing, EditingACondititionRewritesOnlyFromThatLineOn) {
         EXPECT_EQ(view.items[k], before[k]);
     EXPECT_EQ(view.items, listing.lines);
 
-    RebuildListing(script, listing, view, [&] { modifiedDuringCallback = script.modified; });
-    EXPECT_FALSE(modifiedDuringCallback) << "the after-refresh step runs before modified is set";
-    EXPECT_TRUE(script.modified);
+    bool refreshed = false;
+    RebuildListing(script, listing, view, [&] { refreshed = true; });
+    EXPECT_TRUE(refreshed);
+    EXPECT_FALSE(script.modified) << "a rebuild leaves the modified flag to the history";
     EXPECT_EQ(view.log.size(), 2u + 8u) << "an unchanged rebuild must not touch the view";
 }
 
