@@ -3,6 +3,7 @@
 // the baseline the others are read against (time per export, and the file's size in the
 // "bytes" counter). Argument 0 gives the characters flat pictures, 1 pictures of many
 // colours. Playing the same frames at 10 ms a frame takes 3 s, which an export should beat.
+#include "application_main.h"
 #include "painted_script.h"
 #include "playback/animation_export.h"
 #include "playback/picture_store.h"
@@ -67,12 +68,5 @@ BENCHMARK_CAPTURE(BM_Export, mp4, AnimationFormat::Mp4)
 } // namespace
 
 int main(int argc, char** argv) {
-    // Pictures and placeholders are painted with QtGui's image readers and fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runivo::bench::RunBenchmarksWithApplication<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // painted (the baseline), and the same with each frame encoded. Argument 0 gives the
 // characters flat pictures (an exact palette), 1 pictures of many colours (giflib's
 // quantizer).
+#include "application_main.h"
 #include "painted_script.h"
 #include "playback/animation_export.h"
 #include "playback/gif_encoder.h"
@@ -75,12 +76,5 @@ BENCHMARK(BM_RenderAndEncodeFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecon
 } // namespace
 
 int main(int argc, char** argv) {
-    // Pictures and placeholders are painted with QtGui's image readers and fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runivo::bench::RunBenchmarksWithApplication<QGuiApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the preview for a program as large as the editor makes: the runtime's step,
 // the readout and trace, and painting the canvas.
+#include "application_main.h"
 #include "generator/generate_script.h"
 #include "largest_script.h"
 #include "playback/picture_store.h"
@@ -118,11 +119,5 @@ BENCHMARK(BM_DialogFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runivo::bench::RunBenchmarksWithApplication<QApplication>(argc, argv);
 }
