@@ -6,15 +6,11 @@
 #include "application_main.h"
 #include "painted_script.h"
 #include "playback/animation_export.h"
-#include "playback/picture_store.h"
-#include "playback/preview_session.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -23,12 +19,8 @@ using namespace runivo;
 constexpr QSize kPage(640, 480);
 constexpr int kFrames = 300;
 
-struct Fixture : bench::PaintedScript {
-    explicit Fixture(bool manyColours) : PaintedScript(manyColours, kPage) {}
-};
-
 void BM_Export(benchmark::State& state, AnimationFormat format) {
-    Fixture fixture(state.range(0) == 1);
+    bench::PaintedScript fixture(state.range(0) == 1, kPage);
     const std::string target =
         QFile::encodeName(
             fixture.dir.filePath(QStringLiteral("out.") + QLatin1String(FormatInfo(format).suffix)))

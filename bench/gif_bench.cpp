@@ -8,15 +8,11 @@
 #include "playback/animation_export.h"
 #include "playback/gif_encoder.h"
 #include "playback/page_painter.h"
-#include "playback/picture_store.h"
-#include "playback/preview_session.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 namespace {
 

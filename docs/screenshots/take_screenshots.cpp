@@ -12,6 +12,7 @@
 #include "model/script_file.h"
 #include "platform/qt_platform.h"
 #include "preview/preview_dialog.h"
+#include "tests/support/child_widget.h"
 
 #include <functional>
 #include <QAction>
@@ -140,13 +141,6 @@ QAction* Action(Tmain& w, const char* name) {
     return w.findChild<QAction*>(QString::fromLatin1(name));
 }
 
-template <class Widget> Widget* Child(QWidget& parent, const char* name) {
-    auto* child = parent.findChild<Widget*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no %s", name);
-    return child;
-}
-
 // The window with one of its menus open.
 void ShootMenu(Tmain& w, const char* menuName, const QString& name) {
     auto* menu = w.findChild<QMenu*>(QString::fromLatin1(menuName));
@@ -172,7 +166,7 @@ void ShowStage(Tmain& w, int stage) {
 
 // Types `path` into a file dialog's name field, shoots the dialog and accepts the name.
 void TypeShootAndAccept(QDialog& files, const QString& path, const QString& name) {
-    Child<QLineEdit>(files, "fileNameEdit")->setText(path);
+    test::child<QLineEdit>(files, "fileNameEdit")->setText(path);
     Settle();
     Save(ScreenArea(files.frameGeometry()), name);
     files.accept();
@@ -194,28 +188,28 @@ void ShootPreview(Tmain& w) {
             Save(ScreenArea(d.frameGeometry()), QStringLiteral("preview/preview.png"));
             // Frame 24, then playing.
             for (int i = 0; i < 24; ++i)
-                Child<QPushButton>(d, "Button2")->click();
-            Child<QPushButton>(d, "Button1")->click();
+                test::child<QPushButton>(d, "Button2")->click();
+            test::child<QPushButton>(d, "Button1")->click();
             QTest::qWait(30);
             Save(ScreenArea(d.frameGeometry()),
                  QStringLiteral("walkthrough/23-preview-playing.png"));
             // Faster, with the trail, until the event has run and a little after.
-            Child<QPushButton>(d, "Button1")->click(); // pause
-            Child<QComboBox>(d, "ComboBox2")->setCurrentIndex(4);
-            Child<QCheckBox>(d, "CheckBox1")->click();
-            Child<QPushButton>(d, "Button3")->click(); // from the start
-            Child<QPushButton>(d, "Button1")->click();
+            test::child<QPushButton>(d, "Button1")->click(); // pause
+            test::child<QComboBox>(d, "ComboBox2")->setCurrentIndex(4);
+            test::child<QCheckBox>(d, "CheckBox1")->click();
+            test::child<QPushButton>(d, "Button3")->click(); // from the start
+            test::child<QPushButton>(d, "Button1")->click();
             QElapsedTimer clock;
             clock.start();
             while (!PreviewShows(d, QStringLiteral("1/1")) && clock.elapsed() < 30000)
                 QTest::qWait(20);
-            Child<QPushButton>(d, "Button1")->click(); // pause
+            test::child<QPushButton>(d, "Button1")->click(); // pause
             // On, a frame at a time, to the frame the walkthrough describes.
             const QRegularExpression frame(QStringLiteral("^fc\\s+(\\d+)"));
-            auto* readout = Child<QLabel>(d, "Label1");
+            auto* readout = test::child<QLabel>(d, "Label1");
             while (frame.match(readout->text()).captured(1).toInt() < 107)
-                Child<QPushButton>(d, "Button2")->click();
-            auto* record = Child<QListWidget>(d, "ListBox1");
+                test::child<QPushButton>(d, "Button2")->click();
+            auto* record = test::child<QListWidget>(d, "ListBox1");
             const QList<QListWidgetItem*> fired =
                 record->findItems(QStringLiteral("イベント1"), Qt::MatchContains);
             if (!fired.isEmpty())
@@ -250,7 +244,7 @@ void TakeAll(const QString& folder) {
                [](QDialog& d) { ShootFramed(d, QStringLiteral("walkthrough/04-image-set.png")); });
     WithDialog([&] { dialogs.EditImageSet(none); },
                [&](QDialog& d) {
-                   WithDialog([&] { Child<QPushButton>(d, "Button1")->click(); },
+                   WithDialog([&] { test::child<QPushButton>(d, "Button1")->click(); },
                               [&](QDialog& files) {
                                   TypeShootAndAccept(
                                       files, QStringLiteral("smile.png"),
@@ -272,7 +266,7 @@ void TakeAll(const QString& folder) {
                });
     WithDialog([&] { dialogs.EditCondition(condition); },
                [](QDialog& d) {
-                   auto* variable = Child<QComboBox>(d, "ComboBox1");
+                   auto* variable = test::child<QComboBox>(d, "ComboBox1");
                    variable->showPopup();
                    Settle();
                    QWidget* popup = QApplication::activePopupWidget();
@@ -374,7 +368,7 @@ void TakeAll(const QString& folder) {
                [](QDialog& d) {
                    Save(d.grab().toImage(), QStringLiteral("grid/start_point_overview.png"));
                    // A click on the grid picks the reference cell and turns to fine mode.
-                   QWidget* grid = Child<QWidget>(d, "Image1");
+                   QWidget* grid = test::child<QWidget>(d, "Image1");
                    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->rect().center());
                    Settle();
                    ShootInside(d, QStringLiteral("grid/start_point_fine.png"));

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace runivo::test {
 
@@ -16,6 +19,9 @@ namespace runivo::test {
 // "5_space_space_42", "13_dollar_1F", "0_empty" for "".
 inline std::string CaseName(std::size_t index, std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    static constexpr std::pair<char, std::string_view> kSpelt[] = {{'-', "minus"},  {'+', "plus"},
+                                                                   {'$', "dollar"}, {'.', "dot"},
+                                                                   {' ', "space"},  {'\t', "tab"}};
     std::string name = std::to_string(index);
     bool inWord = false;
     const auto word = [&](std::string_view part) {
@@ -25,6 +31,8 @@ inline std::string CaseName(std::size_t index, std::string_view text) {
     };
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
+        const auto spelt = std::find_if(std::begin(kSpelt), std::end(kSpelt),
+                                        [c](const auto& entry) { return entry.first == c; });
         if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
             (byte >= 'a' && byte <= 'z')) {
             if (!inWord)
@@ -33,18 +41,8 @@ inline std::string CaseName(std::size_t index, std::string_view text) {
             inWord = true;
         } else if (byte > 0x7F) {
             word(std::string{'x', kHex[byte >> 4], kHex[byte & 0xF]});
-        } else if (c == '-') {
-            word("minus");
-        } else if (c == '+') {
-            word("plus");
-        } else if (c == '$') {
-            word("dollar");
-        } else if (c == '.') {
-            word("dot");
-        } else if (c == ' ') {
-            word("space");
-        } else if (c == '\t') {
-            word("tab");
+        } else if (spelt != std::end(kSpelt)) {
+            word(spelt->second);
         } else {
             inWord = false;
         }

@@ -6,13 +6,12 @@
 #include "playback/page_painter.h"
 #include "playback/picture_store.h"
 #include "playback/preview_session.h"
+#include "tests/support/folder_test.h"
 #include "tests/support/runtime_positions.h"
 #include "tests/support/script_fixtures.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
 #include <QFile>
 #include <QGuiApplication>
@@ -110,10 +109,7 @@ struct MovingScript {
         return names;
     }
 
-    std::string read(const std::string& target) const {
-        std::ifstream in(target, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string read(const std::string& target) const { return ReadBytes(target); }
 };
 
 } // namespace runivo::test
