@@ -56,10 +56,10 @@ void AppendConditionExpression(std::string& out, const EventRecord& record, int 
     const bool counted = record.runCount != 0;
     if (counted)
         out += '(';
-    // The listing reads anything but "&&" as "any condition", so the program does too, and
-    // no text of the file stands between two rows.
+    // The program reads the combinator as the listing does, and no text of the file stands
+    // between two rows.
     const std::string_view combinator =
-        record.combinator == kAllConditions ? kAllConditions : kAnyCondition;
+        record.needsAllConditions() ? kAllConditions : kAnyCondition;
     for (std::size_t r = 0; r < record.conditions.size(); ++r) {
         const Condition& row = record.conditions[r];
         if (!row.inUse())

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace runivo {
@@ -93,6 +94,10 @@ struct EventRecord {
     bool hasEnd = false;
     bool hasCharacter = false;
     bool hasFlag = false;
+
+    // Whether the conditions must all hold: the combinator is "&&". Any other text, such as
+    // "||" or what a file written elsewhere holds, means any one condition is enough.
+    bool needsAllConditions() const { return combinator == std::string_view("&&"); }
 
     friend bool operator==(const EventRecord&, const EventRecord&) = default;
 };

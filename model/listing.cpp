@@ -289,7 +289,7 @@ void WriteEvent(int i, const EventRecord& r, ListingWriter& out) {
         AppendConditionLine(out.taggedLine(i, LineKind::Condition), r.conditions[c]);
     if (conditions >= 2)
         out.taggedLine(i, LineKind::Condition)
-            .append(r.combinator == std::string_view("&&") ? kAllConditions : kAnyCondition);
+            .append(r.needsAllConditions() ? kAllConditions : kAnyCondition);
     out.taggedLine(i, LineKind::Program).append(kProgram);
     WriteActions(i, r, out);
     out.taggedLine(i, LineKind::Program);

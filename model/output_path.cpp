@@ -27,7 +27,7 @@ std::string FolderPart(std::string_view path) {
 bool IsSystemProgramFolder(std::string_view folder) {
     constexpr std::string_view kSystemFolders[] = {"/usr/", "/bin/", "/sbin/", "/opt/"};
     for (const std::string_view system : kSystemFolders)
-        if (folder.substr(0, system.size()) == system)
+        if (folder.starts_with(system))
             return true;
     return false;
 }
