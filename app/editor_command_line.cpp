@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <QCommandLineParser>
-#include <QFile>
 
 namespace runivo {
 

@@ -27,11 +27,10 @@ class MenuBarKeys : public QObject, private QAbstractNativeEventFilter {
 
   private:
     bool isForWindow(QObject* watched) const;
+    bool pointerTakenSince(quint64 time) const;
 
     QWidget& m_window;
     QMenuBar& m_menuBar;
-    bool pointerTakenSince(quint64 time) const;
-
     bool m_altAlone = false; // Alt is down and nothing else happened since
     quint64 m_altPressedAt = 0;
     quint64 m_pointerTakenAt = 0; // when another program last took the pointer, or 0

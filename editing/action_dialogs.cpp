@@ -18,6 +18,11 @@ std::optional<ActionSwitches> AxesWhenAccepted(const AxisEditResult& result) {
                            : std::nullopt;
 }
 
+// The character size the grid dialogs draw for an event: its own when it sets one.
+BoxSize GridBoxSize(const EventRecord& r, std::int16_t initialWidth, std::int16_t initialHeight) {
+    return r.hasSize ? BoxSize{r.width, r.height} : BoxSize{initialWidth, initialHeight};
+}
+
 // The action's dialog on the record's fields; the switches OK leaves, or nothing on Cancel.
 std::optional<ActionSwitches> RunActionDialog(ActionKind kind, EventRecord& r,
                                               const ActionSetting& setting,
@@ -100,10 +105,6 @@ std::vector<ActionItem> ChooserItems(const EventRecord& record) {
     return items;
 }
 
-BoxSize GridBoxSize(const EventRecord& r, std::int16_t initialWidth, std::int16_t initialHeight) {
-    return r.hasSize ? BoxSize{r.width, r.height} : BoxSize{initialWidth, initialHeight};
-}
-
 void SetActionSwitches(EventRecord& r, ActionKind kind, ActionSwitches on) {
     switch (kind) {
     case ActionKind::Move:
@@ -142,9 +143,9 @@ void EditAction(ActionKind kind, EventRecord& record, const ActionSetting& setti
         SetActionSwitches(record, kind, *switches);
 }
 
-void AddActionThroughDialog(ActionKind kind, EventRecord& record, std::uint16_t frameTiming,
-                            std::int16_t initialWidth, std::int16_t initialHeight,
-                            EntryOperations& dialogs) {
+void EditEventAction(ActionKind kind, EventRecord& record, std::uint16_t frameTiming,
+                     std::int16_t initialWidth, std::int16_t initialHeight,
+                     EntryOperations& dialogs) {
     EditAction(kind, record, {GridBoxSize(record, initialWidth, initialHeight), frameTiming, true},
                dialogs);
 }
@@ -153,7 +154,7 @@ void AddActionThroughChooser(EventRecord& record, std::uint16_t frameTiming,
                              std::int16_t initialWidth, std::int16_t initialHeight,
                              EntryOperations& dialogs) {
     if (const std::optional<ActionKind> kind = dialogs.PickAction(ChooserItems(record)))
-        AddActionThroughDialog(*kind, record, frameTiming, initialWidth, initialHeight, dialogs);
+        EditEventAction(*kind, record, frameTiming, initialWidth, initialHeight, dialogs);
 }
 
 } // namespace runivo

@@ -24,10 +24,6 @@ std::string_view ActionItemText(ActionKind kind);
 // What the chooser lists for an event: its missing actions with their texts.
 std::vector<ActionItem> ChooserItems(const EventRecord& record);
 
-// The character size the grid dialogs draw: the event's own when it sets one.
-BoxSize GridBoxSize(const EventRecord& record, std::int16_t initialWidth,
-                    std::int16_t initialHeight);
-
 // An action's switches: both axes of a speed or an acceleration, `x` alone for the others.
 struct ActionSwitches {
     bool x = false;
@@ -53,11 +49,12 @@ struct ActionSetting {
 void EditAction(ActionKind kind, EventRecord& record, const ActionSetting& setting,
                 EntryOperations& dialogs);
 
-// Runs the dialog of a newly chosen action on an event and switches the action on as that
-// dialog's result says.
-void AddActionThroughDialog(ActionKind kind, EventRecord& record, std::uint16_t frameTiming,
-                            std::int16_t initialWidth, std::int16_t initialHeight,
-                            EntryOperations& dialogs);
+// Runs the dialog of one action on an event, its grid drawing the event's own size when it
+// sets one, and switches the action as that dialog's result says: an action line's edit and
+// the chooser's choice alike.
+void EditEventAction(ActionKind kind, EventRecord& record, std::uint16_t frameTiming,
+                     std::int16_t initialWidth, std::int16_t initialHeight,
+                     EntryOperations& dialogs);
 
 // The chooser on an event's missing actions, then the chosen action's dialog. Nothing
 // changes when the chooser ends without a choice.

@@ -60,9 +60,7 @@ void EditEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dia
     } else if (tag.kind == LineKind::Program) {
         AddActionThroughChooser(r, script.frameTiming, initial.width, initial.height, dialogs);
     } else if (const std::optional<ActionKind> action = ActionKindOf(tag.kind)) {
-        EditAction(*action, r,
-                   {GridBoxSize(r, initial.width, initial.height), script.frameTiming, true},
-                   dialogs);
+        EditEventAction(*action, r, script.frameTiming, initial.width, initial.height, dialogs);
     } // the header opens nothing
 }
 

@@ -38,15 +38,15 @@ TEST(ChooserItems, TheMissingActionsUnderTheirTexts) {
     EXPECT_EQ(ChooserItems(record), expected);
 }
 
-TEST(AddActionThroughDialog, GridDialogsGetTheEventsOwnSizeWhenItHasOne) {
+TEST(EditEventAction, GridDialogsGetTheEventsOwnSizeWhenItHasOne) {
     RecordingEntryOperations dialogs;
     EventRecord record;
-    AddActionThroughDialog(ActionKind::Move, record, 100, 32, 48, dialogs);
+    EditEventAction(ActionKind::Move, record, 100, 32, 48, dialogs);
     record.hasSize = true;
     record.width = 64;
     record.height = 16;
     record.hasMove = false;
-    AddActionThroughDialog(ActionKind::Move, record, 100, 32, 48, dialogs);
+    EditEventAction(ActionKind::Move, record, 100, 32, 48, dialogs);
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[0].numbers, (std::vector<long>{32, 48}));
     EXPECT_EQ(dialogs.calls[1].numbers, (std::vector<long>{64, 16}));
@@ -54,11 +54,11 @@ TEST(AddActionThroughDialog, GridDialogsGetTheEventsOwnSizeWhenItHasOne) {
     EXPECT_EQ(record.posX, "w/2-16");
 }
 
-TEST(AddActionThroughDialog, SpeedSwitchesFollowTheAxesOnlyWhenAccepted) {
+TEST(EditEventAction, SpeedSwitchesFollowTheAxesOnlyWhenAccepted) {
     RecordingEntryOperations dialogs;
     EventRecord record;
     dialogs.axisAnswer = {true, false, true};
-    AddActionThroughDialog(ActionKind::Speed, record, 100, 32, 32, dialogs);
+    EditEventAction(ActionKind::Speed, record, 100, 32, 32, dialogs);
     EXPECT_TRUE(record.hasSpeedX);
     EXPECT_FALSE(record.hasSpeedY);
     EXPECT_EQ(record.speedX, 7);
@@ -66,26 +66,26 @@ TEST(AddActionThroughDialog, SpeedSwitchesFollowTheAxesOnlyWhenAccepted) {
 
     EventRecord other;
     dialogs.axisAnswer = {true, true, false};
-    AddActionThroughDialog(ActionKind::Acceleration, other, 100, 32, 32, dialogs);
+    EditEventAction(ActionKind::Acceleration, other, 100, 32, 32, dialogs);
     EXPECT_FALSE(other.hasAccelX || other.hasAccelY);
 }
 
-TEST(AddActionThroughDialog, AnimeSpeedCountsTheEventsOwnImages) {
+TEST(EditEventAction, AnimeSpeedCountsTheEventsOwnImages) {
     RecordingEntryOperations dialogs;
     EventRecord record;
     record.images = {"a.gif", "b.gif"};
-    AddActionThroughDialog(ActionKind::AnimeSpeed, record, 120, 32, 32, dialogs);
+    EditEventAction(ActionKind::AnimeSpeed, record, 120, 32, 32, dialogs);
     EXPECT_EQ(dialogs.calls[0].numbers, (std::vector<long>{1, 120, 2}));
     EXPECT_TRUE(record.hasAnimeSpeed);
     EXPECT_EQ(record.animeSpeed, 4);
 }
 
-TEST(AddActionThroughDialog, CancelledFollowOnLeavesTheActionOff) {
+TEST(EditEventAction, CancelledFollowOnLeavesTheActionOff) {
     RecordingEntryOperations dialogs;
     dialogs.answer = false;
     EventRecord record;
     for (ActionKind kind : {ActionKind::Character, ActionKind::Size, ActionKind::Flag,
                             ActionKind::End, ActionKind::Move})
-        AddActionThroughDialog(kind, record, 100, 32, 32, dialogs);
+        EditEventAction(kind, record, 100, 32, 32, dialogs);
     EXPECT_EQ(record, EventRecord{});
 }
