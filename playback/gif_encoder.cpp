@@ -200,24 +200,19 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
         return Status{StatusKind::Error, "GIFファイルはもう閉じています"};
     if (frame.size() != m_screen)
         return Status{StatusKind::Error, "GIFのコマの大きさが画面と違います"};
-    if (m_transparent) {
-        const QImage picture = frame.convertToFormat(QImage::Format_ARGB32);
-        QRect rect = OpaqueRect(picture);
-        // A frame with nothing to show still takes its time: one pixel that shows through.
-        if (rect.isEmpty())
-            rect = QRect(0, 0, 1, 1);
-        const Status status = putRectangle(picture, rect, delay);
-        if (status.ok())
-            ++m_frames;
-        return status;
-    }
-    const QImage picture = frame.convertToFormat(QImage::Format_RGB32);
-    QRect rect = m_previous.isNull() ? picture.rect() : ChangedRect(m_previous, picture);
-    // A frame that changes nothing still takes its time: one pixel, as it was.
+    // A transparent frame stores its own opaque pixels, an opaque one what changed.
+    const QImage picture =
+        frame.convertToFormat(m_transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QRect rect = m_transparent         ? OpaqueRect(picture)
+                 : m_previous.isNull() ? picture.rect()
+                                       : ChangedRect(m_previous, picture);
+    // A frame with nothing to show or that changes nothing still takes its time: one pixel,
+    // that shows through or is as it was.
     if (rect.isEmpty())
         rect = QRect(0, 0, 1, 1);
-    const Status status = putRectangle(picture, rect, delay);
-    if (status.ok()) {
+    if (const Status status = putRectangle(picture, rect, delay); !status.ok())
+        return status;
+    if (!m_transparent) {
         // The previous frame is kept in a picture of its own and brought up to date where it
         // changed, so that a caller drawing its next frame into the same picture neither
         // shares nor copies the whole of it.
@@ -228,9 +223,9 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
                 std::memcpy(m_previous.scanLine(y) + rect.left() * sizeof(QRgb),
                             picture.constScanLine(y) + rect.left() * sizeof(QRgb),
                             static_cast<std::size_t>(rect.width()) * sizeof(QRgb));
-        ++m_frames;
     }
-    return status;
+    ++m_frames;
+    return {};
 }
 
 Status GifEncoder::putRectangle(const QImage& frame, const QRect& rect, int delay) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
@@ -19,23 +20,26 @@ Status WebpFailure(const char* what) {
     return Status{StatusKind::Error, std::string("WebPファイルを作れません（") + what + "）"};
 }
 
-bool ConfigFor(const EncoderSettings& settings, WebPConfig& config) {
-    if (!WebPConfigInit(&config))
-        return false;
+// The settings every frame is compressed with; null when libwebp refuses them.
+std::unique_ptr<WebPConfig> ConfigFor(const EncoderSettings& settings) {
+    auto config = std::make_unique<WebPConfig>();
+    if (!WebPConfigInit(config.get()))
+        return nullptr;
     if (settings.lossy) {
-        config.quality = kLossyQuality;
-    } else if (!WebPConfigLosslessPreset(&config, kLosslessLevel)) {
-        return false;
+        config->quality = kLossyQuality;
+    } else if (!WebPConfigLosslessPreset(config.get(), kLosslessLevel)) {
+        return nullptr;
     }
     // The colour under a transparent pixel is kept as painted, so that a lossless file
     // gives back exactly the frame.
-    config.exact = 1;
-    return WebPValidateConfig(&config) != 0;
+    config->exact = 1;
+    return WebPValidateConfig(config.get()) != 0 ? std::move(config) : nullptr;
 }
 
 } // namespace
 
-WebpEncoder::WebpEncoder(const EncoderSettings& settings) : m_settings(settings) {
+WebpEncoder::WebpEncoder(const EncoderSettings& settings)
+    : m_settings(settings), m_config(ConfigFor(settings)) {
     m_settings.size = settings.size.expandedTo(QSize(1, 1));
     WebPAnimEncoderOptions options;
     if (!WebPAnimEncoderOptionsInit(&options))
@@ -56,8 +60,7 @@ Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
         return Status{StatusKind::Error, "WebPのコマの大きさが画面と違います"};
     if (m_clockMs > std::numeric_limits<int>::max() - durationMs)
         return WebpFailure("長すぎます");
-    WebPConfig config;
-    if (!ConfigFor(m_settings, config))
+    if (!m_config)
         return WebpFailure("設定");
     // libwebp's own pixel layout is QImage's ARGB32: one 0xAARRGGBB word a pixel.
     const QImage argb = page.convertToFormat(QImage::Format_ARGB32);
@@ -73,7 +76,7 @@ Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
         std::memcpy(picture.argb + static_cast<std::ptrdiff_t>(y) * picture.argb_stride,
                     argb.constScanLine(y), static_cast<std::size_t>(argb.width()) * 4);
     const bool added =
-        WebPAnimEncoderAdd(m_encoder, &picture, static_cast<int>(m_clockMs), &config) != 0;
+        WebPAnimEncoderAdd(m_encoder, &picture, static_cast<int>(m_clockMs), m_config.get()) != 0;
     WebPPictureFree(&picture);
     if (!added)
         return WebpFailure(WebPAnimEncoderGetError(m_encoder));

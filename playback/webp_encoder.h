@@ -3,7 +3,10 @@
 
 #include "animation_encoder.h"
 
+#include <memory>
+
 struct WebPAnimEncoder;
+struct WebPConfig;
 
 namespace runivo {
 
@@ -23,6 +26,7 @@ class WebpEncoder final : public AnimationEncoder {
 
   private:
     EncoderSettings m_settings;
+    std::unique_ptr<WebPConfig> m_config; // null when libwebp refuses the settings
     WebPAnimEncoder* m_encoder = nullptr;
     long long m_clockMs = 0; // when the next frame starts
     std::string m_bytes;
