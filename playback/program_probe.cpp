@@ -7,16 +7,8 @@ namespace runivo {
 
 namespace {
 
-bool startsWith(std::string_view line, std::string_view prefix) {
-    return line.substr(0, prefix.size()) == prefix;
-}
-
-bool endsWith(std::string_view line, std::string_view suffix) {
-    return line.size() >= suffix.size() && line.substr(line.size() - suffix.size()) == suffix;
-}
-
 bool isEventHead(std::string_view line) {
-    return startsWith(line, "  if(") && endsWith(line, "){");
+    return line.starts_with("  if(") && line.ends_with("){");
 }
 
 LineOrigin::Kind bootLineKind(std::string_view line) {
@@ -33,7 +25,7 @@ LineOrigin::Kind bootLineKind(std::string_view line) {
         {"    pic", LineOrigin::StartPictures},
     };
     for (const Prefix& p : kPrefixes)
-        if (startsWith(line, p.text))
+        if (line.starts_with(p.text))
             return p.kind;
     return LineOrigin::Other;
 }
@@ -49,7 +41,7 @@ bool marksReach(const LineOrigin& origin, std::string_view line, bool firstMotio
     case LineOrigin::Condition:
         return origin.event == 1;
     case LineOrigin::EventProgram:
-        return startsWith(line, "    x = ") || startsWith(line, "    y = ");
+        return line.starts_with("    x = ") || line.starts_with("    y = ");
     case LineOrigin::Motion:
         return firstMotion;
     default:
@@ -119,7 +111,7 @@ ProbedProgram ProbeProgram(const std::vector<std::string>& program) {
             section = Section::Boot;
         } else if (line == "function doframe(){") {
             section = Section::Frame;
-        } else if (startsWith(line, "function ") || line == "}") {
+        } else if (line.starts_with("function ") || line == "}") {
             section = Section::Outside;
         } else if (section == Section::Boot) {
             origin.kind = bootLineKind(line);
@@ -127,14 +119,14 @@ ProbedProgram ProbeProgram(const std::vector<std::string>& program) {
             if (isEventHead(line)) {
                 section = Section::Frame;
                 origin = {LineOrigin::Condition, ++event};
-            } else if (event > 0 && startsWith(line, "    ")) {
+            } else if (event > 0 && line.starts_with("    ")) {
                 origin = {LineOrigin::EventProgram, event};
-            } else if (startsWith(line, "  ") && line != "  else" && line != "  }" &&
+            } else if (line.starts_with("  ") && line != "  else" && line != "  }" &&
                        line != "  fc++;") {
                 firstMotion = section != Section::Motion;
                 section = Section::Motion;
                 origin.kind =
-                    startsWith(line, "  cImg.src") ? LineOrigin::PictureChange : LineOrigin::Motion;
+                    line.starts_with("  cImg.src") ? LineOrigin::PictureChange : LineOrigin::Motion;
             }
         }
         probed.origins.push_back(origin);

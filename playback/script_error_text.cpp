@@ -40,8 +40,11 @@ Fault faultOf(const QString& message, QString& unknownName) {
     return Fault::Other;
 }
 
-bool startsWith(const std::string& line, std::string_view prefix) {
-    return std::string_view(line).substr(0, prefix.size()) == prefix;
+// Program line `line` (1-based) as GenerateScript wrote it; empty when out of range.
+std::string ProgramLineText(const std::vector<std::string>& program, int line) {
+    return line >= 1 && line <= static_cast<int>(program.size())
+               ? program[static_cast<std::size_t>(line - 1)]
+               : std::string();
 }
 
 // Does `value` on its own read as an expression? Checked by compiling it in a function
@@ -81,9 +84,9 @@ std::optional<Field> conditionField(const EventRecord& event, int k, Fault fault
 // The position line "    x = ..." or "    y = ..." of the start or of event k's move.
 std::optional<Field> positionField(const std::string& line, const EventRecord& record,
                                    const QString& owner) {
-    if (startsWith(line, "    x = "))
+    if (line.starts_with("    x = "))
         return Field{owner + QStringLiteral("のx"), FromCp932(record.posX.view())};
-    if (startsWith(line, "    y = "))
+    if (line.starts_with("    y = "))
         return Field{owner + QStringLiteral("のy"), FromCp932(record.posY.view())};
     return std::nullopt;
 }
@@ -138,9 +141,7 @@ QString BudgetText(int frame) {
 QString MarkedPlace(int line, const AnimeScript& script, const std::vector<std::string>& program,
                     const ProbedProgram& probed) {
     const LineOrigin origin = probed.originOf(line);
-    const std::string& text = line >= 1 && line <= static_cast<int>(program.size())
-                                  ? program[static_cast<std::size_t>(line - 1)]
-                                  : std::string();
+    const std::string text = ProgramLineText(program, line);
     if (const std::optional<Field> field = fieldOf(origin, text, script, Fault::TooSlow, {}))
         return QStringLiteral("%1「%2」").arg(field->name, field->value);
     // The chain of conditions has one marker before it: which event's test was running is
@@ -194,9 +195,7 @@ ScriptErrorText DescribeScriptError(const ScriptError& error, const AnimeScript&
     }
     const int line = probed.programLine(error.line);
     const LineOrigin origin = probed.originOf(line);
-    const std::string& text = line >= 1 && line <= static_cast<int>(program.size())
-                                  ? program[static_cast<std::size_t>(line - 1)]
-                                  : std::string();
+    const std::string text = ProgramLineText(program, line);
     const QString detail =
         QStringLiteral("JavaScript: %1（プログラムの%2行目）").arg(error.message).arg(line);
     if (const std::optional<Field> field = fieldOf(origin, text, script, fault, unknownName))

@@ -27,6 +27,10 @@ struct FrameReport {
     bool frameTimerRunning = false;
 };
 
+// The global a program may set to the number of the program line it is about to run, so
+// that a run stopped by the time budget can tell where it was (0: nowhere marked).
+inline constexpr char kReachedMarker[] = "__runivoAt";
+
 // What stopped the program: an exception it raised (the engine's message and the line it
 // was thrown on), a start or frame that ran over the time budget (the line is the last one
 // the program marked as reached, 0 when none), or the end of the process it ran in (the

@@ -5,8 +5,6 @@
 
 namespace runivo {
 
-FrameWatchdog::FrameWatchdog(std::chrono::milliseconds budget) : m_budget(budget) {}
-
 FrameWatchdog::~FrameWatchdog() {
     {
         const std::lock_guard lock(m_mutex);
@@ -22,7 +20,7 @@ void FrameWatchdog::arm(QJSEngine& engine) {
         const std::lock_guard lock(m_mutex);
         m_engine = &engine;
         m_fired = false;
-        m_deadline = std::chrono::steady_clock::now() + m_budget;
+        m_deadline = std::chrono::steady_clock::now() + kFrameBudget;
     }
     if (!m_thread.joinable())
         m_thread = std::thread([this] { watch(); });

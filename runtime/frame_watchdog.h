@@ -21,7 +21,7 @@ inline constexpr std::chrono::milliseconds kFrameBudget{2000};
 // engine's own (QJSEngine::setInterrupted), which makes the running code throw.
 class FrameWatchdog {
   public:
-    explicit FrameWatchdog(std::chrono::milliseconds budget = kFrameBudget);
+    FrameWatchdog() = default;
     ~FrameWatchdog();
     FrameWatchdog(const FrameWatchdog&) = delete;
     FrameWatchdog& operator=(const FrameWatchdog&) = delete;
@@ -32,12 +32,10 @@ class FrameWatchdog {
     bool armed() const { return m_engine != nullptr; }
     // Whether the budget has run out since arm().
     bool fired();
-    std::chrono::milliseconds budget() const { return m_budget; }
 
   private:
     void watch();
 
-    const std::chrono::milliseconds m_budget;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     QJSEngine* m_engine = nullptr;

@@ -42,7 +42,6 @@ PlayedFrame LocalPagePlayer::frameOf(const FrameReport& report) {
     PlayedFrame frame;
     frame.report = report;
     frame.fired = m_fired;
-    m_fired = 0;
     const QJSValue evc = m_runtime.globalValue(QStringLiteral("evc"));
     frame.counters.reserve(static_cast<std::size_t>(m_settings.counterCount));
     for (int i = 0; i < m_settings.counterCount; ++i)

@@ -10,10 +10,6 @@
 
 namespace runivo {
 
-// The global a program may set to the number of the program line it is about to run, so
-// that a run stopped by the time budget can tell where it was (0: nowhere marked).
-inline constexpr char kReachedMarker[] = "__runivoAt";
-
 // How a program is played frame by frame: its text (as ProgramText gives it), the page's
 // client size and random seed (without one the engine's own Math.random), the host function
 // its probe lines call with the number of the event that fired (empty: none), how many run

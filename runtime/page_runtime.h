@@ -5,7 +5,6 @@
 #include "frame_watchdog.h"
 #include "page_environment.h"
 #include "page_host.h"
-#include "page_player.h"
 
 #include <map>
 #include <memory>
@@ -41,9 +40,6 @@ class PageRuntime {
     // day, far beyond the longest frame timing a script can hold (65,535 ms). The clock is
     // virtual, so waiting costs nothing; only the time budget bounds real time.
     static constexpr qint64 kDefaultFrameWait = 24LL * 60 * 60 * 1000;
-    // The global a program may set to the number of the line it is about to run, so that an
-    // interrupted run can tell where it was.
-    static constexpr char kReachedMarker[] = "__runivoAt";
 
     explicit PageRuntime(PageEnvironment environment = {});
     ~PageRuntime();

@@ -167,8 +167,7 @@ QByteArray EncodeRequest(const WorkerRequest& request) {
 }
 
 std::optional<WorkerRequest> DecodeRequest(const QByteArray& bytes) {
-    QByteArray copy = bytes;
-    QDataStream in(&copy, QIODevice::ReadOnly);
+    QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     WorkerRequest request;
     quint8 kind = 0;
@@ -199,8 +198,7 @@ QByteArray EncodeAnswer(const WorkerAnswer& answer) {
 }
 
 std::optional<WorkerAnswer> DecodeAnswer(const QByteArray& bytes) {
-    QByteArray copy = bytes;
-    QDataStream in(&copy, QIODevice::ReadOnly);
+    QDataStream in(bytes);
     in.setVersion(kStreamVersion);
     WorkerAnswer answer;
     quint32 count = 0;

@@ -39,13 +39,12 @@ class WorkerPagePlayer : public PagePlayer {
     pid_t workerProcess() const { return m_pid; }
 
   private:
-    struct Answer;
     bool startWorker();
     void stopWorker();
-    // Sends the request and waits for its answer; on a failure the run ends with the
-    // error that says why (the state's error) and nothing is returned.
     // The frames one step or advance request brings back; none once the worker is gone.
     std::vector<PlayedFrame> framesOf(const WorkerRequest& request);
+    // Sends the request and waits for its answer; on a failure the run ends with the
+    // error that says why (the state's error) and false is returned.
     bool exchange(const QByteArray& request, int timeoutMs, std::vector<PlayedFrame>* frames,
                   bool* booted = nullptr);
     void ended(ScriptError error);
