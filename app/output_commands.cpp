@@ -89,7 +89,7 @@ void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
     if (!program)
         return;
     const std::string path = OutputPath(ScriptOutputPlace(script), kNewPageName);
-    if (ShowIfFailed(WriteLines(path, NewPageFile(script, *program, dialect))))
+    if (ShowIfFailed(WriteLines(path, NewPageFile(script, *program, dialect), LinkAtName::Replace)))
         return;
     platform().showPlain(QStringLiteral("スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
                          QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) +
@@ -106,7 +106,8 @@ void WriteAndOpenTestPage(const AnimeScript& script) {
             ReadLines(QFile::encodeName(templatePath).toStdString(), kTemplateName, templateLines)))
         return;
     const std::string path = OutputPath(ScriptOutputPlace(script), kTestPageName);
-    if (ShowIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program))))
+    if (ShowIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program),
+                                LinkAtName::Replace)))
         return;
     // The desktop resolves no bare names against a working folder, so it gets the full path.
     platform().openDocument(QFile::decodeName(path.c_str()));

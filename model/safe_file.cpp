@@ -7,14 +7,19 @@
 namespace runivo {
 
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
-                       TemporaryFile temporary) {
+                       TemporaryFile temporary, LinkAtName link) {
     const files::WriteOutcome outcome = files::WriteFile(
         path, bytes,
         temporary == TemporaryFile::HiddenName ? files::Temporary::HiddenName
                                                : files::Temporary::UnnamedWherePossible,
-        files::Links::Follow);
+        link == LinkAtName::Replace ? files::Links::Replace : files::Links::Follow);
     failedStep = outcome.step == files::Step::Write ? WriteStep::Write : WriteStep::Create;
     return StatusFromErrno(outcome.error);
+}
+
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
+                       LinkAtName link) {
+    return WriteFileSafely(path, bytes, failedStep, TemporaryFile::UnnamedWherePossible, link);
 }
 
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep) {

@@ -25,7 +25,7 @@ int RunHtml(const Invocation& call) {
         return code;
     const std::string target = OutputPath({call.file(), {}, call.value("out")}, kNewPageName);
     const Lines page = NewPageFile(script, program, *dialect);
-    if (const Status status = WriteLines(target, page); !status.ok())
+    if (const Status status = WriteLines(target, page, LinkAtName::Replace); !status.ok())
         return PrintStatus(status);
     std::fprintf(stdout, "%s\n", target.c_str());
     return FinishOutput();

@@ -25,7 +25,8 @@ int RunTestPage(const Invocation& call) {
     if (const Status status = ReadLines(*templatePath, *templatePath, templateLines); !status.ok())
         return PrintStatus(status);
     const std::string target = OutputPath({call.file(), {}, call.value("out")}, kTestPageName);
-    if (const Status status = WriteLines(target, TestPageLines(std::move(templateLines), program));
+    if (const Status status = WriteLines(target, TestPageLines(std::move(templateLines), program),
+                                         LinkAtName::Replace);
         !status.ok())
         return PrintStatus(status);
     std::fprintf(stdout, "%s\n", target.c_str());
