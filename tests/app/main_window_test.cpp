@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -407,14 +408,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(fake->helpContexts, std::vector<int>{2});
         QString title;
         bool okFocused = false;
+        QStringList texts;
         test::whenModalShown([&](QWidget* box) {
             title = box->windowTitle();
             okFocused = box->focusWidget() && box->focusWidget()->objectName() == "OKButton";
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
             box->findChild<QPushButton*>("OKButton")->click();
         });
         forms.main().about1Click();
         QCOMPARE(title, QStringLiteral("バージョン情報"));
         QVERIFY(okFocused);
+        // The program's name, its version and its authors, and no address that reaches no one.
+        QCOMPARE(texts, (QStringList{"Runivo editor", "Version 1.00", "the Runivo editor team"}));
     }
 
     // A click below the last line or a Ctrl+click on the selected line leaves no line

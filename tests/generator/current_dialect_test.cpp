@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program for today's browsers: made by the same generator as the exact one, it differs
 // only where the exact program ties itself to its old browser or to a page of its own.
-#include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "script_fixtures.h"
@@ -45,8 +44,7 @@ TEST(CurrentDialect, NewScriptWithOnePicture) {
     const std::string id = PictureElementId(script);
     const std::string expected = R"JS(<script type="text/javascript">
 // This script was made by Runivo editor.
-// Runivo was made by )JS" + std::string(AuthorCredit) +
-                                 R"JS(
+// Runivo was made by the Runivo editor team
 // Don't remove these lines.
 
 (function(){

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "script_fixtures.h"
 
@@ -39,12 +38,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 TEST(GenerateScript, NewScriptWithOnePicture) {
-    const std::string credit = AuthorCredit;
     const std::string expected = R"JS(<script type="text/javascript">
 <!--
 // This script was made by Runivo editor.
-// Runivo was made by )JS" + credit +
-                                 R"JS(
+// Runivo was made by the Runivo editor team
 // Don't remove these lines.
 
 function boot(){
@@ -53,8 +50,7 @@ function boot(){
     h = document.body.clientHeight;
 )JS" + std::string(kNewScriptStartValues) +
                                  R"JS(
-    status = "Runivo )JS" + credit +
-                                 R"JS(";
+    status = "Runivo the Runivo editor team";
     tID = setInterval("pwait()",1000);
   }
 }
