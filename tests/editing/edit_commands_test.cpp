@@ -336,7 +336,7 @@ TEST(EditLine, TargetOfAnEventNotInUseActsOnNothing) {
 }
 
 // The table of what each selected line allows, over a listing that holds every kind of
-// line; tags the listing never writes leave the buttons alone.
+// line; targets the listing never writes leave the buttons alone.
 TEST(CommandsOfLine, ByTheSelectedLine) {
     const AnimeScript script = TwoEvents();
     ScriptListing listing;
