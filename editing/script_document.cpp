@@ -36,10 +36,10 @@ ScriptDocument::~ScriptDocument() {
     m_quiet = true;
 }
 
-void ScriptDocument::apply(const std::optional<EditStep>& step) {
+void ScriptDocument::apply(std::optional<EditStep> step) {
     if (!step || step->content == content())
         return;
-    m_history.push(new Step(m_script, content(), *step)); // the stack owns it
+    m_history.push(new Step(m_script, content(), std::move(*step))); // the stack owns it
 }
 
 void ScriptDocument::start(AnimeScript script) {

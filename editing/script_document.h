@@ -32,7 +32,7 @@ class ScriptDocument : public QObject {
     QUndoStack& history() { return m_history; }
 
     // Makes a command's step, when it made one, the next step of the history.
-    void apply(const std::optional<EditStep>& step);
+    void apply(std::optional<EditStep> step);
     // New and Open: the document becomes `script`, with a history of its own whose first
     // state counts as saved.
     void start(AnimeScript script);
