@@ -48,8 +48,7 @@ class Tmain : public QMainWindow {
     // Opens a script as the open command does once its dialog has given the path.
     void OpenScriptFile(const std::string& path);
 
-    // Brings the list box up to the document and sets the edit buttons.
-    void RebuildListing();
+    // Sets the edit buttons from the selected line.
     void UpdateButtons();
 
     void New1Click();
@@ -92,6 +91,9 @@ class Tmain : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // Brings the list box up to the document and sets the edit buttons: after every change
+    // of the document's content.
+    void RebuildListing();
     void connectHandlers();
     void StartNewScript(AnimeScript script);
     void UpdateCaption();
