@@ -69,6 +69,7 @@ TEST(ScriptDocument, NoStepAndNoChangeWithoutANewContent) {
     Editor e;
     e.document.apply(std::nullopt);
     e.document.apply(EditStep{"x", e.document.content()});
+    e.document.setFileName("other.rnv"); // the file name is no content
     EXPECT_EQ(e.document.history().count(), 0);
     EXPECT_FALSE(e.document.modified());
     EXPECT_EQ(e.changes, 0);
