@@ -3,6 +3,7 @@
 
 #include "model/listing.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace runivo {

@@ -4,6 +4,7 @@
 #include "cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace runivo {
