@@ -276,11 +276,11 @@ void Tmain::Button1Click() {
 void Tmain::Button2Click() {
     if (m_forms)
         m_document.apply(
-            EditLine(m_document.content(), selectedTarget(), m_forms->entryOperations()));
+            EditSelectedLine(m_document.content(), selectedTarget(), m_forms->entryOperations()));
 }
 
 void Tmain::Button3Click() {
-    m_document.apply(DeleteLine(m_document.content(), selectedTarget()));
+    m_document.apply(DeleteSelectedItem(m_document.content(), selectedTarget()));
 }
 
 void Tmain::dragEnterEvent(QDragEnterEvent* event) {

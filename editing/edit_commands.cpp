@@ -81,8 +81,8 @@ std::optional<EditStep> CreateEvent(const ScriptContent& content, EntryOperation
     return EditStep{EventName(k) + "を作成", std::move(after)};
 }
 
-std::optional<EditStep> EditLine(const ScriptContent& content, std::optional<LineTarget> line,
-                                 EntryOperations& dialogs) {
+std::optional<EditStep> EditSelectedLine(const ScriptContent& content,
+                                         std::optional<LineTarget> line, EntryOperations& dialogs) {
     const LineRole* role = ActingRole(content, line);
     if (!role)
         return std::nullopt;
@@ -91,7 +91,8 @@ std::optional<EditStep> EditLine(const ScriptContent& content, std::optional<Lin
     return StepIfChanged(std::move(name), content, std::move(after));
 }
 
-std::optional<EditStep> DeleteLine(const ScriptContent& content, std::optional<LineTarget> line) {
+std::optional<EditStep> DeleteSelectedItem(const ScriptContent& content,
+                                           std::optional<LineTarget> line) {
     const LineRole* role = ActingRole(content, line);
     if (!role || !role->deletable)
         return std::nullopt;

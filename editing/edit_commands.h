@@ -27,11 +27,12 @@ struct EditStep {
 std::optional<EditStep> CreateEvent(const ScriptContent& content, EntryOperations& dialogs);
 
 // Opens the dialog of the selected line (none, or its target) on the fields that line shows.
-std::optional<EditStep> EditLine(const ScriptContent& content, std::optional<LineTarget> line,
-                                 EntryOperations& dialogs);
+std::optional<EditStep> EditSelectedLine(const ScriptContent& content,
+                                         std::optional<LineTarget> line, EntryOperations& dialogs);
 
 // Deletes what the selected line stands for: one action, or the whole event at its header.
-std::optional<EditStep> DeleteLine(const ScriptContent& content, std::optional<LineTarget> line);
+std::optional<EditStep> DeleteSelectedItem(const ScriptContent& content,
+                                           std::optional<LineTarget> line);
 
 // What the selected line allows: the caption of the edit button (UTF-8) and whether the
 // edit and delete commands act on it.

@@ -31,7 +31,7 @@ std::optional<EditStep> EditListingLine(const ScriptContent& script, int line,
                                         RecordingEntryOperations& dialogs) {
     ScriptListing listing;
     BuildListing(script, listing);
-    return EditLine(script, TargetOfLine(listing, line), dialogs);
+    return EditSelectedLine(script, TargetOfLine(listing, line), dialogs);
 }
 
 // Every action switch of a record, in the order of the record's fields.
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"header", 2, 0, LineKind::Header, "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EditLine, SpeedSwitchesAreSetOnlyWhenAccepted) {
+TEST(EditSelectedLine, SpeedSwitchesAreSetOnlyWhenAccepted) {
     const AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
@@ -298,12 +298,12 @@ TEST(CreateEvent, ConditionsThenTheChooserOrNothingKept) {
     EXPECT_EQ(dialogs.calls.size(), 1u);
 }
 
-TEST(DeleteLine, ByKindOfTheSelectedLine) {
+TEST(DeleteSelectedItem, ByKindOfTheSelectedLine) {
     const AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
     const auto deleteLine = [&](int line) {
-        return After(script, DeleteLine(script, TargetOfLine(listing, line)));
+        return After(script, DeleteSelectedItem(script, TargetOfLine(listing, line)));
     };
 
     // The y speed line removes both speed lines.
@@ -314,8 +314,8 @@ TEST(DeleteLine, ByKindOfTheSelectedLine) {
     // Condition and program lines, the initial settings and no line delete nothing.
     for (int line :
          {lineOf(listing, 1, LineKind::Condition), lineOf(listing, 1, LineKind::Program), 1, 8})
-        EXPECT_EQ(DeleteLine(script, TargetOfLine(listing, line)), std::nullopt) << line;
-    EXPECT_EQ(DeleteLine(script, std::nullopt), std::nullopt);
+        EXPECT_EQ(DeleteSelectedItem(script, TargetOfLine(listing, line)), std::nullopt) << line;
+    EXPECT_EQ(DeleteSelectedItem(script, std::nullopt), std::nullopt);
 
     // A header removes the whole event and the next one moves up.
     const ScriptContent oneEvent = deleteLine(lineOf(listing, 1, LineKind::Header));
@@ -324,13 +324,13 @@ TEST(DeleteLine, ByKindOfTheSelectedLine) {
 }
 
 // A target left from a listing of more events than the script now has acts on nothing.
-TEST(EditLine, TargetOfAnEventNotInUseActsOnNothing) {
+TEST(EditSelectedLine, TargetOfAnEventNotInUseActsOnNothing) {
     const AnimeScript script = TwoEvents();
     RecordingEntryOperations dialogs;
     for (LineKind kind : {LineKind::Condition, LineKind::Move, LineKind::Header}) {
         const LineTarget third{kind, 3, 0};
-        EXPECT_EQ(EditLine(script, third, dialogs), std::nullopt);
-        EXPECT_EQ(DeleteLine(script, third), std::nullopt);
+        EXPECT_EQ(EditSelectedLine(script, third, dialogs), std::nullopt);
+        EXPECT_EQ(DeleteSelectedItem(script, third), std::nullopt);
     }
     EXPECT_TRUE(dialogs.calls.empty());
 }

@@ -37,8 +37,8 @@ TEST_P(StepNameTest, NamesWhatTheUserDid) {
     c.answers(dialogs);
     const std::optional<EditStep> step = c.command == Command::Create ? CreateEvent(script, dialogs)
                                          : c.command == Command::Edit
-                                             ? EditLine(script, c.line, dialogs)
-                                             : DeleteLine(script, c.line);
+                                             ? EditSelectedLine(script, c.line, dialogs)
+                                             : DeleteSelectedItem(script, c.line);
     ASSERT_TRUE(step);
     EXPECT_EQ(step->name, c.expected);
 }
