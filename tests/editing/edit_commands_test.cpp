@@ -369,6 +369,9 @@ TEST(CommandsOfLine, ByTheSelectedLine) {
         ASSERT_TRUE(!c.line || *c.line >= 0) << c.name;
         EXPECT_EQ(CommandsOfLine(listing, c.line), c.expected) << c.name;
     }
+    // Every line the listing writes has its role.
+    for (int line = 0; line < static_cast<int>(listing.lines.size()); ++line)
+        EXPECT_TRUE(CommandsOfLine(listing, line)) << line;
 
     // A kind no listing writes on its record leaves the buttons alone.
     ScriptListing foreign = listing;
