@@ -6,6 +6,7 @@
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "platform/fake_platform.h"
+#include "tests/support/document_changes.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/small_disk.h"
 
@@ -60,7 +61,9 @@ class OutputCommandsTest : public QObject {
         window = std::make_unique<Tmain>();
         window->New1Click();
         // A picture whose name needs the code page, to see the clipboard text converted.
-        window->script().records[0].images = {ToCp932(QStringLiteral("猫.gif"))};
+        test::Show(window->document(), [](AnimeScript& s) {
+            s.records[0].images = {ToCp932(QStringLiteral("猫.gif"))};
+        });
     }
 
     void cleanup() {
@@ -81,7 +84,7 @@ class OutputCommandsTest : public QObject {
         QCOMPARE(fake->plains(),
                  QStringList{"クリップボードにスクリプトをコピーしました。\rbodyタグの外側に"
                              "ペーストして下さい。"});
-        QVERIFY(!window->script().modified);
+        QVERIFY(!window->document().modified());
     }
 
     // The program for today's browsers: its own picture element with an id, a closed hint
@@ -92,7 +95,7 @@ class OutputCommandsTest : public QObject {
         const QString text = *fake->clipboard;
         QVERIFY(text.startsWith(kScriptStart + "\r\n"));
         QVERIFY(text.contains("\r\n(function(){\r\n"));
-        const QString id = QString::fromStdString(PictureElementId(window->script()));
+        const QString id = QString::fromStdString(PictureElementId(window->document().script()));
         QVERIFY(text.contains("document.getElementById(\"" + id + "\")"));
         QVERIFY(
             text.endsWith("})();\r\n</script>\r\n<!-- 次の行をbodyの内側に移して下さい（この行は"
@@ -111,7 +114,7 @@ class OutputCommandsTest : public QObject {
 
     // The current page is written in UTF-8, as its meta element declares.
     void currentNewPageIsUtf8() {
-        window->script().fileName = QFile::encodeName(tmp->filePath("猫.rnv")).toStdString();
+        window->document().setFileName(QFile::encodeName(tmp->filePath("猫.rnv")).toStdString());
         window->findChild<QAction*>("currenthtml1")->trigger();
         const QString page = tmp->filePath("newpage.htm");
         QFile f(page);
@@ -159,7 +162,8 @@ class OutputCommandsTest : public QObject {
             QVERIFY2(system->mounted(), system->error().c_str());
         }
         if (!scriptFile.isEmpty())
-            window->script().fileName = QFile::encodeName(tmp->filePath(scriptFile)).toStdString();
+            window->document().setFileName(
+                QFile::encodeName(tmp->filePath(scriptFile)).toStdString());
         const QString page = tmp->filePath(pageFolder + "/newpage.htm");
         writeText(page, "an older page that is replaced without a question");
 
@@ -192,7 +196,8 @@ class OutputCommandsTest : public QObject {
         QVERIFY2(system.mounted(), system.error().c_str());
         Forms forms;
         forms.main().New1Click();
-        forms.main().script().records[0].images = {"a.png"};
+        test::Show(forms.main().document(),
+                   [](AnimeScript& s) { s.records[0].images = {"a.png"}; });
         QString missing = QStringLiteral("(no preview)");
         test::whenModalShown([&](QWidget* d) {
             missing = d->findChild<QLabel*>(QStringLiteral("Label4"))->text();
@@ -204,7 +209,7 @@ class OutputCommandsTest : public QObject {
 
     void newPageThatCannotBeCreated() {
         const QString folder = tmp->filePath("gone");
-        window->script().fileName = QFile::encodeName(folder + "/x.rnv").toStdString();
+        window->document().setFileName(QFile::encodeName(folder + "/x.rnv").toStdString());
         window->makehtml1Click();
         QCOMPARE(fake->errors(),
                  QStringList{"ファイル " + folder + "/newpage.htm を作成できません。"});
@@ -234,7 +239,7 @@ class OutputCommandsTest : public QObject {
         const stdfs::path archive = QFile::encodeName(tmp->filePath("archive")).toStdString();
         stdfs::create_symlink("../outside/.bashrc", archive / "newpage.htm");
         stdfs::create_symlink("../outside/.bashrc", archive / "testpage.htm");
-        window->script().fileName = (archive / "cat.rnv").string();
+        window->document().setFileName((archive / "cat.rnv").string());
 
         window->findChild<QAction*>(command)->trigger();
 
@@ -258,7 +263,7 @@ class OutputCommandsTest : public QObject {
     void testPageFromTemplate() {
         QFETCH(QString, templateAt);
         writeText(tmp->filePath(templateAt), "<html>\r\n<body>\n</body>\r\n");
-        window->script().fileName = QFile::encodeName(tmp->filePath("cat.rnv")).toStdString();
+        window->document().setFileName(QFile::encodeName(tmp->filePath("cat.rnv")).toStdString());
 
         window->test1Click();
 
@@ -303,13 +308,14 @@ class OutputCommandsTest : public QObject {
         writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n");
         QString message = "キャラクタが未定です。";
         if (markup) {
-            AnimeScript& script = window->script();
-            script.eventCount = 2;
-            script.records[2].conditions[0].variable = ConditionVariable::FrameCount;
-            script.records[2].conditions[0].value = "1</SCRIPT";
+            test::Show(window->document(), [](AnimeScript& script) {
+                script.eventCount = 2;
+                script.records[2].conditions[0].variable = ConditionVariable::FrameCount;
+                script.records[2].conditions[0].value = "1</SCRIPT";
+            });
             message = "イベント2の実行条件1の値には「</script」「<script」「<!--」を書けません。";
         } else {
-            window->script().records[0].images.clear();
+            test::Show(window->document(), [](AnimeScript& s) { s.records[0].images.clear(); });
         }
         fake->clipboard = QStringLiteral("old");
         window->findChild<QAction*>(command)->trigger();

@@ -18,7 +18,7 @@ inline AnimeScript NewScript(std::initializer_list<const char*> images = {"a.gif
 }
 
 // Appends an event with one condition row (x >= 0) and returns it for the test to fill.
-inline EventRecord& AddEvent(AnimeScript& script) {
+inline EventRecord& AddEvent(ScriptContent& script) {
     ++script.eventCount;
     EventRecord& e = script.records[script.eventCount];
     e.conditions[0].variable = ConditionVariable::CharacterX;
@@ -27,7 +27,7 @@ inline EventRecord& AddEvent(AnimeScript& script) {
 }
 
 // Appends an event that runs in frame `frame` only (fc == frame) and returns it.
-inline EventRecord& AddEventAtFrame(AnimeScript& script, const char* frame) {
+inline EventRecord& AddEventAtFrame(ScriptContent& script, const char* frame) {
     EventRecord& e = AddEvent(script);
     e.conditions[0].variable = ConditionVariable::FrameCount;
     e.conditions[0].comparison = Comparison::Equal;
