@@ -54,17 +54,21 @@ inline std::optional<std::string> RunEdits(const std::string& edits, AnimeScript
                 return std::nullopt;
             return std::stoi(argument);
         }();
+        const std::optional<LineTarget> target = TargetOfLine(listing, lineNumber);
+        std::optional<EditStep> step;
         if (command == "pick" && ActionNamed(argument)) {
             dialogs.picked = ActionNamed(argument);
         } else if (command == "create" && argument.empty()) {
-            CreateEvent(script, dialogs);
+            step = CreateEvent(script, dialogs);
         } else if (command == "edit" && lineNumber) {
-            EditSelectedLine(script, listing, lineNumber, dialogs);
+            step = EditSelectedLine(script, target, dialogs);
         } else if (command == "delete" && lineNumber) {
-            DeleteSelectedItem(script, listing, lineNumber);
+            step = DeleteSelectedItem(script, target);
         } else {
             return line;
         }
+        if (step)
+            static_cast<ScriptContent&>(script) = std::move(step->content);
     }
     return std::nullopt;
 }
