@@ -200,8 +200,14 @@ int LinkUnnamed(int fd, int folder, const std::string& name) {
     return Calls().linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
+// Writing over the file itself reaches every name it has: a file whose links are not to be
+// followed is written so only when it has no other name (a hard link elsewhere).
+bool MayWriteInPlace(const Existing& existing, Links links) {
+    return links == Links::Follow || existing.info.st_nlink <= 1;
+}
+
 WriteOutcome ReplaceSafely(int folder, const std::string& name, std::string_view bytes,
-                           const Existing& existing, Temporary temporary) {
+                           const Existing& existing, Temporary temporary, Links links) {
     const std::string hidden = HiddenNameFor(name);
     Calls().unlinkat(folder, hidden.c_str(), 0); // left by a save that was killed, if any
 
@@ -247,7 +253,8 @@ WriteOutcome ReplaceSafely(int folder, const std::string& name, std::string_view
         // it, though others may write it: then it is written in place. A link there is
         // never written through.
         if (existing.present && (error == EPERM || error == EACCES))
-            return WriteInPlace(folder, name, bytes);
+            return MayWriteInPlace(existing, links) ? WriteInPlace(folder, name, bytes)
+                                                    : CreateError(EACCES);
         return CreateError(error);
     }
     // The data is already synced, so a failing close can lose nothing of it.
@@ -291,9 +298,10 @@ WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Temporar
             Calls().faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
             return CreateError(EACCES);
         if (Calls().faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-            return WriteInPlace(folder.get(), name, bytes);
+            return MayWriteInPlace(existing, links) ? WriteInPlace(folder.get(), name, bytes)
+                                                    : CreateError(EACCES);
     }
-    WriteOutcome result = ReplaceSafely(folder.get(), name, bytes, existing, temporary);
+    WriteOutcome result = ReplaceSafely(folder.get(), name, bytes, existing, temporary, links);
     if (result.error == 0)
         SyncFolder(folder.get());
     return result;
