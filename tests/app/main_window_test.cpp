@@ -108,7 +108,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->count(), 0);
         QVERIFY(!w.Button1()->isEnabled() && !w.Button2()->isEnabled() &&
                 !w.Button3()->isEnabled());
-        const QStringList atStart{"Exit1", "New1", "Open1", "about1", "bgcol1", "help1", "txtcol1"};
+        // The history window too: it shows the one first row.
+        const QStringList atStart{"Exit1",  "New1",  "Open1",    "about1",
+                                  "bgcol1", "help1", "history1", "txtcol1"};
         QCOMPARE(enabledActions(w), atStart);
         QCOMPARE(w.size(), QSize(550, 503));
         QCOMPARE(w.findChild<QWidget*>("Panel1")->width(), 120);
