@@ -13,6 +13,7 @@
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
 #include "editing/edit_commands.h"
+#include "platform/help_key.h"
 #include "platform/platform.h"
 #include "preview/preview_dialog.h"
 #include "ui_unit1_main_window.h"
@@ -46,6 +47,7 @@ Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
         [this](const AnimeScript& snapshot) { CopyDocument(snapshot, m_script); },
         [this] { historyMoved(); });
     setAcceptDrops(true);
+    SetHelpContext(*this, kMainHelpContext);
     m_ui->ListBox1->installEventFilter(this);
     // The separators keep the names the menu gives them.
     const char* separatorNames[] = {"N2", "N3", "N4", "N5"};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its two states, the edit buttons, the save question on every path that
 // drops a script, the caption, the colours and the keys of the list box.
+#include "app/edit_menu.h"
 #include "app/forms.h"
 #include "app/listing_font.h"
 #include "app/unit1_main_window.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QUndoView>
 
 using namespace runivo;
 
@@ -403,6 +405,18 @@ class MainWindowTest : public QObject {
         w.Open1Click();
         QCOMPARE(w.ListBox1()->palette().color(QPalette::Base), background);
         QCOMPARE(w.ListBox1()->palette().color(QPalette::Text), text);
+    }
+
+    // F1 in the main window and in the history window beside it shows the main topic.
+    void f1ShowsTheMainTopic() {
+        Tmain w;
+        w.New1Click();
+        w.show();
+        QTest::keyClick(w.ListBox1(), Qt::Key_F1);
+        QCOMPARE(fake->helpContexts, std::vector<int>{2});
+        w.findChild<QAction*>("history1")->trigger();
+        QTest::keyClick(w.editMenu().historyWindow()->View1(), Qt::Key_F1);
+        QCOMPARE(fake->helpContexts, (std::vector<int>{2, 2}));
     }
 
     void helpAndAbout() {
