@@ -161,7 +161,8 @@ void Tmain::OpenScriptFile(const std::string& path) {
 }
 
 void Tmain::Open1Click() {
-    openAfterQuestion([] { return platform().chooseOpenFile(ScriptOpenDialog()); });
+    openAfterQuestion(
+        [this] { return platform().chooseOpenFile(ScriptOpenDialog(m_script.fileName)); });
 }
 
 void Tmain::samples1Click(const Sample& sample) {

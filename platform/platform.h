@@ -18,6 +18,10 @@ struct FileDialogSettings {
     QString title;
     QStringList filters;
     QString defaultSuffix;
+    // Where the dialog opens and the name field's text then. Without a folder it opens where
+    // the name it returned last is, or else in the working folder, with that name.
+    QString folder = {};
+    QString name = {};
 };
 
 enum class SaveAnswer { Yes, No, Cancel };
@@ -37,7 +41,8 @@ class Platform {
     // Confirmation box "確認" with Yes, No and Cancel.
     virtual SaveAnswer askYesNoCancel(const QString& text) = 0;
 
-    // File dialogs, each opening with the name it returned last time for the same key.
+    // File dialogs, each opening in the settings' folder, or else with the name it returned
+    // last time for the same key.
     // An empty optional means the user cancelled.
     virtual std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) = 0;
     virtual std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) = 0;

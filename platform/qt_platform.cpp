@@ -87,12 +87,16 @@ std::optional<QString> QtPlatform::runFileDialog(const FileDialogSettings& setti
     dialog.setNameFilters(settings.filters);
     dialog.setDefaultSuffix(settings.defaultSuffix);
     const QString last = m_lastNames.value(settings.key);
-    if (!last.isEmpty()) {
+    if (!settings.folder.isEmpty()) {
+        dialog.setDirectory(settings.folder);
+        dialog.selectFile(settings.name);
+    } else if (!last.isEmpty()) {
         const QFileInfo info(last);
         dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());
     } else {
         dialog.setDirectory(QDir::currentPath());
+        dialog.selectFile(settings.name);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -86,9 +86,9 @@ void FormsTest::f1ShowsTheDialogsTopic() {
         auto d = form.make();
         bool openAfterF1 = false;
         test::whenModalShown([&](QWidget* w) {
-            QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : w, Qt::Key_F1);
+            const bool focused =
+                QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+            QTest::keyClick(focused ? QApplication::focusWidget() : w, Qt::Key_F1);
             openAfterF1 = w->isVisible();
             QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("x"), QMessageBox::Ok,
                             w);
