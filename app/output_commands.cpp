@@ -109,7 +109,12 @@ void WriteAndOpenTestPage(const AnimeScript& script) {
     if (ShowIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program))))
         return;
     // The desktop resolves no bare names against a working folder, so it gets the full path.
-    platform().openDocument(QFile::decodeName(path.c_str()));
+    const QString page = QFile::decodeName(path.c_str());
+    platform().openDocument(page, [page] {
+        ShowStatus(ErrorStatus((QStringLiteral("テストページ ") + page +
+                                QStringLiteral(" を作成しましたが、ブラウザを開けませんでした"))
+                                   .toStdString()));
+    });
 }
 
 } // namespace runivo

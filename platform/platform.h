@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QColor>
 #include <QPoint>
@@ -50,8 +51,10 @@ class Platform {
     virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
-    // Opens a document with the desktop's handler (the browser for a page); result unchecked.
-    virtual void openDocument(const QString& path) = 0;
+    // Opens a document with the desktop's handler (the browser for a page) and returns at
+    // once; `failed` runs later when the handler cannot be started or exits at once with an
+    // error.
+    virtual void openDocument(const QString& path, std::function<void()> failed) = 0;
     // Shows the help topic with the given context number; returns at once.
     virtual void showHelp(int context) = 0;
 
