@@ -341,7 +341,8 @@ Status WriteFileSafely(const std::string& path, std::string_view bytes) {
     return WriteFileSafely(path, bytes, ignored);
 }
 
-Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t limit) {
+Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t limit,
+                      Overlong overlong) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT)
@@ -362,12 +363,16 @@ Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t l
         return LastError();
     if (!S_ISREG(info.st_mode))
         return StatusFromErrno(EACCES);
+    const bool refuse = overlong == Overlong::Refuse;
+    if (refuse && static_cast<std::uintmax_t>(info.st_size) > limit)
+        return ErrorStatus(kTooLargeMessage);
 
+    // Whole chunks, as some pseudo-files read only in multiples of their entries; a refusing
+    // read goes on past the limit to tell a file that ends there from a longer one.
     std::string read;
     char chunk[8192];
-    while (read.size() < limit) {
-        const std::size_t want = std::min(sizeof chunk, limit - read.size());
-        const ssize_t n = ::read(file.get(), chunk, want);
+    while (refuse ? read.size() <= limit : read.size() < limit) {
+        const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -376,6 +381,11 @@ Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t l
         if (n == 0)
             break;
         read.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (read.size() > limit) {
+        if (refuse)
+            return ErrorStatus(kTooLargeMessage);
+        read.resize(limit);
     }
     if (file.close() != 0)
         return LastError();

@@ -278,11 +278,12 @@ TEST_F(PageRuntimeTest, TimerDelaysAreClampedAsInBrowsers) {
     };
     for (const bool function : {false, true}) {
         for (const Case& c : cases) {
-            const QString tick = function ? QStringLiteral("function(){ n++; }")
-                                          : QStringLiteral("\"n++\"");
+            const QString tick =
+                function ? QStringLiteral("function(){ n++; }") : QStringLiteral("\"n++\"");
             PageRuntime runtime;
-            runtime.loadProgramText(QStringLiteral("function boot(){ n = 0; setInterval(%1, %2); }\n")
-                                        .arg(tick, QLatin1String(c.delay)));
+            runtime.loadProgramText(
+                QStringLiteral("function boot(){ n = 0; setInterval(%1, %2); }\n")
+                    .arg(tick, QLatin1String(c.delay)));
             ASSERT_TRUE(runtime.boot()) << c.delay;
             runtime.runUntil(c.until);
             EXPECT_FALSE(runtime.error().has_value()) << c.delay << " " << function;
