@@ -72,14 +72,14 @@ int RunAnimationCommand(const Invocation& call, AnimationFormat format,
         return PrintStatus(loaded);
     PictureStore pictures;
     pictures.load(OutputFolder({call.file(), {}, std::nullopt}), session.pictureNames());
-    // Drawn as placeholders, as the preview draws them; the author hears which.
-    for (const QString& problem : pictures.problems())
-        PrintMessage(problem.toStdString() + "。");
     if (!call.isSet("frames"))
         settings.frames = DefaultExportFrames(script.frameTiming);
     const ExportResult result = ExportAnimation(session, pictures, format, settings, *out);
     if (!result.status.ok())
         return PrintStatus(result.status);
+    // Drawn as placeholders, as the preview draws them; the author hears which.
+    for (const QString& problem : pictures.problems())
+        PrintMessage(problem.toStdString() + "。");
     // A frame that threw is painted as browsers show it; the author still hears of it.
     if (!result.frameError.empty())
         PrintMessage(result.frameError + "。");

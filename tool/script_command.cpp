@@ -6,8 +6,10 @@
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "tool_io.h"
+#include "visible_controls.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace runivo::tool {
 
@@ -24,12 +26,21 @@ int RunScript(const Invocation& call) {
     Lines program;
     if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
         return code;
-    const std::string text = TextOfList(ClipboardLines(
-        program, *dialect, *dialect == Dialect::Current ? PictureElementId(script) : ""));
-    if (encoding == "cp932")
-        std::fwrite(text.data(), 1, text.size(), stdout);
-    else
-        PrintCp932(text);
+    const Lines lines = ClipboardLines(
+        program, *dialect, *dialect == Dialect::Current ? PictureElementId(script) : "");
+    // On a terminal the text is read, not kept: the control characters of the file's texts
+    // in its lines are shown as escapes, as listing shows them, and only the lines' own ends
+    // reach the terminal. Into a file or a pipe its bytes go unchanged.
+    const bool terminal = isatty(STDOUT_FILENO) == 1;
+    for (const std::string& line : lines) {
+        if (encoding != "cp932")
+            PrintCp932(line, terminal);
+        else {
+            const std::string shown = terminal ? VisibleControls(line, TextBytes::Cp932) : line;
+            std::fwrite(shown.data(), 1, shown.size(), stdout);
+        }
+        std::fputs("\r\n", stdout);
+    }
     return FinishOutput();
 }
 

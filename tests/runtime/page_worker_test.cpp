@@ -9,7 +9,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
+#include <unistd.h>
 
 namespace runivo {
 namespace {
@@ -219,6 +222,37 @@ TEST_F(PageWorkerTest, ARunawayArrayEndsTheWorkerAtItsMemoryLimit) {
         EXPECT_TRUE(error.message.startsWith(QStringLiteral("RangeError")))
             << error.message.toStdString();
     }
+}
+
+// A worker that runs out of memory where the engine cannot catch it (here: room for more
+// run counters than the limit allows) ends as a crash, and the C++ runtime's own last words
+// stay off the terminal that the editor or the tool shares with it.
+TEST_F(PageWorkerTest, AWorkerOutOfMemorySaysNothingOfItsOwn) {
+    if (kAddressSanitized)
+        GTEST_SKIP() << "the sanitizer build runs its worker without the limit";
+    PlayerSettings settings = Program("");
+    settings.counterCount = std::numeric_limits<qint32>::max();
+    FILE* caught = std::tmpfile();
+    ASSERT_NE(caught, nullptr);
+    const int kept = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(caught), STDERR_FILENO);
+    {
+        WorkerPagePlayer worker;
+        const bool booted = worker.boot(settings);
+        const bool stepped = worker.stepFrame().has_value();
+        ::dup2(kept, STDERR_FILENO);
+        ::close(kept);
+        ASSERT_TRUE(booted);
+        EXPECT_FALSE(stepped);
+        ASSERT_TRUE(worker.state().error);
+        EXPECT_EQ(worker.state().error->kind, ScriptError::Crashed);
+        EXPECT_EQ(worker.state().error->signal, SIGABRT);
+    }
+    std::string text(4096, '\0');
+    std::rewind(caught);
+    text.resize(std::fread(text.data(), 1, text.size(), caught));
+    std::fclose(caught);
+    EXPECT_EQ(text, "");
 }
 
 } // namespace

@@ -308,6 +308,21 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
         EXPECT_NE(shown.find(visible), std::string::npos) << visible << "\n" << shown;
     EXPECT_EQ(shown.find_first_of("\x1B\x07\x1A"), std::string::npos) << shown;
 
+    // script, in either encoding, quotes the picture names in the program: as they are into
+    // a pipe, as escapes on a terminal, where the lines keep their own ends.
+    for (const char* encoding : {"utf-8", "cp932"}) {
+        SCOPED_TRACE(encoding);
+        const std::vector<std::string> args = {"script", "--encoding", encoding, startingFile};
+        const ToolRun program = run(args);
+        EXPECT_EQ(program.exitCode, 0) << program.err;
+        EXPECT_NE(program.out.find("\"a\x1B]0;T\x07.gif\";\r\n"), std::string::npos);
+        const std::string seen = RunOnTerminal(args);
+        EXPECT_NE(seen.find("\"a\\x1B]0;T\\x07.gif\";\r\n"), std::string::npos) << seen;
+        EXPECT_EQ(seen.find_first_of("\x1B\x07"), std::string::npos) << seen;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'),
+                  std::count(program.out.begin(), program.out.end(), '\n'));
+    }
+
     // Messages quote the file's text (the preview's error names the field and its value)
     // and the file names given; on standard error they are always shown so.
     struct Case {
