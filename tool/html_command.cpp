@@ -18,7 +18,7 @@ namespace {
 int RunHtml(const Invocation& call) {
     const std::optional<Dialect> dialect = DialectOption(call.value(kDialectOption));
     if (!dialect)
-        return UsageError();
+        return UsageError(call, DialectProblem(call));
     AnimeScript script;
     Lines program;
     if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)

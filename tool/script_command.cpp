@@ -18,10 +18,10 @@ namespace {
 int RunScript(const Invocation& call) {
     const std::string encoding = call.value("encoding").value_or("utf-8");
     if (encoding != "cp932" && encoding != "utf-8" && encoding != "utf8")
-        return UsageError();
+        return UsageError(call, "--encoding の値「" + encoding + "」は cp932 か utf-8 です");
     const std::optional<Dialect> dialect = DialectOption(call.value(kDialectOption));
     if (!dialect)
-        return UsageError();
+        return UsageError(call, DialectProblem(call));
     AnimeScript script;
     Lines program;
     if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)

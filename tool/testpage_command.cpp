@@ -17,7 +17,7 @@ namespace {
 int RunTestPage(const Invocation& call) {
     const std::optional<std::string> templatePath = call.value("template");
     if (!templatePath)
-        return UsageError();
+        return UsageError(call, "--template がありません");
     Lines program;
     if (const int code = GenerateFromFile(call.file(), program); code != kExitOk)
         return code;
