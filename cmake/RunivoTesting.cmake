@@ -2,6 +2,35 @@
 # Test helpers: every *_test.cpp of a folder is picked up without editing a list.
 include(GoogleTest)
 
+# How long one test may run before CTest stops it: a few times what the slowest takes on a
+# loaded machine or in the sanitizer build, and far below the test command's --timeout, so
+# that a test caught in an endless loop fails within minutes instead of holding the run. (A
+# test's TIMEOUT wins over the command line's, so none is set above these.)
+set(RUNIVO_CASE_TIMEOUT 90)     # one GoogleTest case
+set(RUNIVO_PROGRAM_TIMEOUT 180) # one Qt Test program, script or benchmark run
+
+# Qt makes its runtime folder in TMPDIR when the session names none (XDG_RUNTIME_DIR); the
+# tests get one in the build tree, so that a run leaves nothing behind in TMPDIR.
+set(RUNIVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
+file(MAKE_DIRECTORY ${RUNIVO_TEST_RUNTIME_DIR})
+file(CHMOD ${RUNIVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(RUNIVO_TEST_ENVIRONMENT "XDG_RUNTIME_DIR=${RUNIVO_TEST_RUNTIME_DIR}")
+# The same for a discovered GoogleTest case, whose ENVIRONMENT takes a single value.
+set(RUNIVO_TEST_RUNTIME_SETTING "XDG_RUNTIME_DIR=set:${RUNIVO_TEST_RUNTIME_DIR}")
+
+# Gives every test the calling folder added itself (add_test) and left without a TIMEOUT
+# the program's, and the tests' environment; each such folder calls it at its end.
+function(runivo_bound_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT})
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${RUNIVO_TEST_ENVIRONMENT})
+    endif()
+  endforeach()
+endfunction()
+
 # A test file is named for what it tests. Which framework it uses is read from the file
 # itself: a Qt Test file has a line that starts with QTEST_MAIN (or its GUI-less or
 # application-less form); every other test file is GoogleTest.
@@ -43,7 +72,9 @@ function(runivo_gtest_folder name)
   # A parameterised case is named by its suite's name generator; the parameter's printed
   # value (raw bytes for a struct) stays out of the test's name.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                  ENVIRONMENT_MODIFICATION "${RUNIVO_TEST_RUNTIME_SETTING}"
+                                  TIMEOUT ${RUNIVO_CASE_TIMEOUT})
 endfunction()
 
 # One Qt Test executable per Qt Test file of the calling folder, on the offscreen platform.
@@ -61,7 +92,7 @@ function(runivo_qtest_each prefix)
     add_dependencies(${target} runivo-page-worker)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8"
-      TIMEOUT 300)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8;${RUNIVO_TEST_ENVIRONMENT}"
+      TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT})
   endforeach()
 endfunction()
