@@ -313,6 +313,28 @@ TEST(DeleteSelectedItem, ByKindOfTheSelectedLine) {
     EXPECT_EQ(script.records[1], second);
 }
 
+// A listing left over from a script that had one event more (its lines tag the record one
+// past the last event) edits and deletes nothing: no dialog opens on that record, and the
+// script stays as it is.
+TEST(EditSelectedLine, ALineOfTheRecordPastTheLastEventDoesNothing) {
+    const AnimeScript two = TwoEvents();
+    ScriptListing stale;
+    BuildListing(two, stale);
+    AnimeScript script = two;
+    script.eventCount = 1; // record 2 keeps its fields, as a removed event's slot may
+    for (const LineKind kind :
+         {LineKind::Header, LineKind::Condition, LineKind::Program, LineKind::Speed}) {
+        const int line = lineOf(stale, 2, kind);
+        ASSERT_GE(line, 0);
+        RecordingEntryOperations dialogs;
+        EditSelectedLine(script, stale, line, dialogs);
+        EXPECT_TRUE(dialogs.calls.empty()) << dialogs.calls.front().operation;
+        DeleteSelectedItem(script, stale, line);
+        EXPECT_EQ(script.eventCount, 1);
+        EXPECT_EQ(script.records[2], two.records[2]);
+    }
+}
+
 // The table of what each selected line allows, over a listing that holds every kind of
 // line; tags the listing never writes leave the buttons alone.
 TEST(CommandsOfLine, ByTheSelectedLine) {

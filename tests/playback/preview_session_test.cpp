@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The preview session over a player that counts what it is asked to do.
+// The preview session over a player that plays the frames it was given and counts its boots.
 #include "playback/preview_session.h"
+#include "scripted_player.h"
 #include "tests/support/script_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -10,28 +11,12 @@ using namespace runivo;
 
 namespace {
 
-// Boots nothing, only counts the boots; every boot succeeds and no frame ever runs.
-class CountingPlayer : public PagePlayer {
-  public:
-    explicit CountingPlayer(int& boots) : m_boots(boots) {}
-    bool boot(const PlayerSettings&) override {
-        ++m_boots;
-        return true;
-    }
-    std::vector<PlayedFrame> stepFrames(int) override { return {}; }
-    std::vector<PlayedFrame> advanceTo(qint64) override { return {}; }
-    const PlayerState& state() const override { return m_state; }
-
-  private:
-    int& m_boots;
-    PlayerState m_state;
-};
-
 // A preview opened before its script is loaded (the page size and seed are set first)
 // starts no worker: there is no program to start.
 TEST(PreviewSession, NothingBootsBeforeAScriptIsLoaded) {
     int boots = 0;
-    PreviewSession session(std::make_unique<CountingPlayer>(boots));
+    PreviewSession session(
+        std::make_unique<test::ScriptedPlayer>(boots, std::vector<PlayedFrame>{}));
     EXPECT_FALSE(session.restart());
     session.setPageSize(QSize(320, 240));
     session.setRandomSeed(7);
