@@ -9,23 +9,31 @@ include(GoogleTest)
 set(RUNIVO_CASE_TIMEOUT 90)     # one GoogleTest case
 set(RUNIVO_PROGRAM_TIMEOUT 180) # one Qt Test program, script or benchmark run
 
-# Qt makes its runtime folder in TMPDIR when the session names none (XDG_RUNTIME_DIR); the
-# tests get one in the build tree, so that a run leaves nothing behind in TMPDIR.
-set(RUNIVO_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
-file(MAKE_DIRECTORY ${RUNIVO_TEST_RUNTIME_DIR})
-file(CHMOD ${RUNIVO_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(RUNIVO_TEST_ENVIRONMENT "XDG_RUNTIME_DIR=${RUNIVO_TEST_RUNTIME_DIR}")
-# The same for a discovered GoogleTest case, whose ENVIRONMENT takes a single value.
-set(RUNIVO_TEST_RUNTIME_SETTING "XDG_RUNTIME_DIR=set:${RUNIVO_TEST_RUNTIME_DIR}")
+# Every test makes its temporary files in a TMPDIR of this build's own, which a test run
+# makes afresh first and checks and removes afterwards (tests/CMakeLists.txt): a test that
+# leaves anything behind fails the run instead of filling the user's TMPDIR. Its name is
+# short, since a socket's whole path must fit in 107 bytes.
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+  set(temp_root "$ENV{TMPDIR}")
+else()
+  set(temp_root /tmp)
+endif()
+string(SHA1 build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING ${build_hash} 0 6 build_hash)
+set(RUNIVO_TEST_TMPDIR ${temp_root}/runivo-${build_hash})
+set(RUNIVO_TEST_ENVIRONMENT "TMPDIR=${RUNIVO_TEST_TMPDIR}")
+# The same for a discovered GoogleTest case, whose ENVIRONMENT holds a single value.
+set(RUNIVO_TEST_TMPDIR_SETTING "TMPDIR=set:${RUNIVO_TEST_TMPDIR}")
 
 # Gives every test the calling folder added itself (add_test) and left without a TIMEOUT
-# the program's, and the tests' environment; each such folder calls it at its end.
+# the program's, the tests' TMPDIR and its check; each such folder calls it at its end.
 function(runivo_bound_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})
     get_test_property(${test} TIMEOUT timeout)
     if(NOT timeout)
-      set_tests_properties(${test} PROPERTIES TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT})
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT}
+                                              FIXTURES_REQUIRED runivo_tmpdir)
       set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${RUNIVO_TEST_ENVIRONMENT})
     endif()
   endforeach()
@@ -73,8 +81,8 @@ function(runivo_gtest_folder name)
   # value (raw bytes for a struct) stays out of the test's name.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                  ENVIRONMENT_MODIFICATION "${RUNIVO_TEST_RUNTIME_SETTING}"
-                                  TIMEOUT ${RUNIVO_CASE_TIMEOUT})
+                                  ENVIRONMENT_MODIFICATION "${RUNIVO_TEST_TMPDIR_SETTING}"
+                                  TIMEOUT ${RUNIVO_CASE_TIMEOUT} FIXTURES_REQUIRED runivo_tmpdir)
 endfunction()
 
 # One Qt Test executable per Qt Test file of the calling folder, on the offscreen platform.
@@ -93,6 +101,6 @@ function(runivo_qtest_each prefix)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8;${RUNIVO_TEST_ENVIRONMENT}"
-      TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT})
+      TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT} FIXTURES_REQUIRED runivo_tmpdir)
   endforeach()
 endfunction()
