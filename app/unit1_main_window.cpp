@@ -156,6 +156,7 @@ void Tmain::OpenScriptFile(const std::string& path) {
         return; // the new, untitled script stays, as its caption already says
     RebuildListing();
     UpdateCaption();
+    TellUnusableTexts(m_script);
 }
 
 void Tmain::Open1Click() {

@@ -5,8 +5,8 @@
 #include "command.h"
 #include "generator/generate_script.h"
 #include "model/script_file.h"
+#include "model/visible_controls.h"
 #include "playback/trial_start.h"
-#include "visible_controls.h"
 
 #include <cstdio>
 #include <QByteArray>

@@ -111,18 +111,15 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
 
-    // A program that throws (a condition on a name the program does not have) is a failure
-    // of the run, told with the preview's message; each frame still plays, as in browsers,
-    // and carries it.
-    AnimeScript throwing = test::NewScript();
-    test::AddEvent(throwing).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
-                                              Comparison::Equal};
-    const ToolRun thrown = play(write(throwing) + " --frames 5");
-    EXPECT_EQ(thrown.exitCode, 1);
-    const std::string message = "イベント1の実行条件1の値「zz」: zz という名前はありません";
-    EXPECT_EQ(thrown.err, message + "。\n");
-    EXPECT_EQ(std::count(thrown.out.begin(), thrown.out.end(), '\n'), 5);
-    EXPECT_NE(thrown.out.find(",\"error\":\"" + message + "\"}"), std::string::npos) << thrown.out;
+    // A condition on a name the program does not have is refused before any frame plays.
+    AnimeScript named = test::NewScript();
+    test::AddEvent(named).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
+                                           Comparison::Equal};
+    const ToolRun unnamed = play(write(named) + " --frames 5");
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_EQ(unnamed.err,
+              std::string("イベント1の実行条件1の値「zz」") + test::kNotAnExpression + "。\n");
+    EXPECT_EQ(unnamed.out, "");
 }
 
 // The largest peak of memory of any process this test has waited for, the tool's worker

@@ -308,13 +308,13 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
         EXPECT_NE(shown.find(visible), std::string::npos) << visible << "\n" << shown;
     EXPECT_EQ(shown.find_first_of("\x1B\x07\x1A"), std::string::npos) << shown;
 
-    // Messages quote the file's text (the preview's error names the field and its value)
+    // Messages quote the file's text (the refusal names the field and its value)
     // and the file names given; on standard error they are always shown so.
     struct Case {
         std::vector<std::string> args;
         const char* visible;
     } const cases[] = {
-        {{"gif", "--out", path("a.gif"), file}, "x「\\x1B[2Jq」"},
+        {{"gif", "--out", path("a.gif"), file}, "x座標「\\x1B[2Jq」"},
         // U+009B is a terminal's one-character CSI. (A script that starts, so that the
         // template is what fails.)
         {{"testpage", "--template", path("no\x1B[2J\xC2\x9B\n.txt"), startingFile},

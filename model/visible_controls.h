@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace runivo::tool {
+namespace runivo {
 
 // `text` (UTF-8) with every control character written as a visible escape, so that a
 // script file's text shown on a terminal cannot move its cursor, retitle its window or
@@ -12,4 +12,4 @@ namespace runivo::tool {
 // byte, including any that is not UTF-8, is kept as it is.
 std::string VisibleControls(std::string_view text);
 
-} // namespace runivo::tool
+} // namespace runivo
