@@ -121,23 +121,16 @@ class Parser {
                ops.find(m_token->op) != std::string_view::npos;
     }
 
-    bool expression() {
-        if (!term())
-            return false;
-        while (isOperator("+-")) {
-            advance();
-            if (!term())
-                return false;
-        }
-        return true;
-    }
+    bool expression() { return operands(&Parser::term, "+-"); }
+    bool term() { return operands(&Parser::factor, "*/%"); }
 
-    bool term() {
-        if (!factor())
+    // One or more of `operand`, each two joined by one of `ops`.
+    bool operands(bool (Parser::*operand)(), std::string_view ops) {
+        if (!(this->*operand)())
             return false;
-        while (isOperator("*/%")) {
+        while (isOperator(ops)) {
             advance();
-            if (!factor())
+            if (!(this->*operand)())
                 return false;
         }
         return true;
