@@ -29,18 +29,19 @@ FileDialogSettings ScriptOpenDialog() {
     return ScriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
 }
 
-SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
+SaveOutcome SaveScript(ScriptDocument& document, const std::string& name) {
     if (name.empty()) {
         const auto chosen = platform().chooseSaveFile(ScriptSaveDialog());
         if (!chosen)
             return SaveOutcome::Cancelled;
-        script.fileName = QFile::encodeName(*chosen).toStdString();
+        document.setFileName(QFile::encodeName(*chosen).toStdString());
     }
-    if (const Status status = WriteScriptFile(script.fileName, script); !status.ok()) {
+    if (const Status status = WriteScriptFile(document.fileName(), document.script());
+        !status.ok()) {
         ShowStatus(status);
         return SaveOutcome::Failed;
     }
-    script.modified = false;
+    document.markSaved();
     return SaveOutcome::Written;
 }
 
@@ -52,17 +53,17 @@ bool LoadScript(AnimeScript& script, const std::string& path) {
     return true;
 }
 
-void TellUnusableTexts(const AnimeScript& script) {
+void TellUnusableTexts(const ScriptContent& script) {
     if (const std::vector<UnusableText> unusable = UnusableTexts(script); !unusable.empty())
         ShowStatus(RefusalStatus(UnusableTextsMessage(unusable)));
 }
 
-QueryResult QuerySave(AnimeScript& script) {
-    if (!script.modified)
+QueryResult QuerySave(ScriptDocument& document) {
+    if (!document.modified())
         return QueryResult::GoOn;
     switch (platform().askYesNoCancel(QStringLiteral("現在のスクリプトを保存しますか？"))) {
     case SaveAnswer::Yes:
-        switch (SaveScript(script, script.fileName)) {
+        switch (SaveScript(document, document.fileName())) {
         case SaveOutcome::Written:
             return QueryResult::GoOn;
         case SaveOutcome::Cancelled:

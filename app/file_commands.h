@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editing/script_document.h"
 #include "model/anime_script.h"
 #include "platform/platform.h"
 
@@ -25,8 +26,9 @@ FileDialogSettings ScriptSaveDialog();
 FileDialogSettings ScriptOpenDialog();
 
 // Saves under `name`, or asks for a name first when it is empty (the chosen name becomes
-// the script's fileName even if writing then fails). Clears `modified` once written.
-SaveOutcome SaveScript(AnimeScript& script, const std::string& name);
+// the document's file name even if writing then fails). Once written, the document's
+// current state is its saved state.
+SaveOutcome SaveScript(ScriptDocument& document, const std::string& name);
 
 // Reads the file `path` (the file system's bytes) into `script`, which the caller has reset.
 // Returns false after showing the file error; the script then stays as reset.
@@ -34,9 +36,9 @@ bool LoadScript(AnimeScript& script, const std::string& path);
 
 // Tells the user which texts of an opened script no output may write, if any: the script
 // stays as it is, for the user to mend them in their dialogs.
-void TellUnusableTexts(const AnimeScript& script);
+void TellUnusableTexts(const ScriptContent& script);
 
 // Asks whether to save unsaved changes; GoOn when the caller may drop the script.
-QueryResult QuerySave(AnimeScript& script);
+QueryResult QuerySave(ScriptDocument& document);
 
 } // namespace runivo

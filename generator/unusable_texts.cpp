@@ -22,7 +22,7 @@ void AddIfUnusable(std::vector<UnusableText>& out, std::string_view text,
 
 } // namespace
 
-std::vector<UnusableText> UnusableTexts(const AnimeScript& script) {
+std::vector<UnusableText> UnusableTexts(const ScriptContent& script) {
     std::vector<UnusableText> out;
     const int last = std::min<int>(script.eventCount, kMaxEvents);
     using Kind = ExpressionField::Kind;

@@ -20,7 +20,7 @@ struct UnusableText {
 // Every text of `script` that its programs would write and that cannot be used, in the
 // order of the program: the start position, then each event's conditions and move; the
 // pictures of every list the picture table holds come last.
-std::vector<UnusableText> UnusableTexts(const AnimeScript& script);
+std::vector<UnusableText> UnusableTexts(const ScriptContent& script);
 
 // The refusal of one unusable text, naming its field.
 std::string UnusableTextMessage(const UnusableText& unusable);
