@@ -51,23 +51,21 @@ void AppendPictureNameLiteral(std::string& out, std::string_view name) {
 }
 
 bool PictureNameLeavesFolder(std::string_view name) {
-    // The address parser drops these bytes, and none of them, nor ":" or "/", is ever the
-    // second byte of a double-byte character; the first byte left begins a character.
-    auto dropped = [](char c) { return c == '\t' || c == '\n' || c == '\r'; };
-    auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    std::size_t first = 0;
-    while (first < name.size() && trimmed(name[first]))
-        ++first;
-    std::string address;
-    for (const char c : name.substr(first))
-        if (!dropped(c))
-            address += c;
-    if (address.empty())
-        return false;
-    if (address.front() == '/' || address.front() == '\\')
+    // The address parser drops spaces and controls before the address and tabs and line
+    // breaks inside it; none of these bytes, nor ":" or "/", is ever the second byte of a
+    // double-byte character, and the first byte left begins a character.
+    std::size_t at = 0;
+    while (at < name.size() && static_cast<unsigned char>(name[at]) <= 0x20)
+        ++at;
+    if (at < name.size() && (name[at] == '/' || name[at] == '\\'))
         return true;
-    const std::size_t colon = address.find(':');
-    return colon != std::string::npos && colon < address.find('/');
+    for (; at < name.size(); ++at) {
+        if (name[at] == '/')
+            return false;
+        if (name[at] == ':')
+            return true;
+    }
+    return false;
 }
 
 } // namespace runivo
