@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -217,9 +219,92 @@ StepStatus WriteInPlace(int folder, const std::string& name, std::string_view by
     return WriteError(std::move(status));
 }
 
+// What a file is filled with: bytes at hand, or what a filler writes as it makes them.
+struct Content {
+    std::string_view bytes;
+    const FileFiller* fill = nullptr;
+};
+
+Status Put(int fd, const Content& content) {
+    return content.fill ? (*content.fill)(fd) : WriteFully(fd, content.bytes);
+}
+
+// The complete contents of the file `fd`, mapped for reading: what a filler wrote, put in
+// place where no new file can be made, without holding it all in memory.
+class MappedFile {
+  public:
+    explicit MappedFile(int fd) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0)
+            return;
+        m_size = static_cast<std::size_t>(info.st_size);
+        if (m_size == 0) {
+            m_valid = true;
+            return;
+        }
+        void* data = ::mmap(nullptr, m_size, PROT_READ, MAP_SHARED, fd, 0);
+        if (data != MAP_FAILED) {
+            m_data = data;
+            m_valid = true;
+        }
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (m_data)
+            ::munmap(m_data, m_size);
+    }
+    bool valid() const { return m_valid; }
+    std::string_view bytes() const {
+        return m_data ? std::string_view(static_cast<const char*>(m_data), m_size)
+                      : std::string_view();
+    }
+
+  private:
+    void* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_valid = false;
+};
+
+// An unnamed scratch file in the temporary folder, gone when closed.
+int ScratchFile() {
+    const char* folder = std::getenv("TMPDIR");
+    const std::string where = folder && *folder ? folder : "/tmp";
+    const int fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    std::string name = where + "/runivo-XXXXXX";
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0)
+        ::unlink(name.c_str());
+    return named;
+}
+
+// Writes `content` over the existing file itself. A filler's output is made in full first
+// (in `filled`, the new file already written, or else in a scratch file), so that the old
+// file changes only once the new contents are complete.
+StepStatus WriteInPlace(int folder, const std::string& name, const Content& content,
+                        int filled = -1) {
+    if (!content.fill)
+        return WriteInPlace(folder, name, content.bytes);
+    FileDescriptor scratch;
+    if (filled < 0) {
+        scratch.reset(ScratchFile());
+        if (!scratch.valid())
+            return CreateError(LastError());
+        if (Status put = (*content.fill)(scratch.get()); !put.ok())
+            return WriteError(std::move(put));
+        filled = scratch.get();
+    }
+    const MappedFile made(filled);
+    if (!made.valid())
+        return WriteError(LastError());
+    return WriteInPlace(folder, name, made.bytes());
+}
+
 // Fills a new file and makes it durable; the caller names it.
-StepStatus Fill(FileDescriptor& file, std::string_view bytes, const Existing& existing) {
-    Status status = WriteFully(file.get(), bytes);
+StepStatus Fill(FileDescriptor& file, const Content& content, const Existing& existing) {
+    Status status = Put(file.get(), content);
     if (status.ok())
         status = TakeOverAttributes(file.get(), existing);
     if (status.ok() && ::fsync(file.get()) != 0)
@@ -236,13 +321,13 @@ int LinkUnnamed(int fd, int folder, const std::string& name) {
     return ::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
-StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view bytes,
+StepStatus ReplaceSafely(int folder, const std::string& name, const Content& content,
                          const Existing& existing, TemporaryFile temporary) {
     const std::string hidden = HiddenNameFor(name);
     ::unlinkat(folder, hidden.c_str(), 0); // left by a save that was killed, if any
 
     FileDescriptor file(temporary == TemporaryFile::UnnamedWherePossible
-                            ? ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                            ? ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666)
                             : -1);
     const bool unnamed = file.valid();
     if (!unnamed) {
@@ -250,7 +335,7 @@ StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view b
             errno != EISDIR && errno != EINVAL)
             return CreateError(LastError());
         // No unnamed files here: the hidden name holds the file while it is written.
-        file.reset(::openat(folder, hidden.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        file.reset(::openat(folder, hidden.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666));
         if (!file.valid())
             return CreateError(LastError());
     }
@@ -258,7 +343,7 @@ StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view b
         if (!unnamed)
             ::unlinkat(folder, hidden.c_str(), 0);
     };
-    if (StepStatus filled = Fill(file, bytes, existing); !filled.status.ok()) {
+    if (StepStatus filled = Fill(file, content, existing); !filled.status.ok()) {
         discard();
         return filled;
     }
@@ -281,7 +366,7 @@ StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view b
         // In a folder with the sticky bit (such as /tmp) only a file's owner may replace
         // it, though others may write it: then it is written in place.
         if (existing.present && (error == EPERM || error == EACCES))
-            return WriteInPlace(folder, name, bytes);
+            return WriteInPlace(folder, name, content, file.get());
         return CreateError(StatusFromErrno(error));
     }
     // The data is already synced, so a failing close can lose nothing of it.
@@ -290,7 +375,7 @@ StepStatus ReplaceSafely(int folder, const std::string& name, std::string_view b
     return {};
 }
 
-StepStatus WriteSafely(const std::string& path, std::string_view bytes, TemporaryFile temporary) {
+StepStatus WriteSafely(const std::string& path, const Content& content, TemporaryFile temporary) {
     if (path.empty())
         return CreateError(StatusFromErrno(EINVAL));
     std::string target;
@@ -315,9 +400,9 @@ StepStatus WriteSafely(const std::string& path, std::string_view bytes, Temporar
             ::faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
             return CreateError(StatusFromErrno(EACCES));
         if (::faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-            return WriteInPlace(folder.get(), name, bytes);
+            return WriteInPlace(folder.get(), name, content);
     }
-    StepStatus result = ReplaceSafely(folder.get(), name, bytes, existing, temporary);
+    StepStatus result = ReplaceSafely(folder.get(), name, content, existing, temporary);
     if (result.status.ok())
         SyncFolder(folder.get());
     return result;
@@ -327,9 +412,14 @@ StepStatus WriteSafely(const std::string& path, std::string_view bytes, Temporar
 
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
                        TemporaryFile temporary) {
-    StepStatus result = WriteSafely(path, bytes, temporary);
+    StepStatus result = WriteSafely(path, Content{bytes}, temporary);
     failedStep = result.step;
     return std::move(result.status);
+}
+
+Status WriteFileSafelyFrom(const std::string& path, const FileFiller& fill,
+                           TemporaryFile temporary) {
+    return WriteSafely(path, Content{{}, &fill}, temporary).status;
 }
 
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep) {

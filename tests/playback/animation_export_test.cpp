@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <QPainter>
+#include <random>
 
 using namespace runivo;
 using runivo::test::ApngChunks;
@@ -131,8 +132,9 @@ TEST(AnimationExport, TheLoopFlagsSayForever) {
 }
 
 TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
-    // 1 ms (a frame timing of 0 runs as 1), 33 ms and half a minute, in every format that
-    // counts in milliseconds; an APNG's chunks hold each as a fraction of a second.
+    // 33 ms and half a minute in every format that counts in milliseconds, and 1 ms (a
+    // frame timing of 0 runs as 1) in the videos, which browsers play at any rate; an APNG's
+    // chunks hold each as a fraction of a second.
     const std::vector<FormatCase> formats = {
         {"WebP", AnimationFormat::Webp, "t.webp", false, true},
         {"Apng", AnimationFormat::Apng, "t.png", false, true},
@@ -141,6 +143,10 @@ TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
     };
     for (const int timing : {0, 33, 30000})
         for (const FormatCase& c : formats) {
+            const bool stretched =
+                c.format == AnimationFormat::Webp || c.format == AnimationFormat::Apng;
+            if (timing == 0 && stretched)
+                continue; // merged, below
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(timing));
             MovingScript s;
             s.script.frameTiming = static_cast<std::uint16_t>(timing);
@@ -164,18 +170,91 @@ TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
         }
 }
 
-TEST(AnimationExport, LossyWebpIsSmallerAndClose) {
-    MovingScript s;
-    AnimationSettings settings{kPage, 6, std::nullopt};
-    ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("exact.webp")).status.ok());
-    settings.lossy = true;
-    ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("lossy.webp")).status.ok());
-    const DecodedAnimation exact = runivo::test::DecodeWebp(s.read(s.path("exact.webp")));
-    const DecodedAnimation lossy = runivo::test::DecodeWebp(s.read(s.path("lossy.webp")));
-    ASSERT_EQ(lossy.frames.size(), 6u);
-    EXPECT_NE(s.read(s.path("exact.webp")), s.read(s.path("lossy.webp")));
-    for (std::size_t k = 0; k < lossy.frames.size(); ++k)
-        EXPECT_GE(Psnr(exact.frames[k].image, lossy.frames[k].image), 35.0) << k;
+TEST(AnimationExport, FramesBrowsersWouldStretchAreMergedToTheShortestTheyKeep) {
+    // Browsers play a WebP or APNG frame of 10 ms or less as 100 ms: as many program frames
+    // as last 11 ms share one, which shows the first of them, and the last lasts 11 ms at
+    // least, so that the file lasts what the frames do.
+    struct Case {
+        AnimationFormat format;
+        const char* file;
+        int frameTiming;
+        int frames;
+        std::vector<long long> durations;
+        std::vector<std::size_t> shown; // the program frame each shows
+    };
+    const std::vector<Case> cases = {
+        {AnimationFormat::Webp, "m.webp", 10, 5, {20, 20, 11}, {0, 2, 4}},
+        {AnimationFormat::Apng, "m.png", 5, 7, {15, 15, 11}, {0, 3, 6}},
+        {AnimationFormat::Webp, "z.webp", 0, 25, {11, 11, 11}, {0, 11, 22}},
+        {AnimationFormat::Apng, "e.png", 11, 3, {11, 11, 11}, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.frameTiming));
+        MovingScript s;
+        s.script.frameTiming = static_cast<std::uint16_t>(c.frameTiming);
+        const ExportResult result =
+            s.exportAs(c.format, {kPage, c.frames, std::nullopt}, s.path(c.file));
+        ASSERT_TRUE(result.status.ok()) << result.status.message;
+        EXPECT_EQ(result.frames, c.frames);
+        const std::string bytes = s.read(s.path(c.file));
+        const DecodedAnimation file = c.format == AnimationFormat::Webp
+                                          ? runivo::test::DecodeWebp(bytes)
+                                          : runivo::test::DecodeWithFfmpeg(bytes);
+        ASSERT_EQ(file.frames.size(), c.durations.size());
+        // An APNG's delays are read from its chunks: FFmpeg's reader guesses the last one.
+        std::vector<long long> durations;
+        if (c.format == AnimationFormat::Apng) {
+            for (const double ms : runivo::test::ReadApngChunks(bytes).delaysMs)
+                durations.push_back(std::llround(ms));
+        } else {
+            for (const auto& frame : file.frames)
+                durations.push_back(frame.durationMs);
+        }
+        EXPECT_EQ(durations, c.durations);
+        const std::vector<QImage> painted = s.paintedPages(kPage, c.frames, false);
+        for (std::size_t k = 0; k < c.durations.size(); ++k) {
+            EXPECT_TRUE(file.frames[k].image == painted[c.shown[k]]) << k;
+        }
+    }
+}
+
+TEST(AnimationExport, LossyWebpIsNeverLargerAndClose) {
+    // On flat colour lossless is the smaller, and each frame keeps the smaller of the two;
+    // a picture of many colours is much smaller lossy.
+    for (const bool manyColours : {false, true}) {
+        SCOPED_TRACE(manyColours ? "many colours" : "flat");
+        MovingScript s;
+        if (manyColours) {
+            // Smooth shades with a photograph's grain.
+            std::mt19937 grain(7);
+            std::uniform_int_distribution<int> noise(0, 15);
+            QImage photo(120, 90, QImage::Format_RGB32);
+            for (int y = 0; y < photo.height(); ++y)
+                for (int x = 0; x < photo.width(); ++x)
+                    photo.setPixel(
+                        x, y,
+                        qRgb(x * 2 + noise(grain), 100 + noise(grain), 240 - y * 2 - noise(grain)));
+            ASSERT_TRUE(photo.save(s.dir.filePath(QStringLiteral("たま.png")), "PNG"));
+            s.script.records[0].width = 120;
+            s.script.records[0].height = 90;
+        }
+        AnimationSettings settings{kPage, 6, std::nullopt};
+        ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("exact.webp")).status.ok());
+        settings.lossy = true;
+        ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("lossy.webp")).status.ok());
+        const std::string exactBytes = s.read(s.path("exact.webp"));
+        const std::string lossyBytes = s.read(s.path("lossy.webp"));
+        EXPECT_LE(lossyBytes.size(), exactBytes.size());
+        if (manyColours) {
+            EXPECT_LT(lossyBytes.size() * 2, exactBytes.size())
+                << lossyBytes.size() << " " << exactBytes.size();
+        }
+        const DecodedAnimation exact = runivo::test::DecodeWebp(exactBytes);
+        const DecodedAnimation lossy = runivo::test::DecodeWebp(lossyBytes);
+        ASSERT_EQ(lossy.frames.size(), 6u);
+        for (std::size_t k = 0; k < lossy.frames.size(); ++k)
+            EXPECT_GE(Psnr(exact.frames[k].image, lossy.frames[k].image), 35.0) << k;
+    }
 }
 
 TEST(AnimationExport, AnOddPageMakesAnMp4OneWhiteColumnAndRowLarger) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback/gif_encoder.h"
+#include "encoders/gif_encoder.h"
 #include "tests/support/decoded_gif.h"
 
 #include <cstdlib>
@@ -13,6 +13,14 @@ using runivo::test::DecodeGif;
 namespace {
 
 constexpr QSize kScreen(64, 48);
+
+// An encoder whose file is kept in memory.
+struct MemoryGif {
+    std::string bytes;
+    GifEncoder encoder;
+    explicit MemoryGif(QSize screen, bool transparent = false)
+        : encoder(screen, transparent, [this](std::string_view b) { bytes.append(b); }) {}
+};
 
 // The picture's pixels as the decoder gives them.
 std::vector<std::uint32_t> PixelsOf(const QImage& image) {
@@ -41,12 +49,13 @@ TEST(GifEncoder, FramesComeBackAsDrawnWithTheirDelaysAndLoopForever) {
     const std::vector<std::pair<QPoint, int>> frames = {
         {{0, 0}, 10}, {{3, 2}, 3},   {{3, 2}, 0},      {{40, 30}, 7},
         {{1, 1}, 12}, {{5, 5}, 300}, {{6, 6}, 0xFFFF}, {{60, 44}, 10}};
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     for (const auto& [at, delay] : frames)
         ASSERT_TRUE(encoder.addFrame(Page(at), delay).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     EXPECT_EQ(gif.width, kScreen.width());
     EXPECT_EQ(gif.height, kScreen.height());
@@ -66,12 +75,13 @@ TEST(GifEncoder, MoreThan256ColoursAreQuantizedCloseToTheFrame) {
             gradient.setPixel(x, y, qRgb(x * 4, y * 5, 255 - x * 2));
     QImage moved = gradient;
     moved.setPixel(10, 10, qRgb(0, 0, 0));
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     ASSERT_TRUE(encoder.addFrame(gradient, 5).ok());
     ASSERT_TRUE(encoder.addFrame(moved, 5).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     ASSERT_EQ(gif.frames.size(), 2u);
     int worst = 0;
@@ -107,12 +117,13 @@ TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
         for (int x = 0; x < kScreen.width(); ++x)
             many.setPixel(x, y,
                           x >= 32 ? qRgba(x * 4, y * 5, 255 - x * 2, 255) : qRgba(0, 0, 0, 0));
-    GifEncoder encoder(kScreen, true);
+    MemoryGif gifFile(kScreen, true);
+    GifEncoder& encoder = gifFile.encoder;
     ASSERT_TRUE(encoder.addFrame(few, 5).ok());
     ASSERT_TRUE(encoder.addFrame(many, 5).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     ASSERT_EQ(gif.frames.size(), 2u);
     EXPECT_EQ(gif.pixel(0, 0, 0), runivo::test::kShowsThrough);
@@ -127,7 +138,8 @@ TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
 }
 
 TEST(GifEncoder, RefusesAFrameOfAnotherSize) {
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     QImage small(32, 32, QImage::Format_RGB32);
     small.fill(Qt::white);
     const Status status = encoder.addFrame(small, 10);
@@ -136,7 +148,7 @@ TEST(GifEncoder, RefusesAFrameOfAnotherSize) {
     EXPECT_EQ(encoder.frameCount(), 0);
     ASSERT_TRUE(encoder.addFrame(Page({0, 0}), 10).ok());
     ASSERT_TRUE(encoder.finish().ok());
-    EXPECT_EQ(DecodeGif(encoder.bytes()).frames.size(), 1u);
+    EXPECT_EQ(DecodeGif(gifFile.bytes).frames.size(), 1u);
 }
 
 } // namespace

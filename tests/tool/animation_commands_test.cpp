@@ -181,7 +181,7 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
         {script, "--out", ""},
         {script, "--out", out, "--out", out},
         {script, "--out", out, "--frames", "0"},
-        {script, "--out", out, "--frames", "1001"},
+        {script, "--out", out, "--frames", "10000001"},
         {script, "--out", out, "--frames", "ten"},
         {script, "--out", out, "--size", "640"},
         {script, "--out", out, "--size", "0x480"},
@@ -198,10 +198,11 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
         EXPECT_NE(run.err.find("runivo-tool gif [--out F.gif]"), std::string::npos);
         EXPECT_FALSE(fs::exists(out));
     }
-    // The bound itself is taken: 1,000 frames, where 1,001 was refused above.
-    const ToolRun most = gif({script, "--out", out, "--frames", "1000", "--size", "16x16"});
-    EXPECT_EQ(most.exitCode, 0) << most.err;
-    EXPECT_EQ(test::DecodeGifFile(out).frames.size(), 1000u);
+    // Past the bound of 10,000,000 frames is refused above; well past the thousand the
+    // exports once stopped at is taken.
+    const ToolRun many = gif({script, "--out", out, "--frames", "1500", "--size", "16x16"});
+    EXPECT_EQ(many.exitCode, 0) << many.err;
+    EXPECT_EQ(test::DecodeGifFile(out).frames.size(), 1500u);
 }
 
 TEST_F(GifCommand, TheSlowestFrameTimingAFileHoldsStillPlays) {
@@ -314,7 +315,7 @@ TEST_F(ExportCommand, RefusalsAndUsageErrorsWriteNothing) {
         {{script, "--out", path("o.mp4"), "--transparent"}, 1, "MP4には透明な部分"},
         {{script, "--out", path("o.jpg")}, 2, "拡張子"},
         {{script, "--out", path("o")}, 2, "runivo-tool export [--out F.webp]"},
-        {{script, "--out", path("o.webp"), "--frames", "1001"}, 2, "[--transparent] [--lossy]"},
+        {{script, "--out", path("o.webp"), "--frames", "10000001"}, 2, "[--transparent] [--lossy]"},
         {{script, "--out", path("no/folder/o.webm")}, 1, "不正なファイル名です。"},
     };
     for (const Case& c : cases) {
