@@ -17,6 +17,7 @@ namespace runivo {
 namespace {
 
 constexpr int kMaxColours = 256;
+constexpr int kQuantizerSpeed = 10;
 constexpr unsigned char kLoopForever[] = {1, 0, 0}; // sub-block 1, loop count 0 (little-endian)
 constexpr char kLoopApplication[] = "NETSCAPE2.0";
 
@@ -94,7 +95,10 @@ struct QuantizerDeleter {
 template <typename T> using QuantizerPointer = std::unique_ptr<T, QuantizerDeleter>;
 
 // libimagequant's palette of at most 256 colours (255 and the one that shows through in a
-// transparent frame) and each pixel's index in it, dithered; false when it fails.
+// transparent frame) and each pixel's index in it; false when it fails. At its fastest
+// speed (its slower ones take ten times as long for a fraction of a decibel) and without
+// dithering, which would scatter colour over greys and make still parts of a picture
+// flicker from frame to frame.
 bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, Palette& palette,
                       std::vector<GifByteType>& indexes) {
     // Its input is R, G, B, A bytes; a pixel that shows through is given as clear, every
@@ -112,7 +116,8 @@ bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, 
         }
     }
     const QuantizerPointer<liq_attr> attributes(liq_attr_create());
-    if (!attributes || liq_set_max_colors(attributes.get(), kMaxColours - palette.size) != LIQ_OK)
+    if (!attributes || liq_set_max_colors(attributes.get(), kMaxColours - palette.size) != LIQ_OK ||
+        liq_set_speed(attributes.get(), kQuantizerSpeed) != LIQ_OK)
         return false;
     const QuantizerPointer<liq_image> image(
         liq_image_create_rgba(attributes.get(), rgba.data(), rect.width(), rect.height(), 0));
@@ -120,7 +125,7 @@ bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, 
     if (!image || liq_image_quantize(image.get(), attributes.get(), &made) != LIQ_OK)
         return false;
     const QuantizerPointer<liq_result> result(made);
-    liq_set_dithering_level(result.get(), 1.0f);
+    liq_set_dithering_level(result.get(), 0.0f);
     if (liq_write_remapped_image(result.get(), image.get(), indexes.data(), indexes.size()) !=
         LIQ_OK)
         return false;

@@ -19,7 +19,7 @@ using GifOutput = std::function<void(std::string_view bytes)>;
 // frame is added. Frames are pictures of the screen's size; each stores only the rectangle
 // that changed since the previous frame, drawn over it, so a character moving on a still
 // page costs little. A rectangle of at most 256 colours keeps them exactly; one with more is
-// quantized with libimagequant, dithered.
+// quantized with libimagequant.
 //
 // A transparent GIF has one colour that shows what lies under it: a pixel under half opaque
 // becomes that colour, and since a transparent pixel drawn over the previous frame would

@@ -7,6 +7,7 @@
 #include "tests/support/fifo_watchdog.h"
 #include "tests/support/folder_test.h"
 #include "tests/support/script_fixtures.h"
+#include "tests/support/terminal_run.h"
 #include "tests/support/tool_runner.h"
 
 #include <filesystem>
@@ -329,4 +330,23 @@ TEST_F(ExportCommand, RefusalsAndUsageErrorsWriteNothing) {
 }
 
 } // namespace
+TEST_F(ExportCommand, ShowsItsProgressOnATerminalOnly) {
+    const std::string out = path("p.webp");
+    const std::string shown = runivo::test::RunOnTerminal(
+        {"export", path("s.rnv"), "--out", out, "--frames", "8", "--size", "64x48"}, STDERR_FILENO);
+    // Redrawn in place from the first frame to the last, then wiped.
+    EXPECT_EQ(shown.rfind("\r[", 0), 0u) << shown;
+    EXPECT_NE(shown.find(" 12%  1 / 8 フレーム"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\r[##############################] 100%  8 / 8 フレーム"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1B[K");
+    EXPECT_EQ(shown.find('\n'), std::string::npos);
+    EXPECT_TRUE(fs::exists(out));
+    // Into a file, nothing.
+    const ToolRun quiet = exportTo({path("s.rnv"), "--out", out, "--frames", "8"});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+}
+
 } // namespace runivo
