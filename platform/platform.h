@@ -18,6 +18,9 @@ struct FileDialogSettings {
     QString title;
     QStringList filters;
     QString defaultSuffix;
+    // A save dialog that asks before it returns the name of an existing file, which the
+    // caller then replaces; No leaves the dialog open to choose another.
+    bool confirmReplace = false;
 };
 
 enum class SaveAnswer { Yes, No, Cancel };

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 namespace runivo {
 
@@ -17,6 +19,27 @@ namespace {
 constexpr int kDefaultSeconds = 10;
 // Frames the worker runs in one go: each request costs two process switches.
 constexpr int kReadAhead = 16;
+
+// Whether `path` names the file `other` does (its links followed), both existing.
+bool SameFile(const std::string& path, const std::string& other) {
+    struct stat a {
+    }, b{};
+    return !other.empty() && ::stat(path.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The refusal of a target that is one of the script's own files.
+Status CheckTarget(const std::string& path, const AnimationSettings& settings,
+                   const PictureStore& pictures) {
+    const std::vector<std::string>& files = pictures.files();
+    if (SameFile(path, settings.scriptFile) ||
+        std::any_of(files.begin(), files.end(),
+                    [&path](const std::string& file) { return SameFile(path, file); }))
+        return RefusalStatus("保存先はスクリプトのファイルかその画像です。スクリプトのファイルを"
+                             "置き換えないよう、別の名前を付けてください");
+    return {};
+}
+
 } // namespace
 
 int DefaultExportFrames(int frameTiming) {
@@ -36,6 +59,8 @@ ExportResult ExportAnimation(PreviewSession& session, const PictureStore& pictur
     const int group = FrameGroup(frameMs, info.shortestKeptMs);
     const EncoderSettings encoding{page, settings.transparent, settings.lossy, group * frameMs};
     result.status = CheckAnimationSettings(format, encoding);
+    if (result.status.ok())
+        result.status = CheckTarget(path, settings, pictures);
     if (!result.status.ok())
         return result;
     // A frame that throws ends only that frame, as in browsers: the picture goes on.

@@ -28,6 +28,7 @@ struct AnimationSettings {
     std::optional<quint32> randomSeed; // as PreviewSession::setRandomSeed takes it
     bool transparent = false;          // only the character is opaque
     bool lossy = false;                // WebP only
+    std::string scriptFile = {};       // the script's file, never replaced by the export
 };
 
 // Told the number of the program's frames done after each one; false stops the export.
@@ -50,7 +51,8 @@ struct ExportResult {
 // last lasts at least that time. A frame that throws is painted as it left the page and the
 // next one runs, as in browsers. A program that ends sooner gives fewer frames; one that
 // fails to start, runs over the time budget or crashes the engine, a cancel, a refused
-// setting or a failed write leave no file (an existing one stays as it was): the frames are
+// setting or a failed write leave no file (an existing one stays as it was), and so does a
+// `path` that is the script's file or one of its pictures, which is refused: the frames are
 // encoded into the safe writer's temporary file as they are played, which takes the name
 // only when complete.
 ExportResult ExportAnimation(PreviewSession& session, const PictureStore& pictures,

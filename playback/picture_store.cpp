@@ -30,10 +30,12 @@ QImage ReadPicture(const std::string& path) {
 void PictureStore::load(const std::string& folder, const QStringList& names) {
     m_pictures.clear();
     m_missing.clear();
+    m_files.clear();
     for (const QString& name : names) {
         if (m_pictures.count(name) || m_missing.contains(name))
             continue;
-        QImage image = ReadPicture(folder + QFile::encodeName(name).toStdString());
+        m_files.push_back(folder + QFile::encodeName(name).toStdString());
+        QImage image = ReadPicture(m_files.back());
         if (image.isNull())
             m_missing.append(name);
         else

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace runivo {
 
@@ -23,10 +24,13 @@ class PictureStore {
     const QImage* picture(const QString& name) const;
     // The names that could not be read, in the order first met.
     const QStringList& missing() const { return m_missing; }
+    // The files the names were read from (the file system's bytes), once each.
+    const std::vector<std::string>& files() const { return m_files; }
 
   private:
     std::map<QString, QImage> m_pictures;
     QStringList m_missing;
+    std::vector<std::string> m_files;
 };
 
 } // namespace runivo

@@ -76,6 +76,7 @@ int RunAnimationCommand(const Invocation& call, AnimationFormat format,
     pictures.load(OutputFolder({call.file(), {}, std::nullopt}), session.pictureNames());
     if (!call.isSet("frames"))
         settings.frames = DefaultExportFrames(script.frameTiming);
+    settings.scriptFile = call.file();
     const ExportResult result = [&] {
         TerminalProgress progress(settings.frames);
         return ExportAnimation(session, pictures, format, settings, *out, std::ref(progress));

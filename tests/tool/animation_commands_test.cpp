@@ -349,4 +349,32 @@ TEST_F(ExportCommand, ShowsItsProgressOnATerminalOnly) {
     EXPECT_EQ(quiet.err, "");
 }
 
+TEST_F(ExportCommand, NeverReplacesTheScriptsOwnFiles) {
+    // The script's picture (g.png, an APNG name), the script through a link with a GIF's
+    // name, and a GIF under another format's name: each refused, each file as it was.
+    fs::create_symlink(path("s.rnv"), path("script.gif"));
+    const std::string picture = test::ReadBytes(path("g.png"));
+    const std::string script = test::ReadBytes(path("s.rnv"));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"export", path("s.rnv"), "--out", path("g.png")}, 1, "スクリプトのファイルかその画像"},
+        {{"gif", path("s.rnv"), "--out", path("g.png")}, 2, ".gif で終わる名前"},
+        {{"gif", path("s.rnv"), "--out", path("script.gif")}, 1, "スクリプトのファイルかその画像"},
+        {{"gif", path("s.rnv"), "--out", path("x.webp")}, 2, ".gif で終わる名前"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ToolRun run = RunTool(c.args, m_dir.string());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadBytes(path("g.png")), picture);
+        EXPECT_EQ(test::ReadBytes(path("s.rnv")), script);
+        EXPECT_FALSE(fs::exists(path("x.webp")));
+    }
+}
+
 } // namespace runivo
