@@ -34,37 +34,33 @@ Status FailingFiller(int fd) {
     return RefusalStatus("stopped");
 }
 
-class SafeFileFrom : public other::FolderTest,
-                     public ::testing::WithParamInterface<TemporaryFile> {};
-
-INSTANTIATE_TEST_SUITE_P(Ways, SafeFileFrom,
-                         ::testing::Values(TemporaryFile::UnnamedWherePossible,
-                                           TemporaryFile::HiddenName),
-                         [](const auto& info) {
-                             return info.param == TemporaryFile::HiddenName ? "HiddenName"
-                                                                            : "Unnamed";
-                         });
+// (The replacing saves run both ways, in a loop rather than as a parameter: the writer's own
+// tests print TemporaryFile by a PrintTo of theirs.)
+using SafeFileFrom = other::FolderTest;
 
 } // namespace
 
-TEST_P(SafeFileFrom, WritesWhatTheFillerMakesAndKeepsTheOldFileWhenItFails) {
+TEST_F(SafeFileFrom, WritesWhatTheFillerMakesAndKeepsTheOldFileWhenItFails) {
     const std::string file = path("a.webp");
-    for (const bool existing : {false, true}) {
-        SCOPED_TRACE(existing ? "replacing" : "new");
-        if (existing)
-            other::WriteBytes(file, "old");
-        ASSERT_TRUE(WriteFileSafelyFrom(file, PatchingFiller, GetParam()).ok());
-        EXPECT_EQ(other::ReadBytes(file), "Header-body");
-        EXPECT_EQ(folderContents(), std::vector<std::string>{"a.webp"});
+    for (const auto way : {TemporaryFile::UnnamedWherePossible, TemporaryFile::HiddenName})
+        for (const bool existing : {false, true}) {
+            SCOPED_TRACE(
+                std::string(way == TemporaryFile::HiddenName ? "hidden name " : "unnamed ") +
+                (existing ? "replacing" : "new"));
+            if (existing)
+                other::WriteBytes(file, "old");
+            ASSERT_TRUE(WriteFileSafelyFrom(file, PatchingFiller, way).ok());
+            EXPECT_EQ(other::ReadBytes(file), "Header-body");
+            EXPECT_EQ(folderContents(), std::vector<std::string>{"a.webp"});
 
-        other::WriteBytes(file, "old");
-        const Status failed = WriteFileSafelyFrom(file, FailingFiller, GetParam());
-        EXPECT_EQ(failed.kind, StatusKind::Refusal);
-        EXPECT_EQ(failed.message, "stopped");
-        EXPECT_EQ(other::ReadBytes(file), "old");
-        EXPECT_EQ(folderContents(), std::vector<std::string>{"a.webp"});
-        ::unlink(file.c_str());
-    }
+            other::WriteBytes(file, "old");
+            const Status failed = WriteFileSafelyFrom(file, FailingFiller, way);
+            EXPECT_EQ(failed.kind, StatusKind::Refusal);
+            EXPECT_EQ(failed.message, "stopped");
+            EXPECT_EQ(other::ReadBytes(file), "old");
+            EXPECT_EQ(folderContents(), std::vector<std::string>{"a.webp"});
+            ::unlink(file.c_str());
+        }
 }
 
 TEST_F(SafeFileFrom, InPlaceTheOldFileChangesOnlyOnceTheNewOneIsComplete) {
