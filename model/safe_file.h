@@ -39,8 +39,24 @@ Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteSte
 // the file system has them, else the hidden name; or the hidden name in any case, which is
 // what the tests use to run the second way on a file system that has the first.
 enum class TemporaryFile { UnnamedWherePossible, HiddenName };
+
+// What a symbolic link at the target's own name stands for. A file the user named follows
+// it, as above. A file of a fixed name that the program writes beside a script (its pages)
+// replaces the link itself with a regular file, in one rename: a folder unpacked from
+// elsewhere may hold a link of that name pointing out of it, and an output must not write
+// outside its folder.
+enum class LinkAtName { Follow, Replace };
+
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
-                       TemporaryFile temporary);
+                       TemporaryFile temporary, LinkAtName link = LinkAtName::Follow);
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
+                       LinkAtName link);
+
+// What ReadFileSafely does with a file longer than its limit: reads its first `limit`
+// bytes, or refuses it with the too-large message and reads nothing more. The length is
+// counted while reading, not taken from the file's size: a pseudo-file (those in /proc)
+// says it has none and yet never ends.
+enum class Overlong { ReadFirst, Refuse };
 
 // Writes a file's contents through `fd`, open for reading and writing at its start: it may
 // seek and read back what it wrote. What it returns other than success fails the save.
@@ -59,6 +75,7 @@ Status WriteFileSafelyFrom(const std::string& path, const FileFiller& fill,
 // message without being read, so that reading never blocks; a missing folder in the path
 // gives the invalid-name message rather than file-not-found.
 Status ReadFileSafely(const std::string& path, std::string& bytes,
-                      std::size_t limit = std::numeric_limits<std::size_t>::max());
+                      std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                      Overlong overlong = Overlong::ReadFirst);
 
 } // namespace runivo

@@ -21,8 +21,10 @@ FileDialogSettings AnimationSaveDialog() {
         filters.push_back(QStringLiteral("%1 (*.%2)")
                               .arg(QString::fromUtf8(f.description), QLatin1String(f.suffix)));
     filters.push_back(QStringLiteral("All files (*)"));
-    return FileDialogSettings{QStringLiteral("AnimationSaveDialog"), kTitle, filters,
-                              QStringLiteral("gif"), true};
+    FileDialogSettings settings{QStringLiteral("AnimationSaveDialog"), kTitle, filters,
+                                QStringLiteral("gif")};
+    settings.confirmReplace = true;
+    return settings;
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // animated GIF that the preview's "保存 ..." writes to a .gif file, of the frames play
 // prints, with the pictures from the script's folder, whatever the file's name.
 #include "animation_command.h"
-#include "tool_io.h"
 
 namespace runivo::tool {
 
@@ -14,9 +13,9 @@ int RunGif(const Invocation& call) {
     const auto out = call.value("out");
     if (const auto named = out ? FormatForFile(*out) : std::nullopt;
         named && *named != AnimationFormat::Gif) {
-        PrintMessage("gif は GIF を書き出します。.gif で終わる名前にするか、ほかの形式は export "
-                     "で書き出してください");
-        return UsageError();
+        return UsageError(call,
+                          "gif は GIF を書き出します。.gif で終わる名前にするか、ほかの形式は "
+                          "export で書き出してください");
     }
     return RunAnimationCommand(call, AnimationFormat::Gif, {});
 }
