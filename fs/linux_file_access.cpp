@@ -228,11 +228,9 @@ class MappedFile {
     bool m_valid = false;
 };
 
-// An unnamed scratch file in the temporary folder ($TMPDIR, else /tmp), gone when closed.
-int ScratchFile() {
-    const char* folder = std::getenv("TMPDIR");
-    const std::string where = folder && *folder ? folder : "/tmp";
-    const int fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+// An unnamed scratch file in the folder `where`, gone when closed.
+int ScratchFileIn(const std::string& where) {
+    const int fd = Calls().open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
         return fd;
     std::string name = where + "/runivo-XXXXXX";
@@ -240,6 +238,17 @@ int ScratchFile() {
     if (named >= 0)
         ::unlink(name.c_str());
     return named;
+}
+
+// A scratch file in the temporary folder ($TMPDIR), else in /tmp: a TMPDIR the user may not
+// write (one inherited from another user) must not stop a save.
+int ScratchFile() {
+    const char* folder = std::getenv("TMPDIR");
+    if (folder && *folder && std::string_view(folder) != "/tmp") {
+        if (const int fd = ScratchFileIn(folder); fd >= 0)
+            return fd;
+    }
+    return ScratchFileIn("/tmp");
 }
 
 // Writes `content` over the existing file itself. A filler's output is made in full first
