@@ -10,6 +10,7 @@
 #include "tests/support/modal_driver.h"
 #include "tests/support/small_disk.h"
 
+#include <filesystem>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -213,6 +214,43 @@ class OutputCommandsTest : public QObject {
         QCOMPARE(fake->errors(),
                  QStringList{"ファイル " + folder + "/newpage.htm を作成できません。"});
         QVERIFY(fake->plains().isEmpty());
+    }
+
+    // A folder unpacked from elsewhere with links named like the pages, pointing out of it:
+    // each page replaces its link in the folder, and the files outside stay as they were.
+    void fixedPageNamesReplaceLinksInTheirFolder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("new page") << "makehtml1"
+                                  << "newpage.htm";
+        QTest::newRow("current new page") << "currenthtml1"
+                                          << "newpage.htm";
+        QTest::newRow("test page") << "test1"
+                                   << "testpage.htm";
+    }
+
+    void fixedPageNamesReplaceLinksInTheirFolder() {
+        QFETCH(QString, command);
+        QFETCH(QString, page);
+        namespace stdfs = std::filesystem;
+        writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n");
+        writeText(tmp->filePath("outside/.bashrc"), "the user's own");
+        QDir(tmp->path()).mkpath("archive");
+        const stdfs::path archive = QFile::encodeName(tmp->filePath("archive")).toStdString();
+        stdfs::create_symlink("../outside/.bashrc", archive / "newpage.htm");
+        stdfs::create_symlink("../outside/.bashrc", archive / "testpage.htm");
+        window->document().setFileName((archive / "cat.rnv").string());
+
+        window->findChild<QAction*>(command)->trigger();
+
+        QVERIFY(fake->errors().isEmpty());
+        QCOMPARE(readText(tmp->filePath("outside/.bashrc")), QStringLiteral("the user's own"));
+        QCOMPARE(QDir(tmp->filePath("outside")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{".bashrc"});
+        const QFileInfo written(tmp->filePath("archive/" + page));
+        QVERIFY(!written.isSymLink());
+        QVERIFY(written.isFile());
+        QVERIFY(readText(written.filePath()).contains("</script>"));
     }
 
     // The template is read from the working folder first, then from the data folder.
