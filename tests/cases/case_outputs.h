@@ -2,7 +2,6 @@
 #pragma once
 
 #include "codec/cp932_codec.h"
-#include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "model/listing.h"
 #include "model/script_file.h"
@@ -40,9 +39,7 @@ inline std::string ListingText(const AnimeScript& script) {
     return text;
 }
 
-// The generated program, one line each. The build's credit stands as @AUTHOR_CREDIT@ and
-// the picture's id (a hash over the program, credit included) as @PICTURE_ID@, so that a
-// case holds for any credit the build is given.
+// The generated program, one line each.
 inline std::string ProgramText(const AnimeScript& script, Dialect dialect) {
     std::vector<std::string> lines;
     if (const Status status = GenerateScript(script, lines, dialect); !status.ok())
@@ -50,14 +47,6 @@ inline std::string ProgramText(const AnimeScript& script, Dialect dialect) {
     std::string text;
     for (const std::string& line : lines)
         text += line + '\n';
-    const auto replaceAll = [&text](const std::string& from, const char* to) {
-        for (std::size_t at = text.find(from); !from.empty() && at != std::string::npos;
-             at = text.find(from, at))
-            text.replace(at, from.size(), to);
-    };
-    if (dialect == Dialect::Current)
-        replaceAll(PictureElementId(script), "@PICTURE_ID@");
-    replaceAll(AuthorCredit, "@AUTHOR_CREDIT@");
     return FromCp932(text).toStdString();
 }
 

@@ -1,13 +1,13 @@
 <script type="text/javascript">
 // This script was made by Runivo editor.
-// Runivo was made by @AUTHOR_CREDIT@
+// Runivo was made by the Runivo editor team
 // Don't remove these lines.
 
 (function(){
 var w, h, x, y, vx, vy, ax, ay, as, pc, ps, fl, fc, evc, pic, tID, i, cImg;
 
 function boot(){
-  cImg = document.getElementById("@PICTURE_ID@");
+  cImg = document.getElementById("runivo3a9c808a");
   if(cImg){
     w = (document.compatMode == "CSS1Compat" ? document.documentElement : document.body).clientWidth;
     h = (document.compatMode == "CSS1Compat" ? document.documentElement : document.body).clientHeight;
