@@ -38,18 +38,19 @@ FileDialogSettings ScriptOpenDialog(const std::string& scriptFile) {
                         false);
 }
 
-SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
+SaveOutcome SaveScript(ScriptDocument& document, const std::string& name) {
     if (name.empty()) {
-        const auto chosen = platform().chooseSaveFile(ScriptSaveDialog(script.fileName));
+        const auto chosen = platform().chooseSaveFile(ScriptSaveDialog(document.fileName()));
         if (!chosen)
             return SaveOutcome::Cancelled;
-        script.fileName = QFile::encodeName(*chosen).toStdString();
+        document.setFileName(QFile::encodeName(*chosen).toStdString());
     }
-    if (const Status status = WriteScriptFile(script.fileName, script); !status.ok()) {
+    if (const Status status = WriteScriptFile(document.fileName(), document.script());
+        !status.ok()) {
         ShowStatus(status);
         return SaveOutcome::Failed;
     }
-    script.modified = false;
+    document.markSaved();
     return SaveOutcome::Written;
 }
 
@@ -61,12 +62,12 @@ bool LoadScript(AnimeScript& script, const std::string& path) {
     return true;
 }
 
-QueryResult QuerySave(AnimeScript& script) {
-    if (!script.modified)
+QueryResult QuerySave(ScriptDocument& document) {
+    if (!document.modified())
         return QueryResult::GoOn;
     switch (platform().askYesNoCancel(QStringLiteral("現在のスクリプトを保存しますか？"))) {
     case SaveAnswer::Yes:
-        switch (SaveScript(script, script.fileName)) {
+        switch (SaveScript(document, document.fileName())) {
         case SaveOutcome::Written:
             return QueryResult::GoOn;
         case SaveOutcome::Cancelled:
