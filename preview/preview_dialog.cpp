@@ -47,6 +47,21 @@ QString readoutText(const FrameReport& r, const CharacterState& c, double w, dou
            QStringLiteral("絵 ") + picture;
 }
 
+// The pictures drawn as placeholders: those not found, then those too large to read.
+QString missingPicturesText(const PictureStore& pictures) {
+    QStringList absent;
+    for (const QString& name : pictures.missing())
+        if (!pictures.tooLarge().contains(name))
+            absent.append(name);
+    QStringList parts;
+    if (!absent.isEmpty())
+        parts.append(QStringLiteral("見つからない絵: ") + absent.join(QStringLiteral(", ")));
+    if (!pictures.tooLarge().isEmpty())
+        parts.append(QStringLiteral("大きすぎて読まない絵: ") +
+                     pictures.tooLarge().join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("　"));
+}
+
 } // namespace
 
 Tpreviewdialog::Tpreviewdialog(QWidget* parent)
@@ -108,11 +123,8 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
     m_ui->SpinEdit1->setValue(DefaultExportFrames(script.frameTiming));
     m_pictures.load(OutputFolder({script.fileName, untitledFolder, std::nullopt}),
                     m_session.pictureNames());
-    const QStringList& missing = m_pictures.missing();
-    m_ui->Label4->setText(missing.isEmpty() ? QString()
-                                            : QStringLiteral("見つからない絵: ") +
-                                                  missing.join(QStringLiteral(", ")));
-    m_ui->Label4->setVisible(!missing.isEmpty());
+    m_ui->Label4->setText(missingPicturesText(m_pictures));
+    m_ui->Label4->setVisible(!m_pictures.missing().isEmpty());
     applyPageSize();
     m_traceShown = 0;
     m_ui->ListBox1->clear();

@@ -293,17 +293,21 @@ void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("GIF89a but not really");
     broken.close();
+    // A picture that never ends: read up to its bound, then drawn as missing.
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"),
+                        folder.dir.filePath(QStringLiteral("endless.png"))));
     EventRecord& e = AddEvent(script, ConditionVariable::FrameCount, "99");
     e.hasCharacter = true;
-    e.images = {"bad.gif"};
+    e.images = {"bad.gif", "endless.png"};
 
     Tpreviewdialog d;
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
     d.resize(1100, 800);
     d.show();
     QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
-    QCOMPARE(child<QLabel>(d, "Label4")->text(),
-             QStringLiteral("見つからない絵: gone.gif, bad.gif"));
+    QCOMPARE(
+        child<QLabel>(d, "Label4")->text(),
+        QStringLiteral("見つからない絵: gone.gif, bad.gif　大きすぎて読まない絵: endless.png"));
     click(d, "Button2");
     QCOMPARE(d.session().character().picture, QStringLiteral("gone.gif"));
     // The placeholder has the element's size: its outline is drawn, the page outside is not.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool play: the trace of a script's frames, run as the user runs it.
+#include "hostile_scripts.h"
 #include "model/script_file.h"
 #include "runtime/page_worker_server.h"
 #include "script_fixtures.h"
@@ -63,6 +64,20 @@ TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
               "\"evc\":[1,0]}\n"
               "{\"fc\":4,\"x\":151,\"y\":47,\"picture\":\"猫.gif\",\"shown\":true,\"fl\":-2,"
               "\"evc\":[1,0]}\n");
+}
+
+// A text the program makes may hold any character: in the JSON every control character,
+// C1 (U+009B is a terminal's CSI) and DEL included, is an escape, and the rest is as it is.
+TEST_F(PlayCommand, EveryControlCharacterOfATextIsAnEscape) {
+    AnimeScript script = test::NewScript({"a.gif"});
+    script.records[0].animeSpeed = 0;
+    // The first event sets the characters up and stops (U+0085 reads as the number 0);
+    // the second gives them to the picture the frame shows.
+    test::AddRowsEvent(script, {"(a=\"\\x9b\")", "(c=\"\\x7f\")", "(b=\"\\x85\")"});
+    test::AddRowsEvent(script, {"(d=a+b+c)", "(p=pic[0])", "(p.src=d)"});
+    const ToolRun run = play(write(script) + " --frames 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"picture\":\"\\u009b\\u0085\\u007f\""), std::string::npos) << run.out;
 }
 
 TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {
