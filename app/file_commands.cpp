@@ -6,32 +6,42 @@
 #include "platform/show_status.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace runivo {
 
 namespace {
 
-FileDialogSettings ScriptDialog(const QString& key, const QString& title) {
+const QString kAnyScript = QStringLiteral("*.rnv");
+
+FileDialogSettings ScriptDialog(const QString& key, const QString& title,
+                                const std::string& scriptFile, bool offerScriptName) {
+    const QFileInfo script(QFile::decodeName(scriptFile.c_str()));
+    const bool titled = !scriptFile.empty();
     return FileDialogSettings{
         key,
         title,
         {QStringLiteral("Runivofile (*.rnv)"), QStringLiteral("All files (*)")},
-        QStringLiteral("rnv")};
+        QStringLiteral("rnv"),
+        titled ? script.absolutePath() : platform().documentsFolder(),
+        titled && offerScriptName ? script.fileName() : kAnyScript};
 }
 
 } // namespace
 
-FileDialogSettings ScriptSaveDialog() {
-    return ScriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
+FileDialogSettings ScriptSaveDialog(const std::string& scriptFile) {
+    return ScriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"),
+                        scriptFile, true);
 }
 
-FileDialogSettings ScriptOpenDialog() {
-    return ScriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
+FileDialogSettings ScriptOpenDialog(const std::string& scriptFile) {
+    return ScriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"), scriptFile,
+                        false);
 }
 
 SaveOutcome SaveScript(ScriptDocument& document, const std::string& name) {
     if (name.empty()) {
-        const auto chosen = platform().chooseSaveFile(ScriptSaveDialog());
+        const auto chosen = platform().chooseSaveFile(ScriptSaveDialog(document.fileName()));
         if (!chosen)
             return SaveOutcome::Cancelled;
         document.setFileName(QFile::encodeName(*chosen).toStdString());

@@ -22,8 +22,10 @@ enum class QueryResult {
     Failed, // saving met a file error, already shown
 };
 
-FileDialogSettings ScriptSaveDialog();
-FileDialogSettings ScriptOpenDialog();
+// The script dialogs open in the folder of `scriptFile` (the script's file name, empty while
+// it is untitled) or else in the documents folder; the save dialog offers the script's name.
+FileDialogSettings ScriptSaveDialog(const std::string& scriptFile);
+FileDialogSettings ScriptOpenDialog(const std::string& scriptFile);
 
 // Saves under `name`, or asks for a name first when it is empty (the chosen name becomes
 // the document's file name even if writing then fails). Once written, the document's

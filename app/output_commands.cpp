@@ -78,7 +78,12 @@ void WriteAndOpenTestPage(const AnimeScript& script) {
     if (ShowIfFailed(page.status))
         return;
     // The desktop resolves no bare names against a working folder, so it gets the full path.
-    platform().openDocument(QFile::decodeName(page.path.c_str()));
+    const QString pagePath = QFile::decodeName(page.path.c_str());
+    platform().openDocument(pagePath, [pagePath] {
+        ShowStatus(ErrorStatus((QStringLiteral("テストページ ") + pagePath +
+                                QStringLiteral(" を作成しましたが、ブラウザを開けませんでした"))
+                                   .toStdString()));
+    });
 }
 
 } // namespace runivo

@@ -13,6 +13,7 @@
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
 #include "editing/edit_commands.h"
+#include "platform/help_key.h"
 #include "platform/platform.h"
 #include "preview/preview_dialog.h"
 #include "ui_unit1_main_window.h"
@@ -54,6 +55,7 @@ Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
     // After every command, undo, redo or jump in the history window, and after New and Open.
     connect(&m_document, &ScriptDocument::changed, this, &Tmain::RebuildListing);
     setAcceptDrops(true);
+    SetHelpContext(*this, kMainHelpContext);
     m_ui->ListBox1->installEventFilter(this);
     // The separators keep the names the menu gives them.
     const char* separatorNames[] = {"N2", "N3", "N4", "N5"};
@@ -163,7 +165,8 @@ void Tmain::OpenScriptFile(const std::string& path) {
 }
 
 void Tmain::Open1Click() {
-    openAfterQuestion([] { return platform().chooseOpenFile(ScriptOpenDialog()); });
+    openAfterQuestion(
+        [this] { return platform().chooseOpenFile(ScriptOpenDialog(m_document.fileName())); });
 }
 
 void Tmain::samples1Click(const Sample& sample) {

@@ -324,9 +324,10 @@ int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {
 
     std::string read;
     char chunk[8192];
+    // Whole chunks, as some pseudo-files read only in multiples of their entries; what is
+    // read past the limit is cut off at the end.
     while (read.size() < limit) {
-        const std::size_t want = std::min(sizeof chunk, limit - read.size());
-        const ssize_t n = Calls().read(file.get(), chunk, want);
+        const ssize_t n = Calls().read(file.get(), chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -338,6 +339,8 @@ int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {
     }
     if (file.close() != 0)
         return errno;
+    if (read.size() > limit)
+        read.resize(limit);
     bytes = std::move(read);
     return 0;
 }

@@ -51,11 +51,18 @@ Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteSte
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
                        LinkAtName link);
 
+// What ReadFileSafely does with a file longer than its limit: reads its first `limit`
+// bytes, or refuses it with the too-large message and reads nothing more. The length is
+// counted while reading, not taken from the file's size: a pseudo-file (those in /proc)
+// says it has none and yet never ends.
+enum class Overlong { ReadFirst, Refuse };
+
 // Reads the first `limit` bytes (all, by default) of the regular file `path` into `bytes`.
 // Anything else (a folder, a FIFO, a device, a socket) is refused with the access-denied
 // message without being read, so that reading never blocks; a missing folder in the path
 // gives the invalid-name message rather than file-not-found.
 Status ReadFileSafely(const std::string& path, std::string& bytes,
-                      std::size_t limit = std::numeric_limits<std::size_t>::max());
+                      std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                      Overlong overlong = Overlong::ReadFirst);
 
 } // namespace runivo

@@ -8,6 +8,7 @@
 #include "platform/show_status.h"
 #include "playback/animation_export.h"
 #include "ui_preview_dialog.h"
+#include "wrapped_between_items.h"
 
 #include <cmath>
 #include <QScrollBar>
@@ -46,6 +47,21 @@ QString readoutText(const FrameReport& r, const CharacterState& c, double w, dou
            QStringLiteral("絵 ") + picture;
 }
 
+// The pictures drawn as placeholders: those not found, then those too large to read.
+QString missingPicturesText(const PictureStore& pictures) {
+    QStringList absent;
+    for (const QString& name : pictures.missing())
+        if (!pictures.tooLarge().contains(name))
+            absent.append(name);
+    QStringList parts;
+    if (!absent.isEmpty())
+        parts.append(QStringLiteral("見つからない絵: ") + absent.join(QStringLiteral(", ")));
+    if (!pictures.tooLarge().isEmpty())
+        parts.append(QStringLiteral("大きすぎて読まない絵: ") +
+                     pictures.tooLarge().join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("　"));
+}
+
 } // namespace
 
 Tpreviewdialog::Tpreviewdialog(QWidget* parent)
@@ -65,6 +81,7 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent)
     connect(m_ui->CheckBox1, &QCheckBox::clicked, this, &Tpreviewdialog::CheckBox1Click);
     connect(m_ui->Image1, &PreviewCanvas::resized, this, &Tpreviewdialog::Image1Resize);
     connect(m_ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    m_ui->Label2->installEventFilter(this); // the counters wrap again at its new width
     m_timer.setInterval(kTickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tpreviewdialog::Timer1Timer);
@@ -106,11 +123,8 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
     m_ui->SpinEdit1->setValue(DefaultExportFrames(script.frameTiming));
     m_pictures.load(OutputFolder({script.fileName, untitledFolder, std::nullopt}),
                     m_session.pictureNames());
-    const QStringList& missing = m_pictures.missing();
-    m_ui->Label4->setText(missing.isEmpty() ? QString()
-                                            : QStringLiteral("見つからない絵: ") +
-                                                  missing.join(QStringLiteral(", ")));
-    m_ui->Label4->setVisible(!missing.isEmpty());
+    m_ui->Label4->setText(missingPicturesText(m_pictures));
+    m_ui->Label4->setVisible(!m_pictures.missing().isEmpty());
     applyPageSize();
     m_traceShown = 0;
     m_ui->ListBox1->clear();
@@ -184,12 +198,15 @@ QString Tpreviewdialog::stateText() const {
     }
     if (m_session.ended())
         return QStringLiteral("アニメーションが終わりました");
-    if (!playing())
-        return QStringLiteral("一時停止中");
-    return m_session.trace().total() == 0 ? QStringLiteral("読み込み中") : QStringLiteral("再生中");
+    // Until the page's first frame, paused or not, nothing of it is in view yet.
+    if (m_session.trace().total() == 0)
+        return QStringLiteral("読み込み中");
+    return playing() ? QStringLiteral("再生中") : QStringLiteral("一時停止中");
 }
 
-void Tpreviewdialog::showTrace() {
+// The event that fired last and every event's counter, the counters wrapped between
+// events only, at the label's width.
+void Tpreviewdialog::showCounters() {
     const FiringTrace& trace = m_session.trace();
     FrameFiring last;
     last.counters.assign(trace.limits().size(), 0);
@@ -197,9 +214,15 @@ void Tpreviewdialog::showTrace() {
         last = trace.frames().back();
     const QString fired =
         last.fired > 0 ? QStringLiteral("イベント%1").arg(last.fired) : QStringLiteral("なし");
-    m_ui->Label2->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
-                          trace.countersText(last));
+    QLabel* label = m_ui->Label2;
+    label->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
+                   JoinWrappedBetween(trace.countersTexts(last), QStringLiteral("  "),
+                                      label->fontMetrics(), label->contentsRect().width()));
+}
 
+void Tpreviewdialog::showTrace() {
+    showCounters();
+    const FiringTrace& trace = m_session.trace();
     QListWidget* list = m_ui->ListBox1;
     const std::size_t fresh = std::min(trace.total() - m_traceShown, trace.frames().size());
     if (fresh == 0)
@@ -214,6 +237,12 @@ void Tpreviewdialog::showTrace() {
     m_traceShown = trace.total();
     if (atEnd)
         list->scrollToBottom();
+}
+
+bool Tpreviewdialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->Label2 && event->type() == QEvent::Resize)
+        showCounters();
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tpreviewdialog::Button1Click() {

@@ -29,6 +29,11 @@ std::optional<Dialect> DialectOption(const std::optional<std::string>& value) {
     return std::nullopt;
 }
 
+std::string DialectProblem(const Invocation& call) {
+    return "--dialect の値「" + call.value(kDialectOption).value_or("") +
+           "」は exact か current です";
+}
+
 void PrintMessage(std::string_view text) {
     const std::string shown = VisibleControls(text) + '\n';
     std::fwrite(shown.data(), 1, shown.size(), stderr);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its two states, the edit buttons, the save question on every path that
 // drops a script, the caption, the colours and the keys of the list box.
+#include "app/edit_menu.h"
 #include "app/forms.h"
 #include "app/listing_font.h"
 #include "app/unit1_main_window.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QUndoView>
 
 using namespace runivo;
 
@@ -110,7 +112,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->count(), 0);
         QVERIFY(!w.Button1()->isEnabled() && !w.Button2()->isEnabled() &&
                 !w.Button3()->isEnabled());
-        const QStringList atStart{"Exit1", "New1", "Open1", "about1", "bgcol1", "help1", "txtcol1"};
+        // The history window too: it shows the one first row.
+        const QStringList atStart{"Exit1",  "New1",  "Open1",    "about1",
+                                  "bgcol1", "help1", "history1", "txtcol1"};
         QCOMPARE(enabledActions(w), atStart);
         QCOMPARE(w.size(), QSize(550, 503));
         QCOMPARE(w.findChild<QWidget*>("Panel1")->width(), 120);
@@ -439,6 +443,18 @@ class MainWindowTest : public QObject {
         w.Open1Click();
         QCOMPARE(w.ListBox1()->palette().color(QPalette::Base), background);
         QCOMPARE(w.ListBox1()->palette().color(QPalette::Text), text);
+    }
+
+    // F1 in the main window and in the history window beside it shows the main topic.
+    void f1ShowsTheMainTopic() {
+        Tmain w;
+        w.New1Click();
+        w.show();
+        QTest::keyClick(w.ListBox1(), Qt::Key_F1);
+        QCOMPARE(fake->helpContexts, std::vector<int>{2});
+        w.findChild<QAction*>("history1")->trigger();
+        QTest::keyClick(w.editMenu().historyWindow()->View1(), Qt::Key_F1);
+        QCOMPARE(fake->helpContexts, (std::vector<int>{2, 2}));
     }
 
     void helpAndAbout() {

@@ -277,6 +277,17 @@ class OutputCommandsTest : public QObject {
         QVERIFY(fake->shown.empty());
     }
 
+    // The page is written all the same; the user learns where, and that no browser showed it.
+    void testPageWhenTheBrowserFails() {
+        writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n</html>\r\n");
+        fake->documentHandlerFails = true;
+        window->test1Click();
+        const QString page = tmp->filePath("bin/testpage.htm");
+        QVERIFY(QFileInfo::exists(page));
+        QCOMPARE(fake->errors(), QStringList{"テストページ " + page +
+                                             " を作成しましたが、ブラウザを開けませんでした。"});
+    }
+
     void workingFolderTemplateWins() {
         writeText(tmp->filePath("cwd/testsrc.txt"), "<p>here</p>\r\n");
         writeText(tmp->filePath("share/runivo-editor/testsrc.txt"), "<p>installed</p>\r\n");

@@ -113,6 +113,7 @@ class UndoRedoTest : public QObject {
     void saveThatOpenAskedForIsTheSavedState();
     void selectionFollowsTheRebuild();
     void historyWindowGoesToTheChosenStep();
+    void historyWindowOfAFreshScript();
     void keyboardShortcuts();
     void drops_data();
     void drops();
@@ -341,6 +342,27 @@ void UndoRedoTest::selectionFollowsTheRebuild() {
     action(w, "redo1")->trigger();
     QCOMPARE(w.ListBox1()->currentRow(), 2);
     QVERIFY(w.ListBox1()->item(7)->text().endsWith(QStringLiteral(": 4")));
+}
+
+// Before any script and after 新規作成 the history window opens on its one first row, and
+// Escape closes it as it closes the help.
+void UndoRedoTest::historyWindowOfAFreshScript() {
+    Tmain w;
+    w.show();
+    QAction* history = action(w, "history1");
+    for (bool started : {false, true}) {
+        if (started)
+            w.New1Click();
+        QVERIFY(history->isEnabled());
+        history->trigger();
+        Thistorywindow* window = w.editMenu().historyWindow();
+        QVERIFY(window && window->isVisible());
+        const QAbstractItemModel* rows = window->View1()->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("最初の状態"));
+        QTest::keyClick(window->View1(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
 }
 
 void UndoRedoTest::historyWindowGoesToTheChosenStep() {

@@ -259,5 +259,44 @@ TEST_F(PageRuntimeTest, HostFunctionsSurviveARestart) {
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}}));
 }
 
+// A delay is read as browsers read it: what is not a finite number, or is negative, is 0
+// (one virtual millisecond, so that the clock moves), a fraction is cut off and anything
+// above 2^31 - 1 ms is that. A code-string timer and a function timer read it alike.
+TEST_F(PageRuntimeTest, TimerDelaysAreClampedAsInBrowsers) {
+    constexpr qint64 kLongest = 2147483647;
+    struct Case {
+        const char* delay;
+        qint64 until;
+        int ticks;
+    } const cases[] = {
+        {"1e300", kLongest - 1, 0},
+        {"1e300", kLongest, 1},
+        {"Infinity", 5, 5},
+        {"-Infinity", 5, 5},
+        {"NaN", 5, 5},
+        {"-1e300", 5, 5},
+        {"\"soon\"", 5, 5},
+        {"0", 5, 5},
+        {"2.9", 6, 3},
+        {"Math.pow(2, 31)", kLongest, 1},
+        {"Math.pow(2, 53)", kLongest * 2, 2},
+    };
+    for (const bool function : {false, true}) {
+        for (const Case& c : cases) {
+            const QString tick =
+                function ? QStringLiteral("function(){ n++; }") : QStringLiteral("\"n++\"");
+            PageRuntime runtime;
+            runtime.loadProgramText(
+                QStringLiteral("function boot(){ n = 0; setInterval(%1, %2); }\n")
+                    .arg(tick, QLatin1String(c.delay)));
+            ASSERT_TRUE(runtime.boot()) << c.delay;
+            runtime.runUntil(c.until);
+            EXPECT_FALSE(runtime.error().has_value()) << c.delay << " " << function;
+            EXPECT_EQ(runtime.evaluate("n").toInt(), c.ticks) << c.delay << " " << function;
+            EXPECT_EQ(runtime.time(), c.until) << c.delay;
+        }
+    }
+}
+
 } // namespace
 } // namespace runivo

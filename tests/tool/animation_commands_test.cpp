@@ -127,7 +127,7 @@ TEST_F(GifCommand, AMissingPictureIsDrawnAsItsPlaceholder) {
     const std::string out = path("placeholder.gif");
     const ToolRun run = gif({path("s.rnv"), "--out", out, "--frames", "2", "--size", "100x80"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "絵 g.png が見つかりません。\n");
     const DecodedGif decoded = DecodeGifFile(out);
     ASSERT_EQ(decoded.frames.size(), 2u);
     const std::vector<QPoint> expected =
@@ -160,6 +160,7 @@ TEST_F(GifCommand, PicturesAreReadAsRegularFilesUnderTheFoldersOwnBytes) {
         {path("fifo/s.rnv"), false},
         {path("folder/s.rnv"), false},
     };
+    const std::string missing = "絵 g.png が見つかりません。\n";
     test::FifoWatchdog watchdog(path("fifo/g.png"));
     for (const Case& c : cases) {
         const std::string out = path("o.gif");
@@ -168,6 +169,7 @@ TEST_F(GifCommand, PicturesAreReadAsRegularFilesUnderTheFoldersOwnBytes) {
         const DecodedGif decoded = DecodeGifFile(out);
         ASSERT_EQ(decoded.frames.size(), 2u);
         EXPECT_EQ(decoded.find(1, kGreen).has_value(), c.drawn) << c.script;
+        EXPECT_EQ(run.err, c.drawn ? "" : missing) << c.script;
     }
     EXPECT_FALSE(watchdog.released()) << "the tool waited on the FIFO";
 }
@@ -300,6 +302,26 @@ TEST_F(ExportCommand, TheSuffixPicksTheFormat) {
             }
             EXPECT_EQ(qAlpha(page), transparent ? 0 : 255) << k;
         }
+    }
+}
+
+// Both commands name each picture they draw as a placeholder, once, on standard error,
+// and still succeed: one that is not there and one too large to read.
+TEST_F(ExportCommand, EveryPictureDrawnAsAPlaceholderIsNamed) {
+    m_script.records[0].images = {"g.png", "gone.png", "endless.png", "gone.png"};
+    ASSERT_TRUE(WriteScriptFile(path("s.rnv"), m_script).ok());
+    ASSERT_EQ(::symlink("/proc/self/pagemap", path("endless.png").c_str()), 0);
+    for (const char* command : {"gif", "export"}) {
+        SCOPED_TRACE(command);
+        const std::string out = path(std::string("o.") + (command[0] == 'g' ? "gif" : "webp"));
+        const ToolRun run =
+            RunTool({command, path("s.rnv"), "--out", out, "--frames", "2", "--size", "40x30"},
+                    m_dir.string());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, out + "\n");
+        EXPECT_EQ(run.err, "絵 gone.png が見つかりません。\n"
+                           "絵 endless.png のファイルが大きすぎます。\n");
+        EXPECT_TRUE(fs::exists(out));
     }
 }
 

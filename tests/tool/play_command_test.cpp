@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool play: the trace of a script's frames, run as the user runs it.
+#include "hostile_scripts.h"
 #include "model/script_file.h"
 #include "runtime/page_worker_server.h"
 #include "script_fixtures.h"
@@ -63,6 +64,17 @@ TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
               "\"evc\":[1,0]}\n"
               "{\"fc\":4,\"x\":151,\"y\":47,\"picture\":\"猫.gif\",\"shown\":true,\"fl\":-2,"
               "\"evc\":[1,0]}\n");
+}
+
+// A text the program makes may hold control characters: in the JSON each is an escape, and
+// the rest is as it is. A script's texts are arithmetic, so they come in a picture name,
+// which the frame shows (the code page reads 0x7F as U+001A and holds no C1 character).
+TEST_F(PlayCommand, EveryControlCharacterOfATextIsAnEscape) {
+    AnimeScript script = test::NewScript({"a\x01\x1b\x7f.gif"});
+    const ToolRun run = play(write(script) + " --frames 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"picture\":\"a\\u0001\\u001b\\u001a.gif\""), std::string::npos)
+        << run.out;
 }
 
 TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {

@@ -182,31 +182,72 @@ TEST_F(Tool, FileErrorsExitWithOneAndTheMessage) {
     }
 }
 
-TEST_F(Tool, UsageErrorsExitWithTwo) {
-    const std::vector<std::string> cases[] = {
-        {},
-        {"frobnicate"},
-        {"listing"},
-        {"listing", "--verbose", "a.rnv"},
-        {"listing", "a.rnv", "b.rnv"},
-        {"new"},
-        {"new", "a.rnv", "b.rnv"},
-        {"listing", "--tags", "--tags", "a.rnv"},
-        {"--help", "listing", "a.rnv"},
-        {"--verbose"},
+// A usage error says in its first line what is wrong, then gives the usage of the command
+// it is for (or, without one, only where to read the usage), and exits with two.
+TEST_F(Tool, UsageErrorsNameTheProblemAndExitWithTwo) {
+    constexpr char kHint[] = "runivo-tool --help で全部のコマンドの使い方を表示します。\n";
+    constexpr char kListing[] = "usage: runivo-tool listing [--tags] FILE.rnv\n";
+    constexpr char kGif[] =
+        "usage: runivo-tool gif [--out F.gif] [--frames N] [--seed S] [--size WxH] FILE.rnv\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+        const char* usage; // nullptr: none, only the hint
+    };
+    const std::string script = path("s.rnv");
+    const Case cases[] = {
+        {{}, "コマンドがありません", nullptr},
+        {{"--bogus"}, "オプション --bogus はありません", nullptr},
+        {{"-x"}, "オプション -x はありません", nullptr},
+        {{"frobnicate"}, "コマンド「frobnicate」はありません", nullptr},
+        {{"--help", "listing", "a.rnv"}, "--help と --version はコマンドの前に置けません", nullptr},
+        {{"--help", "--version"}, "--help と --version は一緒に使えません", nullptr},
+        {{"listing"}, "FILE.rnv がありません", kListing},
+        {{"listing", "--verbose", "a.rnv"}, "オプション --verbose はありません", kListing},
+        {{"listing", "a.rnv", "b.rnv"}, "余分な引数「b.rnv」があります", kListing},
+        {{"listing", "--tags", "--tags", "a.rnv"}, "--tags が二度あります", kListing},
+        {{"listing", "--tags=yes", "a.rnv"}, "--tags は値を取りません", kListing},
         // "-" is no file here (never standard input), a file name never starts with "-",
         // even after "--", and no option's value is empty.
-        {"listing", "-"},
-        {"listing", "--", "-a.rnv"},
-        {"html", "--out", "", "a.rnv"},
+        {{"listing", "-"}, "「-」はファイル名に使えません（./- と書けます）", kListing},
+        {{"listing", "--", "-a.rnv"},
+         "「-a.rnv」はファイル名に使えません（./-a.rnv と書けます）",
+         kListing},
+        {{"listing", ""}, "空のファイル名は使えません", kListing},
+        {{"gif", script}, "--out がありません", kGif},
+        {{"gif", script, "--out"}, "--out の値がありません", kGif},
+        {{"gif", "--out", "", script}, "--out の値が空です", kGif},
+        {{"gif", "--out", "o.gif", "--frames", "abc", script},
+         "--frames の値「abc」は 1 から 1000 の整数です",
+         kGif},
+        {{"gif", "--out", "o.gif", "--frames", "10000", script},
+         "--frames の値「10000」は 1 から 1000 の整数です",
+         kGif},
+        {{"gif", "--out", "o.gif", "--size", "4097x10", script},
+         "--size の値「4097x10」は 幅x高さ、それぞれ 1 から 4096 の整数です",
+         kGif},
+        {{"gif", "--out", "o.gif", "--seed", "-1", script},
+         "--seed の値「-1」は 0 から 4294967295 の整数です",
+         kGif},
+        {{"play", "--frames", "1000001", script},
+         "--frames の値「1000001」は 0 から 1000000 の整数です",
+         "usage: runivo-tool play [--frames N] [--seed S] [--size WxH] FILE.rnv\n"},
+        {{"script", "--encoding", "latin1", script},
+         "--encoding の値「latin1」は cp932 か utf-8 です",
+         "usage: runivo-tool script [--encoding cp932] [--dialect current] FILE.rnv\n"},
+        {{"html", "--dialect", "old", script},
+         "--dialect の値「old」は exact か current です",
+         "usage: runivo-tool html [--out DIR] [--dialect current] FILE.rnv\n"},
     };
-    for (const auto& args : cases) {
-        const ToolRun r = run(args);
-        EXPECT_EQ(r.exitCode, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(r.err.find("runivo-tool listing [--tags] FILE.rnv"), std::string::npos);
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(r.err, "runivo-tool: " + c.problem + "。\n" + (c.usage ? c.usage : "") + kHint)
+            << ::testing::PrintToString(c.args);
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_FALSE(fs::exists("a.rnv"));
+    EXPECT_FALSE(fs::exists("o.gif"));
 }
 
 TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
@@ -308,6 +349,21 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
     for (const char* visible : {"a\\x1B]0;T\\x07.gif, b\\x1A.gif\n", "(\\x1B[2Jq, 0)"})
         EXPECT_NE(shown.find(visible), std::string::npos) << visible << "\n" << shown;
     EXPECT_EQ(shown.find_first_of("\x1B\x07\x1A"), std::string::npos) << shown;
+
+    // script, in either encoding, quotes the picture names in the program: as they are into
+    // a pipe, as escapes on a terminal, where the lines keep their own ends.
+    for (const char* encoding : {"utf-8", "cp932"}) {
+        SCOPED_TRACE(encoding);
+        const std::vector<std::string> args = {"script", "--encoding", encoding, startingFile};
+        const ToolRun program = run(args);
+        EXPECT_EQ(program.exitCode, 0) << program.err;
+        EXPECT_NE(program.out.find("\"a\x1B]0;T\x07.gif\";\r\n"), std::string::npos);
+        const std::string seen = RunOnTerminal(args);
+        EXPECT_NE(seen.find("\"a\\x1B]0;T\\x07.gif\";\r\n"), std::string::npos) << seen;
+        EXPECT_EQ(seen.find_first_of("\x1B\x07"), std::string::npos) << seen;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'),
+                  std::count(program.out.begin(), program.out.end(), '\n'));
+    }
 
     // Messages quote the file's text (the refusal names the field and its value)
     // and the file names given; on standard error they are always shown so.
