@@ -2,7 +2,7 @@
 #include "expression_text.h"
 
 #include "cp932.h"
-#include "visible_controls.h"
+#include "model/visible_controls.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Control characters shown as escapes (on a terminal, in messages), at each edge of the
-// ranges a terminal acts on: C0 and DEL as \xHH, C1 (U+0080 to U+009F, in UTF-8) as \u00HH;
-// the characters beside them stay as they are.
+// Control characters shown as escapes on a terminal, at each edge of the ranges a terminal
+// acts on: C0 and DEL as \xHH, C1 (U+0080 to U+009F, in UTF-8) as \u00HH; the characters
+// beside them stay as they are.
 #include "model/visible_controls.h"
 
 #include <gtest/gtest.h>

@@ -67,14 +67,17 @@ TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
 }
 
 // A text the program makes may hold control characters: in the JSON each is an escape, and
-// the rest is as it is. A script's texts are arithmetic, so they come in a picture name,
-// which the frame shows (the code page reads 0x7F as U+001A and holds no C1 character).
+// the rest is as it is.
 TEST_F(PlayCommand, EveryControlCharacterOfATextIsAnEscape) {
-    AnimeScript script = test::NewScript({"a\x01\x1b\x7f.gif"});
+    // A picture name is the one text of a file that reaches the trace as it stands: its
+    // escape sequence and its DEL (which the code page reads as U+001A) are written as
+    // escapes, never as the bytes a terminal acts on.
+    AnimeScript script = test::NewScript({"a\x1B]0;T\x07\x7F.gif"});
     const ToolRun run = play(write(script) + " --frames 1");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("\"picture\":\"a\\u0001\\u001b\\u001a.gif\""), std::string::npos)
+    EXPECT_NE(run.out.find("\"picture\":\"a\\u001b]0;T\\u0007\\u001a.gif\""), std::string::npos)
         << run.out;
+    EXPECT_EQ(run.out.find_first_of("\x1B\x07\x1A\x7F"), std::string::npos) << run.out;
 }
 
 TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {

@@ -3,16 +3,15 @@
 #include "program_version.h"
 #include "tests/support/script_fixtures.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/terminal_run.h"
 #include "tests/support/tool_runner.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace runivo;
@@ -20,6 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using runivo::test::RunOnTerminal;
 using runivo::test::ToolRun;
 
 std::string readBytes(const fs::path& path) {
@@ -61,42 +61,6 @@ std::string InitialSettingsListing(const std::string& character) {
            "    フレームタイミング : 100\n"
            "    アニメスピード     : 1\n"
            "\n";
-}
-
-// Runs runivo-tool with `args` and its standard output on a terminal (a pseudo-terminal
-// that passes bytes through unchanged); returns what the terminal got.
-std::string RunOnTerminal(std::vector<std::string> args) {
-    int controller = -1;
-    int terminal = -1;
-    termios raw{};
-    cfmakeraw(&raw);
-    if (openpty(&controller, &terminal, nullptr, &raw, nullptr) != 0)
-        return "openpty failed";
-    std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(terminal, STDOUT_FILENO);
-        ::close(controller);
-        ::close(terminal);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(terminal);
-    std::string out;
-    char chunk[4096];
-    ssize_t n;
-    // Once the tool has exited and its end is closed, reading the controller fails (EIO).
-    while ((n = ::read(controller, chunk, sizeof chunk)) > 0)
-        out.append(chunk, static_cast<std::size_t>(n));
-    ::close(controller);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
 }
 
 } // namespace
@@ -218,10 +182,10 @@ TEST_F(Tool, UsageErrorsNameTheProblemAndExitWithTwo) {
         {{"gif", script, "--out"}, "--out の値がありません", kGif},
         {{"gif", "--out", "", script}, "--out の値が空です", kGif},
         {{"gif", "--out", "o.gif", "--frames", "abc", script},
-         "--frames の値「abc」は 1 から 1000 の整数です",
+         "--frames の値「abc」は 1 から 10000000 の整数です",
          kGif},
-        {{"gif", "--out", "o.gif", "--frames", "10000", script},
-         "--frames の値「10000」は 1 から 1000 の整数です",
+        {{"gif", "--out", "o.gif", "--frames", "10000001", script},
+         "--frames の値「10000001」は 1 から 10000000 の整数です",
          kGif},
         {{"gif", "--out", "o.gif", "--size", "4097x10", script},
          "--size の値「4097x10」は 幅x高さ、それぞれ 1 から 4096 の整数です",
