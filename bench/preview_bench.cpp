@@ -105,9 +105,17 @@ void BM_DialogFrame(benchmark::State& state) {
     }
     auto* canvas = dialog.findChild<PreviewCanvas*>(QStringLiteral("Image1"));
     QImage target(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    // The dialog does not wait for the program: the frame is over once its answer is in.
+    const auto answered = [&dialog] {
+        while (dialog.busy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    answered();
     dialog.advanceRealTime(1000);
+    answered();
     for (auto _ : state) {
         dialog.advanceRealTime(100);
+        answered();
         QPainter painter(&target);
         canvas->paint(painter);
     }

@@ -13,9 +13,6 @@ namespace runivo {
 
 namespace {
 
-// Far above any real message: a frame is some hundred bytes, a program some ten kilobytes.
-constexpr quint32 kLargestMessage = 64u << 20;
-
 QDataStream& operator<<(QDataStream& out, const FrameReport& r) {
     return out << r.fc << r.x << r.y << r.vx << r.vy << r.ax << r.ay << r.fl << r.picture << r.left
                << r.top << r.width << r.height << r.visible << r.time << r.frameTimerRunning;

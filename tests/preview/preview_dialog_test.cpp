@@ -7,12 +7,15 @@
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
 #include "tests/support/child_widget.h"
+#include "tests/support/hostile_scripts.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/preview_answer.h"
 #include "tests/support/script_fixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -42,9 +45,18 @@ EventRecord& AddEvent(AnimeScript& script, std::uint8_t variable, const char* va
 
 using test::child;
 
-void click(QWidget& d, const char* button, int times = 1) {
-    for (int i = 0; i < times; ++i)
+// Clicks and waits for what the click asked of the program, each time.
+void click(Tpreviewdialog& d, const char* button, int times = 1) {
+    for (int i = 0; i < times; ++i) {
         child<QPushButton>(d, button)->click();
+        QVERIFY(test::Answered(d));
+    }
+}
+
+// Moves the clock on as the play timer does and waits for the frames.
+void advance(Tpreviewdialog& d, double realMs) {
+    d.advanceRealTime(realMs);
+    QVERIFY(test::Answered(d));
 }
 
 QString readout(QWidget& d) {
@@ -74,6 +86,30 @@ QColor pagePixel(Tpreviewdialog& d, QPoint at) {
     return image.pixelColor(canvas->pageRect().topLeft().toPoint() + at);
 }
 
+// The processes this one has started and not yet reaped.
+int WorkerChildren() {
+    int children = 0;
+    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile list(tasks.next() + QStringLiteral("/children"));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray pids = list.readAll().simplified();
+        if (!pids.isEmpty())
+            children += static_cast<int>(pids.count(' ')) + 1;
+    }
+    return children;
+}
+
+// A program whose every frame takes 1.9 s, within its budget: the first event keeps the
+// time it started and stops (x != x), the second loops until 1.9 s are over.
+AnimeScript SlowFramesScript() {
+    AnimeScript script = NewScript({"a.png"});
+    test::AddRowsEvent(script, {"(t=Date)", "(n=+new t)", "(m=n+1900)", "x"});
+    test::AddRowsEvent(script, {"1)while(1", "(+new t<m)"});
+    return script;
+}
+
 } // namespace
 
 class PreviewDialogTest : public QObject {
@@ -96,6 +132,8 @@ class PreviewDialogTest : public QObject {
     void fitToWindowFollowsTheCanvas();
     void playFollowsRealTime();
     void showPreviewRunsModally();
+    void answersWhateverTheProgramDoes_data();
+    void answersWhateverTheProgramDoes();
     void refusalShowsMessageAndNoDialog_data();
     void refusalShowsMessageAndNoDialog();
     void onlyThePreviewCopyHasProbes();
@@ -132,14 +170,14 @@ void PreviewDialogTest::motionFollowsSpeedAndAcceleration() {
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0); // 640 x 480: drawn unscaled
     d.resize(1100, 800);
     d.show();
-    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor") && test::Answered(d));
     if (speedIndex < 0) {
         click(d, "Button2", 5);
     } else {
         child<QComboBox>(d, "ComboBox2")->setCurrentIndex(speedIndex);
-        d.advanceRealTime(realMs - 1);
+        advance(d, realMs - 1);
         QCOMPARE(d.session().report().fc, 4.0);
-        d.advanceRealTime(1);
+        advance(d, 1);
     }
     // x = 10 + 5 * 3 + (1 + ... + 5) * 1, y = 20 - 5 + (1 + ... + 5) * 2.
     QCOMPARE(
@@ -156,11 +194,12 @@ void PreviewDialogTest::pageSizeGivesWidthAndHeight() {
     script.records[0].posX = "w-32";
     script.records[0].posY = "h/2";
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     QCOMPARE(d.session().report().x, 800 - 32.0); // the default page is 800 x 600
     QCOMPARE(d.session().report().y, 300.0);
     click(d, "Button2");
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(2);
+    QVERIFY(test::Answered(d));
     QCOMPARE(d.session().report().fc, 0.0); // booted again
     QCOMPARE(d.session().report().x, 1024 - 32.0);
     QCOMPARE(d.session().report().y, 384.0);
@@ -183,22 +222,22 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     always.runCount = 0;
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     // The preview's own state from the first moment: the page's status text (the author
     // credit the program shows while it loads) is the page's, not the preview's.
     QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 一時停止中"));
     click(d, "Button1");
     QVERIFY(d.playing());
     QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("一時停止"));
-    d.advanceRealTime(500);
+    advance(d, 500);
     QCOMPARE(d.session().trace().total(), std::size_t{0});
     QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 読み込み中"));
-    d.advanceRealTime(500 + 4 * 100);
+    advance(d, 500 + 4 * 100);
     QVERIFY(d.playing());
     QCOMPARE(child<QLabel>(d, "Label2")->text(),
              QStringLiteral("実行: イベント3\nイベント1 2/2  イベント2 0/1  イベント3 2/∞"));
     QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 再生中"));
-    d.advanceRealTime(100);
+    advance(d, 100);
 
     std::vector<int> fired;
     for (const FrameFiring& f : d.session().trace().frames())
@@ -219,7 +258,7 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
              QStringLiteral("状態: アニメーションが終わりました"));
     QVERIFY(!d.session().character().visible);
     QCOMPARE(d.session().report().x, 20.0); // four frames at speed 5; the fifth ended
-    d.advanceRealTime(10'000);
+    advance(d, 10'000);
     QCOMPARE(d.session().report().fc, 5.0);
     QCOMPARE(list->count(), 5);
 }
@@ -239,7 +278,7 @@ void PreviewDialogTest::picturesComeFromTheScriptFilesFolder() {
     script.fileName = QFile::encodeName(folder + QStringLiteral("/s.rnv")).toStdString();
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor") && test::Answered(d));
     QCOMPARE(child<QLabel>(d, "Label4")->text(), QString());
 }
 
@@ -268,7 +307,7 @@ void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
     d.resize(1100, 800);
     d.show();
-    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor") && test::Answered(d));
     QCOMPARE(
         child<QLabel>(d, "Label4")->text(),
         QStringLiteral("見つからない絵: gone.gif, bad.gif　大きすぎて読まない絵: endless.png"));
@@ -343,9 +382,9 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
     }
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     click(d, "Button1");
-    d.advanceRealTime(1000 + 3 * 100);
+    advance(d, 1000 + 3 * 100);
     QVERIFY(!d.playing());
     auto* label = child<QLabel>(d, "Label5");
     QCOMPARE(label->text(), QStringLiteral("エラー: ") + message);
@@ -441,12 +480,12 @@ void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     const QSize page = d.session().pageSize();
     auto* canvas = child<PreviewCanvas>(d, "Image1");
     const QSize before = canvas->size();
     click(d, "Button1");
-    d.advanceRealTime(1000 + 100);
+    advance(d, 1000 + 100);
     auto* error = child<QLabel>(d, "Label5");
     QVERIFY(!error->text().isEmpty());
     QTRY_VERIFY(canvas->size() != before); // the error line took its room
@@ -472,14 +511,14 @@ void PreviewDialogTest::restartReturnsToFrameZero() {
     EventRecord& e = AddEvent(script, ConditionVariable::FrameCount, "2");
     e.runCount = 1;
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     const QString atBoot = readout(d);
     child<QCheckBox>(d, "CheckBox1")->click();
     click(d, "Button2", 3);
     QCOMPARE(d.session().report().fc, 3.0);
     QCOMPARE(d.session().trail().size(), std::size_t{3});
     // A long run keeps the last 200 frames in the list and the last 64 places in the trail.
-    d.advanceRealTime(250 * 100);
+    advance(d, 250 * 100);
     auto* list = child<QListWidget>(d, "ListBox1");
     QCOMPARE(list->count(), 200);
     QCOMPARE(list->item(0)->text(), QStringLiteral("fc 54: —  [1/1]"));
@@ -510,9 +549,10 @@ void PreviewDialogTest::fitToWindowFollowsTheCanvas() {
     // Shown, it may shrink only down to what its controls need.
     QVERIFY(!d.minimumSizeHint().isEmpty());
     QCOMPARE(d.minimumSize(), d.minimumSizeHint());
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     auto* canvas = child<PreviewCanvas>(d, "Image1");
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
+    QVERIFY(test::Answered(d));
     const QSize first = canvas->fittingPageSize();
     QCOMPARE(d.session().pageSize(), first);
     QCOMPARE(d.session().report().x, double(first.width()));
@@ -521,6 +561,7 @@ void PreviewDialogTest::fitToWindowFollowsTheCanvas() {
     d.resize(1100, 800);
     QTRY_VERIFY(canvas->fittingPageSize() != first);
     QTRY_COMPARE(d.session().pageSize(), canvas->fittingPageSize());
+    QVERIFY(test::Answered(d));
     QCOMPARE(d.session().report().x, double(canvas->fittingPageSize().width()));
     QCOMPARE(d.session().report().y, double(canvas->fittingPageSize().height()));
 }
@@ -530,7 +571,7 @@ void PreviewDialogTest::playFollowsRealTime() {
     AnimeScript script = NewScript({"a.png"});
     script.frameTiming = 20;
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     child<QComboBox>(d, "ComboBox2")->setCurrentIndex(4);
     QCOMPARE(d.speedFactor(), 4.0);
     click(d, "Button1");
@@ -562,6 +603,69 @@ void PreviewDialogTest::showPreviewRunsModally() {
     QCOMPARE(fake.helpContexts, std::vector<int>{30});
     QVERIFY(!d.playing()); // closing stops the clock
     QVERIFY(fake.plains().isEmpty());
+}
+
+void PreviewDialogTest::answersWhateverTheProgramDoes_data() {
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("how");
+    const char* programs[] = {"frames of 1.9 s", "a frame that never ends",
+                              "a start that never ends"};
+    for (int p = 0; p < 3; ++p)
+        for (const char* how : {"閉じる", "Escape", "一時停止"})
+            QTest::addRow("%s, %s", programs[p], how) << p << QString::fromUtf8(how);
+}
+
+// Whatever the program is doing, the window answers at once: its timers run on time while
+// the program works, and 閉じる or Escape closes it (the worker ended with it) and 一時停止
+// pauses it, each well within the budget of a frame.
+void PreviewDialogTest::answersWhateverTheProgramDoes() {
+    QFETCH(int, program);
+    QFETCH(QString, how);
+    FakePlatform fake;
+    AnimeScript script = SlowFramesScript();
+    if (program > 0)
+        script = test::HostileScripts()[program == 1 ? 2 : 0].script;
+    constexpr qint64 kAnswersWithin = 500; // a quarter of the budget the program may take
+
+    const int childrenBefore = WorkerChildren();
+    Tpreviewdialog d;
+    qint64 tickLate = -1, answered = -1;
+    bool paused = false, wasBusy = false;
+    QElapsedTimer clock;
+    test::whenModalShown(
+        [&](QWidget* w) {
+            child<QPushButton>(*w, "Button1")->click(); // 再生
+            // Well into the program's work: its start, or a frame.
+            clock.start();
+            QTimer::singleShot(program == 2 ? 600 : 1300, w, [&, w] {
+                tickLate = clock.elapsed() - (program == 2 ? 600 : 1300);
+                wasBusy = d.busy();
+                clock.restart();
+                if (how == QStringLiteral("閉じる")) {
+                    child<QPushButton>(*w, "OKBtn")->click();
+                } else if (how == QStringLiteral("Escape")) {
+                    QTest::keyClick(w, Qt::Key_Escape);
+                } else {
+                    child<QPushButton>(*w, "Button1")->click();
+                    paused = !d.playing() &&
+                             child<QPushButton>(*w, "Button1")->text() == QStringLiteral("再生");
+                    answered = clock.elapsed();
+                    child<QPushButton>(*w, "OKBtn")->click();
+                }
+            });
+        },
+        20000);
+    QVERIFY(d.ShowPreview(script, "/nowhere/runivo-editor"));
+    if (answered < 0)
+        answered = clock.elapsed();
+    QVERIFY(wasBusy);
+    QVERIFY2(tickLate >= 0 && tickLate < kAnswersWithin, qPrintable(QString::number(tickLate)));
+    QVERIFY2(answered < kAnswersWithin, qPrintable(QString::number(answered)));
+    if (how == QStringLiteral("一時停止"))
+        QVERIFY(paused);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(WorkerChildren(), childrenBefore); // the worker ended with the window
+    QVERIFY(!d.busy());
 }
 
 void PreviewDialogTest::opensCentredAndKeepsTheUsersSize() {
@@ -640,7 +744,7 @@ void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
     QVERIFY(GenerateScript(script, written).ok());
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     std::vector<std::string> again;
     QVERIFY(GenerateScript(script, again).ok());
     QCOMPARE(again, written);
