@@ -658,9 +658,9 @@ void PreviewDialogTest::answersWhateverTheProgramDoes() {
     QVERIFY(d.ShowPreview(script, "/nowhere/runivo-editor"));
     if (answered < 0)
         answered = clock.elapsed();
-    QVERIFY(wasBusy);
     QVERIFY2(tickLate >= 0 && tickLate < kAnswersWithin, qPrintable(QString::number(tickLate)));
     QVERIFY2(answered < kAnswersWithin, qPrintable(QString::number(answered)));
+    QVERIFY(wasBusy); // the program was at work when the window answered
     if (how == QStringLiteral("一時停止"))
         QVERIFY(paused);
     QVERIFY(!d.isVisible());
