@@ -326,14 +326,17 @@ void WorkerPagePlayer::stepFramesAsync(int count, FramesDone done) {
     WorkerRequest request;
     request.kind = WorkerRequest::Step;
     request.count = count;
-    post(EncodeRequest(request), StepTimeoutMs(),
-         [done = std::move(done)](Answered answered) { done(std::move(answered.frames)); });
+    postFrames(request, std::move(done));
 }
 
 void WorkerPagePlayer::advanceToAsync(qint64 time, FramesDone done) {
     WorkerRequest request;
     request.kind = WorkerRequest::Advance;
     request.time = time;
+    postFrames(request, std::move(done));
+}
+
+void WorkerPagePlayer::postFrames(const WorkerRequest& request, FramesDone done) {
     post(EncodeRequest(request), StepTimeoutMs(),
          [done = std::move(done)](Answered answered) { done(std::move(answered.frames)); });
 }

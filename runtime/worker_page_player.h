@@ -76,6 +76,7 @@ class WorkerPagePlayer : public PagePlayer {
     Answered take(const std::optional<QByteArray>& bytes, bool timedOut);
     // Sends the request and returns; `done` runs from the event loop with what came back.
     void post(const QByteArray& request, int timeoutMs, std::function<void(Answered)> done);
+    void postFrames(const WorkerRequest& request, FramesDone done);
     void readAvailable();
     void finishPosted(const std::optional<QByteArray>& bytes, bool timedOut);
     void ended(ScriptError error);
