@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window.h"
 
+#include <QKeyEvent>
 #include <QStyle>
 #include <QUndoView>
 #include <QVBoxLayout>
@@ -22,6 +23,16 @@ Thistorywindow::Thistorywindow(QUndoStack& stack, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     resize(260, 320);
+}
+
+// Escape closes the window as it closes the help and a dialog; the list passes on the keys
+// it does not use.
+void Thistorywindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace runivo

@@ -8,6 +8,7 @@
 #include "platform/show_status.h"
 #include "playback/animation_export.h"
 #include "ui_preview_dialog.h"
+#include "wrapped_between_items.h"
 
 #include <cmath>
 #include <QScrollBar>
@@ -80,6 +81,7 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent)
     connect(m_ui->CheckBox1, &QCheckBox::clicked, this, &Tpreviewdialog::CheckBox1Click);
     connect(m_ui->Image1, &PreviewCanvas::resized, this, &Tpreviewdialog::Image1Resize);
     connect(m_ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    m_ui->Label2->installEventFilter(this); // the counters wrap again at its new width
     m_timer.setInterval(kTickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tpreviewdialog::Timer1Timer);
@@ -208,12 +210,15 @@ QString Tpreviewdialog::stateText() const {
     }
     if (m_session.ended())
         return QStringLiteral("アニメーションが終わりました");
-    if (!playing())
-        return QStringLiteral("一時停止中");
-    return m_session.trace().total() == 0 ? QStringLiteral("読み込み中") : QStringLiteral("再生中");
+    // Until the page's first frame, paused or not, nothing of it is in view yet.
+    if (m_session.trace().total() == 0)
+        return QStringLiteral("読み込み中");
+    return playing() ? QStringLiteral("再生中") : QStringLiteral("一時停止中");
 }
 
-void Tpreviewdialog::showTrace() {
+// The event that fired last and every event's counter, the counters wrapped between
+// events only, at the label's width.
+void Tpreviewdialog::showCounters() {
     const FiringTrace& trace = m_session.trace();
     FrameFiring last;
     last.counters.assign(trace.limits().size(), 0);
@@ -221,9 +226,15 @@ void Tpreviewdialog::showTrace() {
         last = trace.frames().back();
     const QString fired =
         last.fired > 0 ? QStringLiteral("イベント%1").arg(last.fired) : QStringLiteral("なし");
-    m_ui->Label2->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
-                          trace.countersText(last));
+    QLabel* label = m_ui->Label2;
+    label->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
+                   JoinWrappedBetween(trace.countersTexts(last), QStringLiteral("  "),
+                                      label->fontMetrics(), label->contentsRect().width()));
+}
 
+void Tpreviewdialog::showTrace() {
+    showCounters();
+    const FiringTrace& trace = m_session.trace();
     QListWidget* list = m_ui->ListBox1;
     const std::size_t fresh = std::min(trace.total() - m_traceShown, trace.frames().size());
     if (fresh == 0)
@@ -238,6 +249,12 @@ void Tpreviewdialog::showTrace() {
     m_traceShown = trace.total();
     if (atEnd)
         list->scrollToBottom();
+}
+
+bool Tpreviewdialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->Label2 && event->type() == QEvent::Resize)
+        showCounters();
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tpreviewdialog::Button1Click() {

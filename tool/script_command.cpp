@@ -3,12 +3,12 @@
 // the editor's "copy to the clipboard" command (or its twin for today's browsers) puts on
 // the clipboard.
 #include "command.h"
-#include "generator/generate_script.h"
-#include "generator/output_pages.h"
+#include "outputs/clipboard_text.h"
 #include "tool_io.h"
 #include "visible_controls.h"
 
 #include <cstdio>
+#include <string_view>
 #include <unistd.h>
 
 namespace runivo::tool {
@@ -23,23 +23,30 @@ int RunScript(const Invocation& call) {
     if (!dialect)
         return UsageError(call, DialectProblem(call));
     AnimeScript script;
-    Lines program;
-    if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
-        return code;
-    const Lines lines = ClipboardLines(
-        program, *dialect, *dialect == Dialect::Current ? PictureElementId(script) : "");
+    if (!ReadScript(call.file(), script))
+        return kExitFailure;
+    const ClipboardOutput output = ClipboardText(script, *dialect);
+    if (!output.status.ok())
+        return PrintStatus(output.status);
     // On a terminal the text is read, not kept: the control characters of the file's texts
     // in its lines are shown as escapes, as listing shows them, and only the lines' own ends
     // reach the terminal. Into a file or a pipe its bytes go unchanged.
     const bool terminal = isatty(STDOUT_FILENO) == 1;
-    for (const std::string& line : lines) {
+    std::string_view rest = output.text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find("\r\n");
+        const std::string_view line = rest.substr(0, end);
         if (encoding != "cp932")
             PrintCp932(line, terminal);
         else {
-            const std::string shown = terminal ? VisibleControls(line, TextBytes::Cp932) : line;
+            const std::string shown =
+                terminal ? VisibleControls(line, TextBytes::Cp932) : std::string(line);
             std::fwrite(shown.data(), 1, shown.size(), stdout);
         }
+        if (end == std::string_view::npos)
+            break;
         std::fputs("\r\n", stdout);
+        rest.remove_prefix(end + 2);
     }
     return FinishOutput();
 }

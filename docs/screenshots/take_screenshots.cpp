@@ -5,10 +5,9 @@
 // have their frames: `docs_screenshots DOCS_FOLDER WORK_FOLDER`.
 #include "app/edit_menu.h"
 #include "app/forms.h"
-#include "app/undo_history.h"
 #include "app/unit1_main_window.h"
-#include "editing/action_dialogs.h"
 #include "editing/entry_operations.h"
+#include "editing/record_actions.h"
 #include "model/script_file.h"
 #include "platform/qt_platform.h"
 #include "preview/preview_dialog.h"
@@ -158,8 +157,9 @@ void ShootMenu(Tmain& w, const char* menuName, const QString& name) {
 // Puts the walkthrough's script at `stage` into the window as the user's edits would have
 // made it, the file name left as it is.
 void ShowStage(Tmain& w, int stage) {
-    CopyDocument(WalkthroughScript(stage), w.script());
-    w.RebuildListing();
+    AnimeScript script = WalkthroughScript(stage);
+    script.fileName = w.document().fileName();
+    w.document().start(std::move(script));
     w.ListBox1()->clearSelection();
     w.ListBox1()->setCurrentRow(-1);
 }
@@ -375,15 +375,13 @@ void TakeAll(const QString& folder) {
                });
 
     // The history window beside the main window, one step back.
-    const auto step = [&](const QString& stepName, const std::function<void(AnimeScript&)>& edit) {
-        const AnimeScript before = w.script();
-        edit(w.script());
-        w.editMenu().history().record(before, w.script(), stepName);
-        w.RebuildListing();
+    const auto step = [&](const char* stepName, const std::function<void(ScriptContent&)>& edit) {
+        ScriptContent after = w.document().content();
+        edit(after);
+        w.document().apply(EditStep{stepName, after});
     };
-    step(QStringLiteral("フレームタイミングを変更"), [](AnimeScript& s) { s.frameTiming = 80; });
-    step(QStringLiteral("アニメスピードを変更"),
-         [](AnimeScript& s) { s.records[0].animeSpeed = 2; });
+    step("フレームタイミングを変更", [](ScriptContent& s) { s.frameTiming = 80; });
+    step("アニメスピードを変更", [](ScriptContent& s) { s.records[0].animeSpeed = 2; });
     Action(w, "undo1")->trigger();
     Action(w, "history1")->trigger();
     QWidget& history = *w.editMenu().historyWindow();
@@ -392,7 +390,7 @@ void TakeAll(const QString& folder) {
     Save(ScreenArea(w.frameGeometry().united(history.frameGeometry())),
          QStringLiteral("history-window.png"));
     history.close();
-    w.script().modified = false; // closing asks nothing
+    w.document().markSaved(); // closing asks nothing
 }
 
 } // namespace
