@@ -15,8 +15,7 @@ inline bool Answered(const Tpreviewdialog& d, int ms = 20000) {
     QElapsedTimer clock;
     clock.start();
     while (d.busy() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
-                                        10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
     return !d.busy();
 }
 
