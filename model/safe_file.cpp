@@ -4,6 +4,7 @@
 #include "file_errors.h"
 #include "fs/file_access.h"
 
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -32,6 +33,25 @@ Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteSte
 Status WriteFileSafely(const std::string& path, std::string_view bytes) {
     WriteStep ignored{};
     return WriteFileSafely(path, bytes, ignored);
+}
+
+Status WriteFileSafelyFrom(const std::string& path, const FileFiller& fill,
+                           TemporaryFile temporary) {
+    // The filler's own failure (a refusal, a cancel) comes back as it was, not as an error
+    // number.
+    Status filled;
+    const files::WriteOutcome outcome = files::WriteFileFrom(
+        path,
+        [&](int fd) {
+            filled = fill(fd);
+            return filled.ok() ? 0 : ECANCELED;
+        },
+        temporary == TemporaryFile::HiddenName ? files::Temporary::HiddenName
+                                               : files::Temporary::UnnamedWherePossible,
+        files::Links::Follow);
+    if (!filled.ok())
+        return filled;
+    return StatusFromErrno(outcome.error);
 }
 
 Status ReadFileSafely(const std::string& path, std::string& bytes, std::size_t limit,

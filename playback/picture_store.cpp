@@ -49,10 +49,12 @@ void PictureStore::load(const std::string& folder, const QStringList& names) {
     m_pictures.clear();
     m_missing.clear();
     m_tooLarge.clear();
+    m_files.clear();
     for (const QString& name : names) {
         if (m_pictures.count(name) || m_missing.contains(name))
             continue;
-        ReadResult read = ReadPicture(folder + QFile::encodeName(name).toStdString());
+        m_files.push_back(folder + QFile::encodeName(name).toStdString());
+        ReadResult read = ReadPicture(m_files.back());
         if (read.image.isNull()) {
             m_missing.append(name);
             if (read.tooLarge)

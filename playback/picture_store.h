@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 namespace runivo {
 
@@ -32,11 +33,14 @@ class PictureStore {
     // One line for each name without a picture, saying why: "絵 NAME が見つかりません" or
     // "絵 NAME のファイルが大きすぎます".
     QStringList problems() const;
+    // The files the names were read from (the file system's bytes), once each.
+    const std::vector<std::string>& files() const { return m_files; }
 
   private:
     std::map<QString, QImage> m_pictures;
     QStringList m_missing;
     QStringList m_tooLarge;
+    std::vector<std::string> m_files;
 };
 
 } // namespace runivo

@@ -69,6 +69,7 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->ComboBox1->setCurrentIndex(kDefaultPageSize);
     m_ui->ComboBox2->setCurrentIndex(kDefaultSpeed);
+    m_ui->SpinEdit1->setMaximum(kMaxExportFrames);
     m_ui->Image1->setPictures(&m_pictures);
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tpreviewdialog::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tpreviewdialog::Button2Click);

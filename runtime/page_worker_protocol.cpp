@@ -54,7 +54,7 @@ QDataStream& operator>>(QDataStream& in, PlayedFrame& f) {
     quint32 count = 0;
     in >> f.report >> f.fired >> count;
     // A counter takes eight bytes: a count the message cannot hold is a broken message.
-    if (count > kLargestMessage / 8) {
+    if (count > kLargestWorkerMessage / 8) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
@@ -227,7 +227,7 @@ std::optional<QByteArray> ReadMessage(int fd, int timeoutMs, bool* timedOut) {
         deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     quint32 size = 0;
     if (!ReadAll(fd, reinterpret_cast<char*>(&size), sizeof size, deadline, timedOut) ||
-        size > kLargestMessage)
+        size > kLargestWorkerMessage)
         return std::nullopt;
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (!ReadAll(fd, bytes.data(), size, deadline, timedOut))

@@ -6,9 +6,11 @@
 #include "playback/picture_store.h"
 #include "playback/preview_session.h"
 #include "runtime/frame_trace.h"
+#include "terminal_progress.h"
 #include "tool_io.h"
 
 #include <cstdio>
+#include <functional>
 #include <QGuiApplication>
 
 namespace runivo::tool {
@@ -41,7 +43,7 @@ std::string ReadSettings(const Invocation& call, AnimationSettings& settings) {
 std::vector<CommandOption> AnimationOptions(const char* outValueName) {
     return {{"out", outValueName, "the file to write (required)"},
             {"frames", "N",
-             "how many of the program's frames, as play counts them, 1 to 1000 (default: ten "
+             "how many of the program's frames, as play counts them, 1 to 10000000 (default: ten "
              "seconds of them)"},
             {"seed", "S", "the seed of Math.random, as play takes it (default 1)"},
             {"size", "WxH", "the page's size in pixels, as play takes it (default 640x480)"}};
@@ -76,7 +78,11 @@ int RunAnimationCommand(const Invocation& call, AnimationFormat format,
     pictures.load(OutputFolder({call.file(), {}, std::nullopt}), session.pictureNames());
     if (!call.isSet("frames"))
         settings.frames = DefaultExportFrames(script.frameTiming);
-    const ExportResult result = ExportAnimation(session, pictures, format, settings, *out);
+    settings.scriptFile = call.file();
+    const ExportResult result = [&] {
+        TerminalProgress progress(settings.frames);
+        return ExportAnimation(session, pictures, format, settings, *out, std::ref(progress));
+    }();
     if (!result.status.ok())
         return PrintStatus(result.status);
     // Drawn as placeholders, as the preview draws them; the author hears which.
