@@ -64,8 +64,11 @@ QString missingPicturesText(const PictureStore& pictures) {
 
 } // namespace
 
-Tpreviewdialog::Tpreviewdialog(QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::Tpreviewdialog>()) {
+Tpreviewdialog::Tpreviewdialog(QWidget* parent) : Tpreviewdialog(parent, nullptr) {}
+
+Tpreviewdialog::Tpreviewdialog(QWidget* parent, std::unique_ptr<PagePlayer> player)
+    : QDialog(parent), m_ui(std::make_unique<Ui::Tpreviewdialog>()),
+      m_session(player ? PreviewSession(std::move(player)) : PreviewSession()) {
     m_ui->setupUi(this);
     m_ui->ComboBox1->setCurrentIndex(kDefaultPageSize);
     m_ui->ComboBox2->setCurrentIndex(kDefaultSpeed);

@@ -25,6 +25,8 @@ class Tpreviewdialog : public QDialog {
 
   public:
     explicit Tpreviewdialog(QWidget* parent = nullptr);
+    // Plays through `player` rather than a worker process of its own.
+    Tpreviewdialog(QWidget* parent, std::unique_ptr<PagePlayer> player);
     ~Tpreviewdialog() override;
 
     // Shows the generator's refusal and returns false, or runs the preview modally and

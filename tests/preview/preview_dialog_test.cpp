@@ -6,8 +6,8 @@
 #include "playback/script_error_text.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
+#include "runtime/worker_page_player.h"
 #include "tests/support/child_widget.h"
-#include "tests/support/hostile_scripts.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/preview_answer.h"
 #include "tests/support/script_fixtures.h"
@@ -106,13 +106,41 @@ int WorkerChildren() {
     return children;
 }
 
-// A program whose every frame takes 1.9 s, within its budget: the first event keeps the
-// time it started and stops (x != x), the second loops until 1.9 s are over.
-AnimeScript SlowFramesScript() {
-    AnimeScript script = NewScript({"a.png"});
-    test::AddRowsEvent(script, {"(t=Date)", "(n=+new t)", "(m=n+1900)", "x"});
-    test::AddRowsEvent(script, {"1)while(1", "(+new t<m)"});
-    return script;
+// Plays `program` in the worker whatever script the dialog was given: the generator lets
+// no loop out of a file's texts, but the window must answer whatever a program does.
+class ProgramInTheWorker : public PagePlayer {
+  public:
+    explicit ProgramInTheWorker(QString program) : m_program(std::move(program)) {}
+    bool boot(const PlayerSettings& settings) override { return m_worker.boot(ours(settings)); }
+    std::vector<PlayedFrame> stepFrames(int count) override { return m_worker.stepFrames(count); }
+    std::vector<PlayedFrame> advanceTo(qint64 time) override { return m_worker.advanceTo(time); }
+    const PlayerState& state() const override { return m_worker.state(); }
+    void bootAsync(const PlayerSettings& settings, std::function<void(bool)> done) override {
+        m_worker.bootAsync(ours(settings), std::move(done));
+    }
+    void stepFramesAsync(int count, FramesDone done) override {
+        m_worker.stepFramesAsync(count, std::move(done));
+    }
+    void advanceToAsync(qint64 time, FramesDone done) override {
+        m_worker.advanceToAsync(time, std::move(done));
+    }
+    void stop() override { m_worker.stop(); }
+
+  private:
+    PlayerSettings ours(PlayerSettings settings) const {
+        settings.program = m_program;
+        return settings;
+    }
+    QString m_program;
+    WorkerPagePlayer m_worker;
+};
+
+// A page program that starts with `start` and runs `frame` in every frame, 50 ms apart.
+QString PageProgram(const char* start, const char* frame) {
+    return QStringLiteral("var fc = 0;\n"
+                          "function boot(){ %1 setInterval(\"doframe()\", 50); }\n"
+                          "function doframe(){ fc++; %2 }\n")
+        .arg(QLatin1String(start), QLatin1String(frame));
 }
 
 } // namespace
@@ -613,29 +641,41 @@ void PreviewDialogTest::showPreviewRunsModally() {
 }
 
 void PreviewDialogTest::answersWhateverTheProgramDoes_data() {
-    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("inTheStart");
     QTest::addColumn<QString>("how");
-    const char* programs[] = {"frames of 1.9 s", "a frame that never ends",
-                              "a start that never ends"};
-    for (int p = 0; p < 3; ++p)
+    const struct {
+        const char* name;
+        QString program;
+        bool inTheStart;
+    } programs[] = {
+        {"frames of 1.9 s", PageProgram("", "var t = Date.now(); while (Date.now() - t < 1900);"),
+         false},
+        {"a frame that never ends", PageProgram("", "while (1);"), false},
+        {"results that never read", PageProgram("", "fc = { valueOf: function () { for (;;); } };"),
+         false},
+        {"a start that never ends", PageProgram("while (1);", ""), true},
+    };
+    for (const auto& p : programs)
         for (const char* how : {"閉じる", "Escape", "一時停止"})
-            QTest::addRow("%s, %s", programs[p], how) << p << QString::fromUtf8(how);
+            QTest::addRow("%s, %s", p.name, how)
+                << p.program << p.inTheStart << QString::fromUtf8(how);
 }
 
 // Whatever the program is doing, the window answers at once: its timers run on time while
 // the program works, and 閉じる or Escape closes it (the worker ended with it) and 一時停止
 // pauses it, each well within the budget of a frame.
 void PreviewDialogTest::answersWhateverTheProgramDoes() {
-    QFETCH(int, program);
+    QFETCH(QString, program);
+    QFETCH(bool, inTheStart);
     QFETCH(QString, how);
     FakePlatform fake;
-    AnimeScript script = SlowFramesScript();
-    if (program > 0)
-        script = test::HostileScripts()[program == 1 ? 2 : 0].script;
+    const AnimeScript script = NewScript({"a.png"});
     constexpr qint64 kAnswersWithin = 500; // a quarter of the budget the program may take
 
     const int childrenBefore = WorkerChildren();
-    Tpreviewdialog d;
+    Tpreviewdialog d(nullptr, std::make_unique<ProgramInTheWorker>(program));
+    const int waitMs = inTheStart ? 600 : 1300; // well into the program's work
     qint64 tickLate = -1, answered = -1;
     bool paused = false, wasBusy = false;
     QElapsedTimer clock;
@@ -644,8 +684,8 @@ void PreviewDialogTest::answersWhateverTheProgramDoes() {
             child<QPushButton>(*w, "Button1")->click(); // 再生
             // Well into the program's work: its start, or a frame.
             clock.start();
-            QTimer::singleShot(program == 2 ? 600 : 1300, w, [&, w] {
-                tickLate = clock.elapsed() - (program == 2 ? 600 : 1300);
+            QTimer::singleShot(waitMs, w, [&, w] {
+                tickLate = clock.elapsed() - waitMs;
                 wasBusy = d.busy();
                 clock.restart();
                 if (how == QStringLiteral("閉じる")) {

@@ -82,6 +82,7 @@ void PreviewSaveTest::savesThePageAndFramesChosen() {
     QCOMPARE(frames->value(), DefaultExportFrames(80));
     QCOMPARE(frames->maximum(), kMaxExportFrames);
     child<QPushButton>(d, "Button2")->click(); // a frame on: the export still starts afresh
+    QVERIFY(test::Answered(d));
     const double shownFrame = d.session().report().fc;
     frames->selectAll();
     QTest::keyClicks(frames, QStringLiteral("9"));
