@@ -25,6 +25,7 @@ constexpr std::uint8_t kDisposeToBackground = 0x01;
 constexpr std::uint8_t kDoNotBlend = 0x02;
 constexpr int kLongestDuration = 0xFFFFFF;
 constexpr std::int64_t kLongestFile = 0xFFFFFFFFll;
+constexpr std::int64_t kDurationOffset = 20; // in an ANMF chunk, after its place and size
 
 Status WebpFailure(const char* what) {
     return Status{StatusKind::Error, std::string("WebPファイルを作れません（") + what + "）"};
@@ -139,6 +140,13 @@ Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
         return written;
     }
     const QRect changed = ChangedRect(m_previous, frame);
+    if (changed.isEmpty() && m_lastDurationMs + durationMs <= kLongestDuration) {
+        // The same page again: the frame shown lasts longer.
+        m_lastDurationMs += durationMs;
+        std::string field;
+        PutLittleEndian(field, static_cast<std::uint32_t>(m_lastDurationMs), 3);
+        return m_sink.patch(m_lastFrame + kDurationOffset, field);
+    }
     const QRect rect = EvenPlace(changed.isEmpty() ? QRect(0, 0, 1, 1) : changed);
     // What did not change is left clear, to show the page under it.
     QImage update = frame.copy(rect);
@@ -172,13 +180,14 @@ Status WebpEncoder::writeFrame(const QImage& frame, const QRect& rect, bool clea
         return WebpFailure("4 GiB を超えます");
     m_anyAlpha = m_anyAlpha || clearAfter || !m_previous.isNull();
     const std::uint32_t size = static_cast<std::uint32_t>(16 + data.size());
+    m_lastFrame = m_sink.size();
+    m_lastDurationMs = std::clamp(durationMs, 0, kLongestDuration);
     std::string header = ChunkHeader("ANMF", size);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.left() / 2), 3);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.top() / 2), 3);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.width() - 1), 3);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.height() - 1), 3);
-    PutLittleEndian(header, static_cast<std::uint32_t>(std::clamp(durationMs, 0, kLongestDuration)),
-                    3);
+    PutLittleEndian(header, static_cast<std::uint32_t>(m_lastDurationMs), 3);
     // An opaque animation's frame is drawn over the page, its clear pixels showing what was
     // there; a transparent one's replaces its rectangle, which is cleared before the next.
     header.push_back(static_cast<char>(clearAfter ? kDoNotBlend | kDisposeToBackground : 0));
