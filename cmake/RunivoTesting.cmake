@@ -2,6 +2,43 @@
 # Test helpers: every *_test.cpp of a folder is picked up without editing a list.
 include(GoogleTest)
 
+# How long one test may run before CTest stops it: a few times what the slowest takes on a
+# loaded machine or in the sanitizer build, and far below the test command's --timeout, so
+# that a test caught in an endless loop fails within minutes instead of holding the run. (A
+# test's TIMEOUT wins over the command line's, so none is set above these.)
+set(RUNIVO_CASE_TIMEOUT 90)     # one GoogleTest case
+set(RUNIVO_PROGRAM_TIMEOUT 180) # one Qt Test program, script or benchmark run
+
+# Every test makes its temporary files in a TMPDIR of this build's own, which a test run
+# makes afresh first and checks and removes afterwards (tests/CMakeLists.txt): a test that
+# leaves anything behind fails the run instead of filling the user's TMPDIR. Its name is
+# short, since a socket's whole path must fit in 107 bytes.
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+  set(temp_root "$ENV{TMPDIR}")
+else()
+  set(temp_root /tmp)
+endif()
+string(SHA1 build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING ${build_hash} 0 6 build_hash)
+set(RUNIVO_TEST_TMPDIR ${temp_root}/runivo-${build_hash})
+set(RUNIVO_TEST_ENVIRONMENT "TMPDIR=${RUNIVO_TEST_TMPDIR}")
+# The same for a discovered GoogleTest case, whose ENVIRONMENT holds a single value.
+set(RUNIVO_TEST_TMPDIR_SETTING "TMPDIR=set:${RUNIVO_TEST_TMPDIR}")
+
+# Gives every test the calling folder added itself (add_test) and left without a TIMEOUT
+# the program's, the tests' TMPDIR and its check; each such folder calls it at its end.
+function(runivo_bound_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT}
+                                              FIXTURES_REQUIRED runivo_tmpdir)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${RUNIVO_TEST_ENVIRONMENT})
+    endif()
+  endforeach()
+endfunction()
+
 # A test file is named for what it tests. Which framework it uses is read from the file
 # itself: a Qt Test file has a line that starts with QTEST_MAIN (or its GUI-less or
 # application-less form); every other test file is GoogleTest.
@@ -43,7 +80,9 @@ function(runivo_gtest_folder name)
   # A parameterised case is named by its suite's name generator; the parameter's printed
   # value (raw bytes for a struct) stays out of the test's name.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                  ENVIRONMENT_MODIFICATION "${RUNIVO_TEST_TMPDIR_SETTING}"
+                                  TIMEOUT ${RUNIVO_CASE_TIMEOUT} FIXTURES_REQUIRED runivo_tmpdir)
 endfunction()
 
 # One Qt Test executable per Qt Test file of the calling folder, on the offscreen platform.
@@ -61,7 +100,7 @@ function(runivo_qtest_each prefix)
     add_dependencies(${target} runivo-page-worker)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8"
-      TIMEOUT 300)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8;${RUNIVO_TEST_ENVIRONMENT}"
+      TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT} FIXTURES_REQUIRED runivo_tmpdir)
   endforeach()
 endfunction()

@@ -5,7 +5,7 @@
 #include "command.h"
 #include "outputs/clipboard_text.h"
 #include "tool_io.h"
-#include "visible_controls.h"
+#include "model/visible_controls.h"
 
 #include <cstdio>
 #include <string_view>

@@ -4,7 +4,7 @@
 #include "codec/cp932_codec.h"
 #include "command.h"
 #include "model/script_file.h"
-#include "visible_controls.h"
+#include "model/visible_controls.h"
 
 #include <cstdio>
 #include <QByteArray>

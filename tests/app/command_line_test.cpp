@@ -22,6 +22,20 @@
 using namespace runivo;
 using Action = EditorCommandLine::Action;
 
+namespace {
+
+// QTemporaryDir cannot empty a folder holding a name that is not valid UTF-8; this removes
+// the folder by its bytes first (declared after it, so gone before it).
+struct RemovedByItsBytes {
+    explicit RemovedByItsBytes(const QTemporaryDir& dir) : path(QFile::encodeName(dir.path())) {}
+    RemovedByItsBytes(const RemovedByItsBytes&) = delete;
+    RemovedByItsBytes& operator=(const RemovedByItsBytes&) = delete;
+    ~RemovedByItsBytes() { std::filesystem::remove_all(path.constData()); }
+    QByteArray path;
+};
+
+} // namespace
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -149,6 +163,7 @@ class CommandLineTest : public QObject {
     void opensANameThatIsNotValidUtf8() {
         FakePlatform fake;
         QTemporaryDir dir;
+        const RemovedByItsBytes removed(dir);
         AnimeScript saved;
         ResetScript(saved);
         saved.frameTiming = 321;
@@ -170,6 +185,7 @@ class CommandLineTest : public QObject {
     // valid UTF-8 either.
     void relativeNameInAFolderWhoseNameIsNotValidUtf8() {
         QTemporaryDir dir;
+        const RemovedByItsBytes removed(dir);
         const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/\x94\x4c\xff";
         QCOMPARE(::mkdir(folder.c_str(), 0755), 0);
         const std::filesystem::path started = std::filesystem::current_path();

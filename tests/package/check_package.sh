@@ -20,15 +20,17 @@ debs=("$build"/package/runivo-editor_*.deb)
 deb=${debs[0]}
 echo "package: $deb"
 
-echo "== lintian =="
-# Overrides ship in the package (usr/share/lintian/overrides), each with its reason.
-status=0
-lintian --fail-on error,warning,info --display-info "$deb" >"$build/lintian.txt" 2>&1 || status=$?
-grep -v '^running with root privileges' "$build/lintian.txt" || true
-[ "$status" -eq 0 ] || fail "lintian reports the package above"
-
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+echo "== lintian =="
+# Overrides ship in the package (usr/share/lintian/overrides), each with its reason.
+# lintian leaves a cache file in its TMPDIR: it gets this script's own folder.
+status=0
+TMPDIR=$tmp lintian --fail-on error,warning,info --display-info "$deb" >"$build/lintian.txt" 2>&1 ||
+  status=$?
+grep -v '^running with root privileges' "$build/lintian.txt" || true
+[ "$status" -eq 0 ] || fail "lintian reports the package above"
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // WebP, APNG, WebM and MP4 exports, read back with each format's own library.
 #include "playback/animation_export.h"
+#include "playback/picture_store.h"
+#include "playback/preview_session.h"
+#include "scripted_player.h"
 #include "tests/support/decoded_animation.h"
 #include "tests/support/moving_script.h"
+#include "tests/support/script_fixtures.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -351,6 +355,52 @@ TEST(AnimationExport, FailuresAndCancelsLeaveNoFile) {
         for (const char* old : {"old.png", "old.webm", "old.mp4"})
             EXPECT_EQ(s.read(s.path(old)), "old");
     }
+}
+
+// The format is the file name's suffix, in any case; a name that is only a suffix (a
+// hidden file) has none, nor has a name whose only dot is in its folder's name.
+TEST(AnimationFormat, TheSuffixOfTheFileNameIsTheFormat) {
+    const std::pair<const char*, std::optional<AnimationFormat>> cases[] = {
+        {"a.gif", AnimationFormat::Gif},
+        {"dir/A.WebP", AnimationFormat::Webp},
+        {"a.gif.png", AnimationFormat::Apng},
+        {"x.webm", AnimationFormat::Webm},
+        {"x.Mp4", AnimationFormat::Mp4},
+        {".gif", std::nullopt},
+        {"dir/.webp", std::nullopt},
+        {"dir.gif/a", std::nullopt},
+        {"a.", std::nullopt},
+        {"a.jpeg", std::nullopt},
+    };
+    for (const auto& [name, format] : cases)
+        EXPECT_EQ(FormatForFile(name), format) << name;
+}
+
+// Of the frames that throw and are painted on, the first one's error is told: the later
+// ones are mostly its consequences.
+TEST(AnimationExport, TheFirstFrameErrorIsTheOneTold) {
+    const auto thrown = [](const char* message) {
+        PlayedFrame frame;
+        ScriptError error;
+        error.message = QString::fromLatin1(message);
+        error.where = QStringLiteral("setTimeout");
+        frame.error = error;
+        return frame;
+    };
+    int boots = 0;
+    PreviewSession session(std::make_unique<runivo::test::ScriptedPlayer>(
+        boots, std::vector<PlayedFrame>{PlayedFrame(), thrown("Error: first"),
+                                        thrown("Error: second"), PlayedFrame()}));
+    ASSERT_TRUE(session.load(runivo::test::NewScript()).ok());
+    PictureStore pictures;
+    const QTemporaryDir dir;
+    const ExportResult result =
+        ExportAnimation(session, pictures, AnimationFormat::Apng, {kPage, 4, std::nullopt},
+                        QFile::encodeName(dir.filePath("a.png")).toStdString());
+    ASSERT_TRUE(result.status.ok()) << result.status.message;
+    EXPECT_EQ(result.frames, 4);
+    EXPECT_NE(result.frameError.find("Error: first"), std::string::npos) << result.frameError;
+    EXPECT_EQ(result.frameError.find("second"), std::string::npos) << result.frameError;
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 #include "tests/support/decoded_animation.h"
 #include "tests/support/decoded_gif.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <QImage>
+#include <string>
+#include <utility>
 
 using namespace runivo;
 using runivo::test::DecodedGif;
@@ -136,6 +139,97 @@ TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
         ASSERT_NE(shown, runivo::test::kShowsThrough) << x;
         EXPECT_LE(std::abs(int(shown >> 16 & 0xFF) - x * 4), 32) << x;
     }
+}
+
+// A transparent frame of few colours (kept exactly) and one of more than 256 (quantized),
+// with holes in it and alpha on both sides of half: 127 shows through, 128 keeps its colour.
+// The map stays within 256 entries, the transparent colour one of them.
+TEST(GifEncoder, TransparentHolesAtHalfAlphaInFewAndManyColours) {
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "more than 256 colours" : "few colours");
+        QImage frame(kScreen, QImage::Format_ARGB32);
+        const auto colourAt = [many](int x, int y) {
+            return many ? qRgb(x * 4, y * 5, 255 - x * 2) : qRgb(0, 0, 255);
+        };
+        const auto alphaAt = [](int x, int y) {
+            const int k = (x + y) % 3;
+            return k == 0 ? 127 : k == 1 ? 128 : 255;
+        };
+        for (int y = 0; y < kScreen.height(); ++y)
+            for (int x = 0; x < kScreen.width(); ++x) {
+                const QRgb c = colourAt(x, y);
+                frame.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), alphaAt(x, y)));
+            }
+        MemoryGif file(kScreen, true);
+        GifEncoder& encoder = file.encoder;
+        ASSERT_TRUE(encoder.addFrame(frame, 5).ok());
+        ASSERT_TRUE(encoder.finish().ok());
+
+        const DecodedGif gif = DecodeGif(file.bytes);
+        ASSERT_EQ(gif.error, "");
+        ASSERT_EQ(gif.frames.size(), 1u);
+        const DecodedGif::Frame& shown = gif.frames[0];
+        EXPECT_LE(shown.colours, 256);
+        EXPECT_GE(shown.transparentIndex, 0);
+        EXPECT_LT(shown.transparentIndex, shown.colours);
+        int worst = 0;
+        for (int y = 0; y < kScreen.height(); ++y)
+            for (int x = 0; x < kScreen.width(); ++x) {
+                const std::uint32_t pixel = gif.pixel(0, x, y);
+                if (alphaAt(x, y) < 128) {
+                    ASSERT_EQ(pixel, runivo::test::kShowsThrough) << x << "," << y;
+                    continue;
+                }
+                ASSERT_NE(pixel, runivo::test::kShowsThrough) << x << "," << y;
+                const QRgb c = colourAt(x, y);
+                for (const auto& [want, got] : {std::pair{qRed(c), int(pixel >> 16 & 0xFF)},
+                                                std::pair{qGreen(c), int(pixel >> 8 & 0xFF)},
+                                                std::pair{qBlue(c), int(pixel & 0xFF)}})
+                    worst = std::max(worst, std::abs(want - got));
+            }
+        EXPECT_LE(worst, many ? 32 : 0);
+    }
+}
+
+// The rectangle a frame stores holds every row's pixels, whichever rows are the widest: a
+// character's hat wider than its feet, and the other way round, in a transparent animation
+// (its opaque pixels) and an opaque one (what changed since the frame before).
+TEST(GifEncoder, RowsOfEveryWidthAreStoredWhole) {
+    // A wide bar over a narrow one (or under it), in blue.
+    const auto shape = [](bool wideOnTop) {
+        return [wideOnTop](int x, int y) {
+            const bool wideRow = wideOnTop ? y == 10 : y == 12;
+            const bool narrowRow = wideOnTop ? y == 11 || y == 12 : y == 10 || y == 11;
+            return (wideRow && x >= 5 && x < 50) || (narrowRow && x >= 20 && x < 24);
+        };
+    };
+    for (const bool transparent : {true, false})
+        for (const bool wideOnTop : {true, false}) {
+            SCOPED_TRACE(std::string(transparent ? "transparent" : "opaque") +
+                         (wideOnTop ? ", wide on top" : ", wide below"));
+            const auto inShape = shape(wideOnTop);
+            QImage blank(kScreen, QImage::Format_ARGB32);
+            blank.fill(transparent ? Qt::transparent : Qt::white);
+            QImage drawn = blank;
+            for (int y = 0; y < kScreen.height(); ++y)
+                for (int x = 0; x < kScreen.width(); ++x)
+                    if (inShape(x, y))
+                        drawn.setPixel(x, y, qRgb(0, 0, 255));
+            MemoryGif file(kScreen, transparent);
+            GifEncoder& encoder = file.encoder;
+            ASSERT_TRUE(encoder.addFrame(blank, 5).ok());
+            ASSERT_TRUE(encoder.addFrame(drawn, 5).ok());
+            ASSERT_TRUE(encoder.finish().ok());
+
+            const DecodedGif gif = DecodeGif(file.bytes);
+            ASSERT_EQ(gif.error, "");
+            ASSERT_EQ(gif.frames.size(), 2u);
+            const std::uint32_t background = transparent ? runivo::test::kShowsThrough : 0xFFFFFFu;
+            for (int y = 0; y < kScreen.height(); ++y)
+                for (int x = 0; x < kScreen.width(); ++x)
+                    ASSERT_EQ(gif.pixel(1, x, y), inShape(x, y) ? 0x0000FFu : background)
+                        << x << "," << y;
+        }
 }
 
 TEST(GifEncoder, RefusesAFrameOfAnotherSize) {

@@ -169,11 +169,17 @@ TEST_F(PageRuntimeTest, CharacterWaitsHiddenUntilEveryPictureHasLoaded) {
 }
 
 TEST_F(PageRuntimeTest, ScriptErrorsNameTheirLine) {
-    // An unknown name in a start position fails in boot; in a condition, in the first frame.
+    // A name without a value yet fails in the start position, in boot; a name the program
+    // does not have (in a line edited here, as no script's text may hold one), in a frame.
     AnimeScript inBoot = NewScript();
-    inBoot.records[0].posX = "left+1";
+    inBoot.records[0].posX = "vx+1";
     AnimeScript inFrame = NewScript();
-    AddEvent(inFrame).conditions[0].value = "right";
+    AddEvent(inFrame);
+    std::vector<std::string> frameLines = program(inFrame);
+    const auto condition =
+        std::find(frameLines.begin(), frameLines.end(), "  if((x>=0)&&evc[0]<1){");
+    ASSERT_NE(condition, frameLines.end());
+    *condition = "  if((x>=right)&&evc[0]<1){";
 
     struct Case {
         const char* name;
@@ -181,10 +187,10 @@ TEST_F(PageRuntimeTest, ScriptErrorsNameTheirLine) {
         const char* failingLine;
         bool failsInBoot;
     } const cases[] = {
-        {"boot", program(inBoot), "    x = left+1;", true},
-        {"frame", program(inFrame), "  if((x>=right)&&evc[0]<1){", false},
+        {"boot", program(inBoot), "    x = vx+1;", true},
+        {"frame", frameLines, "  if((x>=right)&&evc[0]<1){", false},
         // A whole page: lines count from the page's first line.
-        {"frame in a page", NewPageLines(program(inFrame)), "  if((x>=right)&&evc[0]<1){", false},
+        {"frame in a page", NewPageLines(frameLines), "  if((x>=right)&&evc[0]<1){", false},
     };
     for (const Case& c : cases) {
         PageRuntime runtime;

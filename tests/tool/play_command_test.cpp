@@ -69,15 +69,15 @@ TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
 // A text the program makes may hold any character: in the JSON every control character,
 // C1 (U+009B is a terminal's CSI) and DEL included, is an escape, and the rest is as it is.
 TEST_F(PlayCommand, EveryControlCharacterOfATextIsAnEscape) {
-    AnimeScript script = test::NewScript({"a.gif"});
-    script.records[0].animeSpeed = 0;
-    // The first event sets the characters up and stops (U+0085 reads as the number 0);
-    // the second gives them to the picture the frame shows.
-    test::AddRowsEvent(script, {"(a=\"\\x9b\")", "(c=\"\\x7f\")", "(b=\"\\x85\")"});
-    test::AddRowsEvent(script, {"(d=a+b+c)", "(p=pic[0])", "(p.src=d)"});
+    // A picture name is the one text of a file that reaches the trace as it stands: its
+    // escape sequence and its DEL (which the code page reads as U+001A) are written as
+    // escapes, never as the bytes a terminal acts on.
+    AnimeScript script = test::NewScript({"a\x1B]0;T\x07\x7F.gif"});
     const ToolRun run = play(write(script) + " --frames 1");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("\"picture\":\"\\u009b\\u0085\\u007f\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"picture\":\"a\\u001b]0;T\\u0007\\u001a.gif\""), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find_first_of("\x1B\x07\x1A\x7F"), std::string::npos) << run.out;
 }
 
 TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {
@@ -126,18 +126,15 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
 
-    // A program that throws (a condition on a name the program does not have) is a failure
-    // of the run, told with the preview's message; each frame still plays, as in browsers,
-    // and carries it.
-    AnimeScript throwing = test::NewScript();
-    test::AddEvent(throwing).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
-                                              Comparison::Equal};
-    const ToolRun thrown = play(write(throwing) + " --frames 5");
-    EXPECT_EQ(thrown.exitCode, 1);
-    const std::string message = "イベント1の実行条件1の値「zz」: zz という名前はありません";
-    EXPECT_EQ(thrown.err, message + "。\n");
-    EXPECT_EQ(std::count(thrown.out.begin(), thrown.out.end(), '\n'), 5);
-    EXPECT_NE(thrown.out.find(",\"error\":\"" + message + "\"}"), std::string::npos) << thrown.out;
+    // A condition on a name the program does not have is refused before any frame plays.
+    AnimeScript named = test::NewScript();
+    test::AddEvent(named).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
+                                           Comparison::Equal};
+    const ToolRun unnamed = play(write(named) + " --frames 5");
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_EQ(unnamed.err,
+              std::string("イベント1の実行条件1の値「zz」") + test::kNotAnExpression + "。\n");
+    EXPECT_EQ(unnamed.out, "");
 }
 
 // The largest peak of memory of any process this test has waited for, the tool's worker

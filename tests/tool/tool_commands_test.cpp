@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
 #include "program_version.h"
+#include "tests/support/script_fixtures.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/terminal_run.h"
 #include "tests/support/tool_runner.h"
@@ -328,13 +329,13 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
                   std::count(program.out.begin(), program.out.end(), '\n'));
     }
 
-    // Messages quote the file's text (the preview's error names the field and its value)
+    // Messages quote the file's text (the refusal names the field and its value)
     // and the file names given; on standard error they are always shown so.
     struct Case {
         std::vector<std::string> args;
         const char* visible;
     } const cases[] = {
-        {{"gif", "--out", path("a.gif"), file}, "x「\\x1B[2Jq」"},
+        {{"gif", "--out", path("a.gif"), file}, "x座標「\\x1B[2Jq」"},
         // U+009B is a terminal's one-character CSI. (A script that starts, so that the
         // template is what fails.)
         {{"testpage", "--template", path("no\x1B[2J\xC2\x9B\n.txt"), startingFile},
@@ -350,8 +351,9 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
     }
 }
 
-// A field whose text would end, open or hide the script element is refused by every
-// command that makes the program, naming the field; nothing is printed or written.
+// A field whose text would end, open or hide the script element, a text that is not
+// arithmetic and a picture from elsewhere are refused by every command that makes the
+// program, naming the field; nothing is printed or written.
 TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
     std::ofstream(path("template.txt")) << "<html>\r\n";
     fs::create_directory(path("out"));
@@ -371,10 +373,25 @@ TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
     rows.records[1].combinator = "<!";
     rows.records[1].conditions[1].value = "<!--";
     ASSERT_TRUE(WriteScriptFile(path("rows.rnv"), rows).ok());
+    // A text that is not arithmetic, and a picture from another host.
+    AnimeScript code = rows;
+    code.records[1].conditions[1] = {ConditionVariable::Flag, ShortText<10>{"eval(name)"},
+                                     Comparison::Equal};
+    ASSERT_TRUE(WriteScriptFile(path("code.rnv"), code).ok());
+    AnimeScript elsewhere = start;
+    elsewhere.records[0].posX = "0";
+    elsewhere.records[0].images.push_back("http://h/");
+    ASSERT_TRUE(WriteScriptFile(path("elsewhere.rnv"), elsewhere).ok());
 
-    const std::pair<const char*, const char*> files[] = {
-        {"start.rnv", "初期設定の開始位置のx座標"},
-        {"rows.rnv", "イベント1の実行条件2の値"},
+    const std::string markup = "には「</script」「<script」「<!--」を書けません。\n";
+    const std::pair<const char*, std::string> files[] = {
+        {"start.rnv", "初期設定の開始位置のx座標" + markup},
+        {"rows.rnv", "イベント1の実行条件2の値" + markup},
+        {"code.rnv",
+         std::string("イベント1の実行条件2の値「eval(name)」") + test::kNotAnExpression + "。\n"},
+        {"elsewhere.rnv", "初期設定の絵2の名前「http://h/」はページの外を指しています。絵はペー"
+                          "ジのフォルダにあるファイルの名前で、「/」や「\\」で始めることも、最"
+                          "初の「/」より前に「:」を書くこともできません。\n"},
     };
     const std::vector<std::string> commands[] = {
         {"script"},
@@ -385,15 +402,14 @@ TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
         {"testpage", "--template", path("template.txt"), "--out", path("out")},
         {"play"},
         {"gif", "--out", path("out/a.gif")},
+        {"export", "--out", path("out/a.webp")},
     };
-    for (const auto& [file, place] : files) {
+    for (const auto& [file, message] : files) {
         for (std::vector<std::string> args : commands) {
             args.push_back(path(file));
             const ToolRun r = run(args);
             EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
-            EXPECT_EQ(r.err,
-                      std::string(place) + "には「</script」「<script」「<!--」を書けません。\n")
-                << ::testing::PrintToString(args);
+            EXPECT_EQ(r.err, message) << ::testing::PrintToString(args);
             EXPECT_TRUE(r.out.empty()) << ::testing::PrintToString(args);
         }
     }

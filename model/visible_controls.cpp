@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "visible_controls.h"
 
-namespace runivo::tool {
+namespace runivo {
 
 namespace {
 
@@ -35,4 +35,4 @@ std::string VisibleControls(std::string_view text, TextBytes bytes) {
     return out;
 }
 
-} // namespace runivo::tool
+} // namespace runivo

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace runivo::tool {
+namespace runivo {
 
 // How the text's bytes are to be read: UTF-8, or code page 932, whose bytes from 0x80 on
 // are letters or halves of them and never controls.
@@ -16,4 +16,4 @@ enum class TextBytes { Utf8, Cp932 };
 // byte, including any that is not UTF-8, is kept as it is.
 std::string VisibleControls(std::string_view text, TextBytes bytes = TextBytes::Utf8);
 
-} // namespace runivo::tool
+} // namespace runivo
