@@ -4,6 +4,7 @@
 #include "model/script_file.h"
 #include "platform/show_status.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace runivo {
@@ -21,11 +22,13 @@ FileDialogSettings ScriptDialog(const QString& key, const QString& title) {
 } // namespace
 
 FileDialogSettings ScriptSaveDialog() {
-    return ScriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"));
+    return ScriptDialog(QStringLiteral("SaveDialog1"),
+                        QCoreApplication::translate("FileCommands", "名前を付けて保存"));
 }
 
 FileDialogSettings ScriptOpenDialog() {
-    return ScriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"));
+    return ScriptDialog(QStringLiteral("OpenDialog1"),
+                        QCoreApplication::translate("FileCommands", "ファイルを開く"));
 }
 
 SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
@@ -54,7 +57,8 @@ bool LoadScript(AnimeScript& script, const std::string& path) {
 QueryResult QuerySave(AnimeScript& script) {
     if (!script.modified)
         return QueryResult::GoOn;
-    switch (platform().askYesNoCancel(QStringLiteral("現在のスクリプトを保存しますか？"))) {
+    switch (platform().askYesNoCancel(
+        QCoreApplication::translate("FileCommands", "現在のスクリプトを保存しますか？"))) {
     case SaveAnswer::Yes:
         switch (SaveScript(script, script.fileName)) {
         case SaveOutcome::Written:

@@ -11,6 +11,7 @@
 #include "platform/show_status.h"
 #include "playback/trial_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,11 +77,14 @@ void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
         FromCp932(TextOfList(ClipboardLines(*program, dialect, PictureIdFor(script, dialect)))));
     // The current program runs from anywhere in the page, but its picture must stand where
     // the program's positions are measured from.
-    const QString where = dialect == Dialect::Current
-                              ? QStringLiteral("全体をページに貼り付け、最後のimgの行はbodyの直下"
-                                               "（位置を指定した要素の外）に置いて下さい。")
-                              : QStringLiteral("bodyタグの外側にペーストして下さい。");
-    platform().showPlain(QStringLiteral("クリップボードにスクリプトをコピーしました。") +
+    const QString where =
+        dialect == Dialect::Current
+            ? QCoreApplication::translate("OutputCommands",
+                                          "全体をページに貼り付け、最後のimgの行はbodyの直下"
+                                          "（位置を指定した要素の外）に置いて下さい。")
+            : QCoreApplication::translate("OutputCommands", "bodyタグの外側にペーストして下さい。");
+    platform().showPlain(QCoreApplication::translate(
+                             "OutputCommands", "クリップボードにスクリプトをコピーしました。") +
                          QLatin1Char('\r') + where);
 }
 
@@ -91,9 +95,10 @@ void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
     const std::string path = OutputPath(ScriptOutputPlace(script), kNewPageName);
     if (ShowIfFailed(WriteLines(path, NewPageFile(script, *program, dialect))))
         return;
-    platform().showPlain(QStringLiteral("スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
-                         QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) +
-                         QLatin1Char(')'));
+    platform().showPlain(
+        QCoreApplication::translate("OutputCommands",
+                                    "スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
+        QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) + QLatin1Char(')'));
 }
 
 void WriteAndOpenTestPage(const AnimeScript& script) {

@@ -3,8 +3,10 @@
 
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
+#include "app/language_menu.h"
 #include "app/listing_focus_frame.h"
 #include "app/listing_font.h"
+#include "app/listing_words.h"
 #include "app/main_window_forms.h"
 #include "app/menu_bar_keys.h"
 #include "app/output_commands.h"
@@ -13,6 +15,7 @@
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
 #include "editing/edit_commands.h"
+#include "language/message_translation.h"
 #include "platform/platform.h"
 #include "preview/preview_dialog.h"
 #include "ui_unit1_main_window.h"
@@ -30,7 +33,8 @@ constexpr int kMainHelpContext = 2;
 }
 
 Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::Tmain>()), m_forms(forms) {
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::Tmain>()),
+      m_words(ListingWordsFor(CurrentLanguage())), m_forms(forms) {
     m_ui->setupUi(this);
     // Enter presses whichever of the three buttons has the focus; a main window has no
     // default-button handling of its own, so each button answers Enter itself.
@@ -93,6 +97,7 @@ void Tmain::connectHandlers() {
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
+    ConnectLanguageMenu(*m_ui->languageJa1, *m_ui->languageEn1);
     ListSamplesIn(*m_ui->samples1, [this](const Sample& sample) { samples1Click(sample); });
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
@@ -115,15 +120,15 @@ void Tmain::RebuildListing() {
     // The list box reports no selection changes while lines are replaced; the buttons are
     // set once the list is complete.
     const QSignalBlocker quiet(m_ui->ListBox1);
-    runivo::RebuildListing(m_script, m_listing, *m_view, [this] { UpdateButtons(); });
+    runivo::RebuildListing(
+        m_script, m_listing, *m_view, [this] { UpdateButtons(); }, m_words);
 }
 
 void Tmain::UpdateButtons() {
     const std::optional<LineCommands> commands = CommandsOfLine(m_listing, selectedLine());
     if (!commands)
         return;
-    m_ui->Button2->setText(QString::fromUtf8(commands->editCaption.data(),
-                                             static_cast<qsizetype>(commands->editCaption.size())));
+    m_ui->Button2->setText(TranslatedMessage(commands->editCaption));
     m_ui->Button2->setEnabled(commands->editActs);
     m_ui->Button3->setEnabled(commands->deleteActs);
 }
@@ -295,8 +300,8 @@ Tmain::PendingStep Tmain::beginStep(EditCommand command) const {
 }
 
 void Tmain::endStep(const PendingStep& step) {
-    m_editMenu->history().record(
-        step.before, m_script, QString::fromStdString(StepName(step.item, step.before, m_script)));
+    m_editMenu->history().record(step.before, m_script,
+                                 TranslatedMessage(StepName(step.item, step.before, m_script)));
     followSavedState();
 }
 

@@ -113,6 +113,7 @@ class Tmain : public QMainWindow {
 
     std::unique_ptr<Ui::Tmain> m_ui;
     AnimeScript m_script;
+    ListingWords m_words; // the listing's fixed words, in the editor's language
     ScriptListing m_listing;
     std::unique_ptr<ListBoxView> m_view;
     std::unique_ptr<ListColours> m_colours;

@@ -43,10 +43,12 @@ function(runivo_gtest_folder name)
   # A parameterised case is named by its suite's name generator; the parameter's printed
   # value (raw bytes for a struct) stays out of the test's name.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=ja")
 endfunction()
 
 # One Qt Test executable per Qt Test file of the calling folder, on the offscreen platform.
+# Every test runs under a Japanese desktop (LANGUAGE=ja), where the programs speak Japanese;
+# a test of the English texts chooses English itself.
 function(runivo_qtest_each prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   runivo_test_sources(gtest_sources sources)
@@ -61,7 +63,7 @@ function(runivo_qtest_each prefix)
     add_dependencies(${target} runivo-page-worker)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8;LANGUAGE=ja"
       TIMEOUT 300)
   endforeach()
 endfunction()

@@ -6,6 +6,7 @@
 #include "playback/animation_export.h"
 #include "playback/preview_session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProgressDialog>
 
@@ -13,7 +14,7 @@ namespace runivo {
 
 namespace {
 
-const QString kTitle = QStringLiteral("アニメーションを保存");
+const QString kTitle = QCoreApplication::translate("AnimationSave", "アニメーションを保存");
 
 FileDialogSettings AnimationSaveDialog() {
     QStringList filters;
@@ -44,8 +45,9 @@ bool SaveAnimation(QWidget* parent, const AnimeScript& script, const PictureStor
         ShowStatus(loaded);
         return false;
     }
-    QProgressDialog progress(QStringLiteral("アニメーションを書き出しています ..."),
-                             QStringLiteral("キャンセル"), 0, choice.frames, parent);
+    QProgressDialog progress(
+        QCoreApplication::translate("AnimationSave", "アニメーションを書き出しています ..."),
+        QCoreApplication::translate("AnimationSave", "キャンセル"), 0, choice.frames, parent);
     progress.setWindowTitle(kTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelayMs);

@@ -4,12 +4,14 @@
 #include "animation_save.h"
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
+#include "language/message_translation.h"
 #include "model/output_path.h"
 #include "platform/show_status.h"
 #include "playback/animation_export.h"
 #include "ui_preview_dialog.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QScrollBar>
 
 namespace runivo {
@@ -43,7 +45,7 @@ QString readoutText(const FrameReport& r, const CharacterState& c, double w, dou
            QLatin1Char('\n') + field("vx", r.vx) + field("vy", r.vy) + QLatin1Char('\n') +
            field("ax", r.ax) + field("ay", r.ay) + QLatin1Char('\n') + field("w", w) +
            field("h", h) + QLatin1Char('\n') + field("fl", r.fl) + QLatin1Char('\n') +
-           QStringLiteral("絵 ") + picture;
+           QCoreApplication::translate("PreviewDialog", "絵 ") + picture;
 }
 
 } // namespace
@@ -107,9 +109,10 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
     m_pictures.load(OutputFolder({script.fileName, untitledFolder, std::nullopt}),
                     m_session.pictureNames());
     const QStringList& missing = m_pictures.missing();
-    m_ui->Label4->setText(missing.isEmpty() ? QString()
-                                            : QStringLiteral("見つからない絵: ") +
-                                                  missing.join(QStringLiteral(", ")));
+    m_ui->Label4->setText(missing.isEmpty()
+                              ? QString()
+                              : QCoreApplication::translate("PreviewDialog", "見つからない絵: ") +
+                                    missing.join(QStringLiteral(", ")));
     m_ui->Label4->setVisible(!missing.isEmpty());
     applyPageSize();
     m_traceShown = 0;
@@ -130,8 +133,9 @@ void Tpreviewdialog::setPlaying(bool playing) {
     } else {
         m_timer.stop();
     }
-    m_ui->Button1->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
-    m_ui->Label3->setText(QStringLiteral("状態: ") + stateText());
+    m_ui->Button1->setText(playing ? QCoreApplication::translate("PreviewDialog", "一時停止")
+                                   : QCoreApplication::translate("PreviewDialog", "再生"));
+    m_ui->Label3->setText(QCoreApplication::translate("PreviewDialog", "状態: ") + stateText());
 }
 
 QSize Tpreviewdialog::chosenPageSize() const {
@@ -160,14 +164,16 @@ void Tpreviewdialog::showState() {
     m_ui->Label1->setText(
         readoutText(report, character, m_session.pageWidth(), m_session.pageHeight()));
     const ScriptErrorText error = m_session.errorText();
-    m_ui->Label5->setText(error.message.isEmpty() ? QString()
-                                                  : QStringLiteral("エラー: ") + error.message);
-    m_ui->Label5->setToolTip(error.detail);
+    m_ui->Label5->setText(error.message.isEmpty()
+                              ? QString()
+                              : QCoreApplication::translate("PreviewDialog", "エラー: ") +
+                                    TranslatedMessage(error.message.toStdString()));
+    m_ui->Label5->setToolTip(TranslatedMessage(error.detail.toStdString()));
     m_ui->Label5->setVisible(!error.message.isEmpty());
     showTrace();
     if (playing() && !m_session.running())
         setPlaying(false);
-    m_ui->Label3->setText(QStringLiteral("状態: ") + stateText());
+    m_ui->Label3->setText(QCoreApplication::translate("PreviewDialog", "状態: ") + stateText());
 }
 
 QString Tpreviewdialog::stateText() const {
@@ -178,15 +184,19 @@ QString Tpreviewdialog::stateText() const {
         // so that the author sees the first error. A start that threw, a hung or a crashed
         // run ends in browsers too.
         if (error->kind == ScriptError::Thrown && m_session.report().frameTimerRunning)
-            return QStringLiteral("エラーで止まりました（ブラウザでは次のコマから続きます）。"
-                                  "「最初から」でやり直せます");
-        return QStringLiteral("エラーで止まりました。「最初から」でやり直せます");
+            return QCoreApplication::translate(
+                "PreviewDialog", "エラーで止まりました（ブラウザでは次のコマから続きます）。"
+                                 "「最初から」でやり直せます");
+        return QCoreApplication::translate("PreviewDialog",
+                                           "エラーで止まりました。「最初から」でやり直せます");
     }
     if (m_session.ended())
-        return QStringLiteral("アニメーションが終わりました");
+        return QCoreApplication::translate("PreviewDialog", "アニメーションが終わりました");
     if (!playing())
-        return QStringLiteral("一時停止中");
-    return m_session.trace().total() == 0 ? QStringLiteral("読み込み中") : QStringLiteral("再生中");
+        return QCoreApplication::translate("PreviewDialog", "一時停止中");
+    return m_session.trace().total() == 0
+               ? QCoreApplication::translate("PreviewDialog", "読み込み中")
+               : QCoreApplication::translate("PreviewDialog", "再生中");
 }
 
 void Tpreviewdialog::showTrace() {
@@ -196,9 +206,10 @@ void Tpreviewdialog::showTrace() {
     if (!trace.frames().empty())
         last = trace.frames().back();
     const QString fired =
-        last.fired > 0 ? QStringLiteral("イベント%1").arg(last.fired) : QStringLiteral("なし");
-    m_ui->Label2->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
-                          trace.countersText(last));
+        last.fired > 0 ? QCoreApplication::translate("PreviewDialog", "イベント%1").arg(last.fired)
+                       : QCoreApplication::translate("PreviewDialog", "なし");
+    m_ui->Label2->setText(QCoreApplication::translate("PreviewDialog", "実行: ") + fired +
+                          QLatin1Char('\n') + trace.countersText(last));
 
     QListWidget* list = m_ui->ListBox1;
     const std::size_t fresh = std::min(trace.total() - m_traceShown, trace.frames().size());
