@@ -43,7 +43,8 @@ function(runivo_gtest_folder name)
   # A parameterised case is named by its suite's name generator; the parameter's printed
   # value (raw bytes for a struct) stays out of the test's name.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=ja")
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                  ENVIRONMENT_MODIFICATION "LANGUAGE=set:ja")
 endfunction()
 
 # One Qt Test executable per Qt Test file of the calling folder, on the offscreen platform.

@@ -12,13 +12,24 @@ namespace {
 
 struct Translators {
     InterfaceLanguage language = InterfaceLanguage::Japanese;
-    QTranslator program; // the program's texts, for English
-    QTranslator qt;      // Qt's own texts, for Japanese
+    QTranslator english; // the program's texts; loaded when first needed
+    bool englishLoaded = false;
+    QTranslator qt; // Qt's own texts, for Japanese
 };
 
 Translators& translators() {
     static Translators instance;
     return instance;
+}
+
+QTranslator& English() {
+    Translators& t = translators();
+    if (!t.englishLoaded) {
+        [[maybe_unused]] const bool loaded = t.english.load(QStringLiteral(":/i18n/runivo_en.qm"));
+        Q_ASSERT(loaded); // built into the library
+        t.englishLoaded = true;
+    }
+    return t.english;
 }
 
 void Install(QTranslator& translator) {
@@ -49,18 +60,15 @@ std::optional<InterfaceLanguage> LanguageOfCode(const QString& code) {
 void UseLanguage(InterfaceLanguage language) {
     Translators& t = translators();
     if (QCoreApplication::instance() != nullptr) {
-        QCoreApplication::removeTranslator(&t.program);
+        QCoreApplication::removeTranslator(&t.english);
         QCoreApplication::removeTranslator(&t.qt);
     }
     t.language = language;
-    if (language == InterfaceLanguage::English) {
-        [[maybe_unused]] const bool loaded = t.program.load(QStringLiteral(":/i18n/runivo_en.qm"));
-        Q_ASSERT(loaded); // built into the library
-        Install(t.program);
-    } else if (t.qt.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (language == InterfaceLanguage::English)
+        Install(English());
+    else if (t.qt.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         Install(t.qt);
-    }
 }
 
 InterfaceLanguage CurrentLanguage() {
@@ -68,9 +76,12 @@ InterfaceLanguage CurrentLanguage() {
 }
 
 QString Translate(const char* context, const char* text) {
-    const Translators& t = translators();
-    if (t.language == InterfaceLanguage::English)
-        if (QString translated = t.program.translate(context, text); !translated.isEmpty())
+    return TranslateInto(CurrentLanguage(), context, text);
+}
+
+QString TranslateInto(InterfaceLanguage language, const char* context, const char* text) {
+    if (language == InterfaceLanguage::English)
+        if (QString translated = English().translate(context, text); !translated.isEmpty())
             return translated;
     return QString::fromUtf8(text);
 }

@@ -26,5 +26,7 @@ InterfaceLanguage CurrentLanguage();
 
 // `text` (UTF-8) in the current language, from the translation of `context`.
 QString Translate(const char* context, const char* text);
+// The same in `language`, whatever the current one.
+QString TranslateInto(InterfaceLanguage language, const char* context, const char* text);
 
 } // namespace runivo

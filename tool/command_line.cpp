@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/command_line_words.h"
 #include "command.h"
+#include "language/interface_language.h"
 #include "program_version.h"
 #include "tool_io.h"
 
 #include <cstdio>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringList>
 
 namespace runivo::tool {
@@ -111,6 +113,9 @@ int UsageError() {
 }
 
 int RunTool(int argc, char** argv) {
+    // Its messages speak the user's language, as the desktop's settings (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG) give it; what it writes does not depend on it.
+    UseLanguage(LanguageFor(QLocale::system().uiLanguages()));
     const QStringList words = CommandLineWords(argc, argv);
 
     QCommandLineParser parser;

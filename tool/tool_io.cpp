@@ -4,6 +4,7 @@
 #include "codec/cp932_codec.h"
 #include "command.h"
 #include "generator/generate_script.h"
+#include "language/message_translation.h"
 #include "model/script_file.h"
 #include "playback/trial_start.h"
 #include "visible_controls.h"
@@ -53,7 +54,7 @@ void PrintMessage(std::string_view text) {
 }
 
 int PrintStatus(const Status& status) {
-    PrintMessage(status.message + "。");
+    PrintMessage(MessageSentence(status.message).toStdString());
     return kExitFailure;
 }
 

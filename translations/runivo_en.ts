@@ -236,19 +236,19 @@
     </message>
     <message>
         <source>キャラクタのx座標が</source>
-        <translation>Character’s x is</translation>
+        <translation>Character&apos;s x is</translation>
     </message>
     <message>
         <source>キャラクタのy座標が</source>
-        <translation>Character’s y is</translation>
+        <translation>Character&apos;s y is</translation>
     </message>
     <message>
         <source>キャラクタのx速度が</source>
-        <translation>Character’s x speed is</translation>
+        <translation>Character&apos;s x speed is</translation>
     </message>
     <message>
         <source>キャラクタのy速度が</source>
-        <translation>Character’s y speed is</translation>
+        <translation>Character&apos;s y speed is</translation>
     </message>
     <message>
         <source>フレーム数が</source>

@@ -202,7 +202,8 @@ TEST_F(Tool, UsageErrorsExitWithTwo) {
     for (const auto& args : cases) {
         const ToolRun r = run(args);
         EXPECT_EQ(r.exitCode, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(r.err.find("runivo-tool listing [--tags] FILE.rnv"), std::string::npos);
+        EXPECT_NE(r.err.find("runivo-tool listing [--tags] [--language ja|en] FILE.rnv"),
+                  std::string::npos);
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_FALSE(fs::exists("a.rnv"));
@@ -212,10 +213,10 @@ TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.err.empty());
-    for (const char* line :
-         {"runivo-tool new FILE.rnv\n", "runivo-tool listing [--tags] FILE.rnv\n",
-          "runivo-tool script [--encoding cp932] [--dialect current] FILE.rnv\n",
-          "runivo-tool html [--out DIR] [--dialect current] FILE.rnv\n"})
+    for (const char* line : {"runivo-tool new FILE.rnv\n",
+                             "runivo-tool listing [--tags] [--language ja|en] FILE.rnv\n",
+                             "runivo-tool script [--encoding cp932] [--dialect current] FILE.rnv\n",
+                             "runivo-tool html [--out DIR] [--dialect current] FILE.rnv\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
     const ToolRun version = run({"--version"});

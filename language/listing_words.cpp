@@ -4,19 +4,21 @@
 #include "codec/cp932_codec.h"
 
 #include <algorithm>
-#include <QCoreApplication>
+#include <QtGlobal>
 
 namespace runivo {
 
 namespace {
 
+constexpr char kContext[] = "Listing";
+
 std::string Word(const char* japanese) {
-    return ToCp932(QCoreApplication::translate("Listing", japanese));
+    return ToCp932(TranslateInto(InterfaceLanguage::English, kContext, japanese));
 }
 
 // A translated "%1 以上" split at its placeholder: the words before and after the value.
 std::pair<std::string, std::string> Around(const char* japanese) {
-    const QString text = QCoreApplication::translate("Listing", japanese);
+    const QString text = TranslateInto(InterfaceLanguage::English, kContext, japanese);
     const qsizetype at = text.indexOf(QStringLiteral("%1"));
     if (at < 0)
         return {std::string(), ToCp932(text)};
