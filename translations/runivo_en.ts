@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>回だけ実行</source>
-        <translation>times only</translation>
+        <translation>time(s) only</translation>
     </message>
     <message>
         <source>何回でも実行</source>
