@@ -262,6 +262,8 @@ void WalkPreview(Forms& forms, const AnimeScript& script, Walk& walk) {
     preview.show();
     QTest::qWait(300); // a few frames: the state line and the counters fill in
     walk.look(&preview);
+    preview.findChild<QAbstractButton*>(QStringLiteral("Button4"))
+        ->click(); // "保存 ...", cancelled
     preview.close();
 }
 
@@ -305,11 +307,16 @@ void WalkMessages(Tmain& main, FakePlatform& fake, Walk& walk) {
     main.Makescript1Click();    // copied, with the hint
     main.currentscript1Click(); // the other hint
     main.OpenScriptFile("/nowhere/missing.rnv");
+    main.Open1Click();      // the file dialogs, cancelled
+    main.namedsave1Click(); // the file dialogs, cancelled
     main.script().modified = true;
     fake.answers.push_back(SaveAnswer::Cancel);
     main.New1Click(); // the save question
     for (const FakePlatform::Shown& shown : fake.shown)
         walk.texts.push_back({QStringLiteral("message %1").arg(++walk.messages), shown.text});
+    for (const FileDialogSettings& dialog : fake.fileDialogs)
+        walk.texts.push_back({QStringLiteral("file dialog ") + dialog.key,
+                              dialog.title + QLatin1Char(' ') + dialog.filters.join(';')});
 }
 
 // The message boxes themselves: their titles and buttons.
