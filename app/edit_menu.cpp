@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QUndoStack>
 #include <QWidget>
 
 namespace runivo {
@@ -22,9 +23,8 @@ QString CaptionFor(const char* verb, bool can, const QString& step) {
 
 } // namespace
 
-EditMenu::EditMenu(Actions actions, QWidget& window,
-                   std::function<void(const AnimeScript&)> restore, std::function<void()> moved)
-    : m_actions(actions), m_owner(window), m_history(std::move(restore), std::move(moved)) {
+EditMenu::EditMenu(Actions actions, QWidget& window, QUndoStack& history)
+    : m_actions(actions), m_owner(window), m_history(history) {
     // These are the program's only shortcut keys; the window holds the actions so that the
     // keys work wherever the focus is in it.
     m_actions.undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -33,7 +33,7 @@ EditMenu::EditMenu(Actions actions, QWidget& window,
     m_owner.addAction(m_actions.undo);
     m_owner.addAction(m_actions.redo);
 
-    QUndoStack& stack = m_history.stack();
+    QUndoStack& stack = m_history;
     connect(m_actions.undo, &QAction::triggered, &stack, &QUndoStack::undo);
     connect(m_actions.redo, &QAction::triggered, &stack, &QUndoStack::redo);
     connect(m_actions.history, &QAction::triggered, this, &EditMenu::showHistoryWindow);
@@ -47,7 +47,7 @@ EditMenu::EditMenu(Actions actions, QWidget& window,
 EditMenu::~EditMenu() = default;
 
 void EditMenu::updateCaptions() {
-    const QUndoStack& stack = m_history.stack();
+    const QUndoStack& stack = m_history;
     m_actions.undo->setText(
         CaptionFor(QT_TRANSLATE_NOOP("EditMenu", "元に戻す"), stack.canUndo(), stack.undoText()));
     m_actions.undo->setEnabled(stack.canUndo());
@@ -58,7 +58,7 @@ void EditMenu::updateCaptions() {
 
 void EditMenu::showHistoryWindow() {
     if (!m_window)
-        m_window = std::make_unique<Thistorywindow>(m_history.stack(), &m_owner);
+        m_window = std::make_unique<Thistorywindow>(m_history, &m_owner);
     // Beside the main window on the side with room, where it hides none of the listing, at
     // every opening: the main window may have moved since.
     if (!m_window->isVisible())

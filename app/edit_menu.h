@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/history_window.h"
-#include "app/undo_history.h"
 
 #include <memory>
 #include <QObject>
 
 class QAction;
+class QUndoStack;
 class QWidget;
 
 namespace runivo {
@@ -24,12 +24,10 @@ class EditMenu : public QObject {
         QAction* history;
     };
 
-    // `restore` and `moved` are the history's (see UndoHistory); `window` owns the keys.
-    EditMenu(Actions actions, QWidget& window, std::function<void(const AnimeScript&)> restore,
-             std::function<void()> moved);
+    // `history` is the document's; `window` owns the keys.
+    EditMenu(Actions actions, QWidget& window, QUndoStack& history);
     ~EditMenu() override;
 
-    UndoHistory& history() { return m_history; }
     // The history window, or nullptr until it was first opened.
     Thistorywindow* historyWindow() const { return m_window.get(); }
     void showHistoryWindow();
@@ -39,7 +37,7 @@ class EditMenu : public QObject {
 
     Actions m_actions;
     QWidget& m_owner;
-    UndoHistory m_history;
+    QUndoStack& m_history;
     std::unique_ptr<Thistorywindow> m_window;
 };
 

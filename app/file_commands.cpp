@@ -6,43 +6,54 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 namespace runivo {
 
 namespace {
 
-FileDialogSettings ScriptDialog(const QString& key, const QString& title) {
+const QString kAnyScript = QStringLiteral("*.rnv");
+
+FileDialogSettings ScriptDialog(const QString& key, const QString& title,
+                                const std::string& scriptFile, bool offerScriptName) {
+    const QFileInfo script(QFile::decodeName(scriptFile.c_str()));
+    const bool titled = !scriptFile.empty();
     return FileDialogSettings{
         key,
         title,
         {QStringLiteral("Runivofile (*.rnv)"), QStringLiteral("All files (*)")},
-        QStringLiteral("rnv")};
+        QStringLiteral("rnv"),
+        titled ? script.absolutePath() : platform().documentsFolder(),
+        titled && offerScriptName ? script.fileName() : kAnyScript};
 }
 
 } // namespace
 
-FileDialogSettings ScriptSaveDialog() {
+FileDialogSettings ScriptSaveDialog(const std::string& scriptFile) {
     return ScriptDialog(QStringLiteral("SaveDialog1"),
-                        QCoreApplication::translate("FileCommands", "名前を付けて保存"));
+                        QCoreApplication::translate("FileCommands", "名前を付けて保存"), scriptFile,
+                        true);
 }
 
-FileDialogSettings ScriptOpenDialog() {
+FileDialogSettings ScriptOpenDialog(const std::string& scriptFile) {
     return ScriptDialog(QStringLiteral("OpenDialog1"),
-                        QCoreApplication::translate("FileCommands", "ファイルを開く"));
+                        QCoreApplication::translate("FileCommands", "ファイルを開く"), scriptFile,
+                        false);
 }
 
-SaveOutcome SaveScript(AnimeScript& script, const std::string& name) {
+SaveOutcome SaveScript(ScriptDocument& document, const std::string& name) {
     if (name.empty()) {
-        const auto chosen = platform().chooseSaveFile(ScriptSaveDialog());
+        const auto chosen = platform().chooseSaveFile(ScriptSaveDialog(document.fileName()));
         if (!chosen)
             return SaveOutcome::Cancelled;
-        script.fileName = QFile::encodeName(*chosen).toStdString();
+        document.setFileName(QFile::encodeName(*chosen).toStdString());
     }
-    if (const Status status = WriteScriptFile(script.fileName, script); !status.ok()) {
+    if (const Status status = WriteScriptFile(document.fileName(), document.script());
+        !status.ok()) {
         ShowStatus(status);
         return SaveOutcome::Failed;
     }
-    script.modified = false;
+    document.markSaved();
     return SaveOutcome::Written;
 }
 
@@ -54,13 +65,13 @@ bool LoadScript(AnimeScript& script, const std::string& path) {
     return true;
 }
 
-QueryResult QuerySave(AnimeScript& script) {
-    if (!script.modified)
+QueryResult QuerySave(ScriptDocument& document) {
+    if (!document.modified())
         return QueryResult::GoOn;
     switch (platform().askYesNoCancel(
         QCoreApplication::translate("FileCommands", "現在のスクリプトを保存しますか？"))) {
     case SaveAnswer::Yes:
-        switch (SaveScript(script, script.fileName)) {
+        switch (SaveScript(document, document.fileName())) {
         case SaveOutcome::Written:
             return QueryResult::GoOn;
         case SaveOutcome::Cancelled:

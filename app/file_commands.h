@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editing/script_document.h"
 #include "model/anime_script.h"
 #include "platform/platform.h"
 
@@ -21,18 +22,21 @@ enum class QueryResult {
     Failed, // saving met a file error, already shown
 };
 
-FileDialogSettings ScriptSaveDialog();
-FileDialogSettings ScriptOpenDialog();
+// The script dialogs open in the folder of `scriptFile` (the script's file name, empty while
+// it is untitled) or else in the documents folder; the save dialog offers the script's name.
+FileDialogSettings ScriptSaveDialog(const std::string& scriptFile);
+FileDialogSettings ScriptOpenDialog(const std::string& scriptFile);
 
 // Saves under `name`, or asks for a name first when it is empty (the chosen name becomes
-// the script's fileName even if writing then fails). Clears `modified` once written.
-SaveOutcome SaveScript(AnimeScript& script, const std::string& name);
+// the document's file name even if writing then fails). Once written, the document's
+// current state is its saved state.
+SaveOutcome SaveScript(ScriptDocument& document, const std::string& name);
 
 // Reads the file `path` (the file system's bytes) into `script`, which the caller has reset.
 // Returns false after showing the file error; the script then stays as reset.
 bool LoadScript(AnimeScript& script, const std::string& path);
 
 // Asks whether to save unsaved changes; GoOn when the caller may drop the script.
-QueryResult QuerySave(AnimeScript& script);
+QueryResult QuerySave(ScriptDocument& document);
 
 } // namespace runivo

@@ -2,6 +2,7 @@
 #include "history_window.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QUndoView>
 #include <QVBoxLayout>
@@ -23,6 +24,16 @@ Thistorywindow::Thistorywindow(QUndoStack& stack, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     resize(260, 320);
+}
+
+// Escape closes the window as it closes the help and a dialog; the list passes on the keys
+// it does not use.
+void Thistorywindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace runivo

@@ -18,6 +18,9 @@ class Thistorywindow : public QWidget {
 
     QUndoView* View1() const { return m_view; }
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QUndoView* m_view; // owned by this window as its child
 };

@@ -2,14 +2,11 @@
 #include "output_commands.h"
 
 #include "codec/cp932_codec.h"
-#include "codec/page_file.h"
-#include "generator/generate_script.h"
 #include "generator/output_pages.h"
-#include "generator/text_files.h"
-#include "model/output_path.h"
+#include "outputs/clipboard_text.h"
+#include "outputs/page_outputs.h"
 #include "platform/platform.h"
 #include "platform/show_status.h"
-#include "playback/trial_start.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,28 +18,9 @@ namespace runivo {
 
 namespace {
 
-// The program's lines, or nothing after the generator's or the trial start's refusal has
-// been shown.
-std::optional<Lines> GenerateProgram(const AnimeScript& script, Dialect dialect = Dialect::Exact) {
-    Lines program;
-    Status status = GenerateScript(script, program, dialect);
-    if (status.ok())
-        status = TrialStart(script);
-    if (!status.ok()) {
-        ShowStatus(status);
-        return std::nullopt;
-    }
-    return program;
-}
-
 // Where the outputs of this script go.
 OutputPlace ScriptOutputPlace(const AnimeScript& script) {
     return {script.fileName, UntitledScriptFolder(), std::nullopt};
-}
-
-// The id of the picture element the current program looks up; the exact one has none.
-std::string PictureIdFor(const AnimeScript& script, Dialect dialect) {
-    return dialect == Dialect::Current ? PictureElementId(script) : std::string();
 }
 
 bool ShowIfFailed(const Status& status) {
@@ -70,11 +48,10 @@ QString TemplatePath(const QString& executablePath) {
 }
 
 void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
-    const auto program = GenerateProgram(script, dialect);
-    if (!program)
+    const ClipboardOutput output = ClipboardText(script, dialect);
+    if (ShowIfFailed(output.status))
         return;
-    platform().setClipboardText(
-        FromCp932(TextOfList(ClipboardLines(*program, dialect, PictureIdFor(script, dialect)))));
+    platform().setClipboardText(FromCp932(output.text));
     // The current program runs from anywhere in the page, but its picture must stand where
     // the program's positions are measured from.
     const QString where =
@@ -89,32 +66,32 @@ void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
 }
 
 void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
-    const auto program = GenerateProgram(script, dialect);
-    if (!program)
-        return;
-    const std::string path = OutputPath(ScriptOutputPlace(script), kNewPageName);
-    if (ShowIfFailed(WriteLines(path, NewPageFile(script, *program, dialect))))
+    const PageOutput page = WriteNewPage(script, ScriptOutputPlace(script), dialect);
+    if (ShowIfFailed(page.status))
         return;
     platform().showPlain(
         QCoreApplication::translate("OutputCommands",
                                     "スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
-        QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(path.c_str()) + QLatin1Char(')'));
+        QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(page.path.c_str()) +
+        QLatin1Char(')'));
 }
 
 void WriteAndOpenTestPage(const AnimeScript& script) {
-    const auto program = GenerateProgram(script);
-    if (!program)
-        return;
-    Lines templateLines;
     const QString templatePath = TemplatePath(platform().executablePath());
-    if (ShowIfFailed(
-            ReadLines(QFile::encodeName(templatePath).toStdString(), kTemplateName, templateLines)))
-        return;
-    const std::string path = OutputPath(ScriptOutputPlace(script), kTestPageName);
-    if (ShowIfFailed(WriteLines(path, TestPageLines(std::move(templateLines), *program))))
+    const PageOutput page =
+        WriteTestPage(script, ScriptOutputPlace(script),
+                      QFile::encodeName(templatePath).toStdString(), kTemplateName);
+    if (ShowIfFailed(page.status))
         return;
     // The desktop resolves no bare names against a working folder, so it gets the full path.
-    platform().openDocument(QFile::decodeName(path.c_str()));
+    const QString pagePath = QFile::decodeName(page.path.c_str());
+    platform().openDocument(pagePath, [pagePath] {
+        ShowStatus(ErrorStatus(
+            QCoreApplication::translate(
+                "OutputCommands", "テストページ %1 を作成しましたが、ブラウザを開けませんでした")
+                .arg(pagePath)
+                .toStdString()));
+    });
 }
 
 } // namespace runivo

@@ -51,7 +51,9 @@ class MessageRecorder : public Platform {
         return m_inner.chooseColour(initial);
     }
     void setClipboardText(const QString& text) override { m_inner.setClipboardText(text); }
-    void openDocument(const QString& path) override { m_inner.openDocument(path); }
+    void openDocument(const QString& path, std::function<void()> failed) override {
+        m_inner.openDocument(path, std::move(failed));
+    }
     void showHelp(int context) override { m_inner.showHelp(context); }
     void confinePointer(QWidget* owner, const QRect& screenRect) override {
         m_inner.confinePointer(owner, screenRect);

@@ -15,15 +15,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), m_ui(std::make_unique<U
     SetUpButtons(*this, {m_ui->OKButton, nullptr, nullptr}, 0);
     // An icon missing from the resources leaves the picture empty.
     m_ui->Image1->setPixmap(QPixmap(QStringLiteral(":/runivo/runivo.png")));
-    // The credit reads "author <contact>": the author on the first line, the contact below.
-    const QString credit = QString::fromUtf8(AuthorCredit);
-    const qsizetype contact = credit.indexOf(QLatin1Char('<'));
-    if (contact > 0) {
-        m_ui->Copyright->setText(credit.left(contact).trimmed());
-        m_ui->Comments->setText(credit.mid(contact).trimmed());
-    } else {
-        m_ui->Copyright->setText(credit);
-    }
+    m_ui->Copyright->setText(QString::fromUtf8(AuthorCredit));
 }
 
 TAboutBox::~TAboutBox() = default;

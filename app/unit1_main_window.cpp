@@ -16,6 +16,7 @@
 #include "editing/edit_commands.h"
 #include "language/listing_words.h"
 #include "language/message_translation.h"
+#include "platform/help_key.h"
 #include "platform/platform.h"
 #include "preview/preview_dialog.h"
 #include "ui_unit1_main_window.h"
@@ -29,8 +30,16 @@
 namespace runivo {
 
 namespace {
+
 constexpr int kMainHelpContext = 2;
+
+AnimeScript NewScript() {
+    AnimeScript script;
+    ResetScript(script);
+    return script;
 }
+
+} // namespace
 
 Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::Tmain>()),
@@ -46,10 +55,11 @@ Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
     new ListingFocusFrame(*m_ui->ListBox1);   // owned by the list's viewport
     new MenuBarKeys(*this, *m_ui->MainMenu1); // owned by the window
     m_editMenu = std::make_unique<EditMenu>(
-        EditMenu::Actions{m_ui->undo1, m_ui->redo1, m_ui->history1}, *this,
-        [this](const AnimeScript& snapshot) { CopyDocument(snapshot, m_script); },
-        [this] { historyMoved(); });
+        EditMenu::Actions{m_ui->undo1, m_ui->redo1, m_ui->history1}, *this, m_document.history());
+    // After every command, undo, redo or jump in the history window, and after New and Open.
+    connect(&m_document, &ScriptDocument::changed, this, &Tmain::RebuildListing);
     setAcceptDrops(true);
+    SetHelpContext(*this, kMainHelpContext);
     m_ui->ListBox1->installEventFilter(this);
     // The separators keep the names the menu gives them.
     const char* separatorNames[] = {"N2", "N3", "N4", "N5"};
@@ -59,7 +69,6 @@ Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
             if (action->isSeparator() && next < 4)
                 action->setObjectName(QString::fromLatin1(separatorNames[next++]));
     connectHandlers();
-    FormCreate();
 }
 
 Tmain::~Tmain() = default;
@@ -108,12 +117,8 @@ void Tmain::connectHandlers() {
     connect(m_ui->ListBox1, &QListWidget::itemDoubleClicked, this, &Tmain::ListBox1DblClick);
 }
 
-void Tmain::FormCreate() {
-    m_script.modified = false;
-}
-
 void Tmain::UpdateCaption() {
-    setWindowTitle(QStringLiteral("Runivo ") + QFile::decodeName(m_script.fileName.c_str()));
+    setWindowTitle(QStringLiteral("Runivo ") + QFile::decodeName(m_document.fileName().c_str()));
 }
 
 void Tmain::RebuildListing() {
@@ -121,7 +126,7 @@ void Tmain::RebuildListing() {
     // set once the list is complete.
     const QSignalBlocker quiet(m_ui->ListBox1);
     runivo::RebuildListing(
-        m_script, m_listing, *m_view, [this] { UpdateButtons(); }, m_words);
+        m_document.content(), m_listing, *m_view, [this] { UpdateButtons(); }, m_words);
 }
 
 void Tmain::UpdateButtons() {
@@ -133,10 +138,9 @@ void Tmain::UpdateButtons() {
     m_ui->Button3->setEnabled(commands->deleteActs);
 }
 
-void Tmain::StartNewScript() {
-    ResetScript(m_script);
-    UpdateCaption();
-    m_listing.lineTags.clear();
+// New and Open: the window shows `script` afresh, as a document of its own.
+void Tmain::StartNewScript(AnimeScript script) {
+    m_listing = {};
     m_view->clear();
     m_ui->Button1->setEnabled(true);
     m_ui->Button2->setEnabled(true);
@@ -145,26 +149,27 @@ void Tmain::StartNewScript() {
          {m_ui->save1, m_ui->namedsave1, m_ui->test1, m_ui->Makescript1, m_ui->makehtml1,
           m_ui->currenthtml1, m_ui->currentscript1, m_ui->preview1, m_ui->history1})
         action->setEnabled(true);
-    RebuildListing();
-    m_editMenu->history().reset();
-    followSavedState();
-}
-
-void Tmain::New1Click() {
-    if (QuerySave(m_script) == QueryResult::GoOn)
-        StartNewScript();
-}
-
-void Tmain::OpenScriptFile(const std::string& path) {
-    StartNewScript();
-    if (!LoadScript(m_script, path))
-        return; // the new, untitled script stays, as its caption already says
-    RebuildListing();
+    m_document.start(std::move(script));
     UpdateCaption();
 }
 
+void Tmain::New1Click() {
+    if (QuerySave(m_document) == QueryResult::GoOn)
+        StartNewScript(NewScript());
+}
+
+void Tmain::OpenScriptFile(const std::string& path) {
+    // The message of a file that cannot be read is shown over the new, untitled script that
+    // then stays.
+    StartNewScript(NewScript());
+    AnimeScript script = NewScript();
+    if (LoadScript(script, path))
+        StartNewScript(std::move(script));
+}
+
 void Tmain::Open1Click() {
-    openAfterQuestion([] { return platform().chooseOpenFile(ScriptOpenDialog()); });
+    openAfterQuestion(
+        [this] { return platform().chooseOpenFile(ScriptOpenDialog(m_document.fileName())); });
 }
 
 void Tmain::samples1Click(const Sample& sample) {
@@ -173,12 +178,10 @@ void Tmain::samples1Click(const Sample& sample) {
 
 // The open command around the step that gives the path: the dialog, a drop or a sample.
 void Tmain::openAfterQuestion(const std::function<std::optional<QString>()>& choosePath) {
-    const QueryResult query = QuerySave(m_script);
+    const QueryResult query = QuerySave(m_document);
     if (query == QueryResult::Failed)
         return; // the caption keeps its text after a file error
     if (query == QueryResult::GoOn) {
-        if (!m_script.modified)
-            m_editMenu->history().markSaved(); // the question may have saved the script
         if (const auto path = choosePath()) {
             OpenScriptFile(QFile::encodeName(*path).toStdString());
             return;
@@ -188,19 +191,15 @@ void Tmain::openAfterQuestion(const std::function<std::optional<QString>()>& cho
 }
 
 void Tmain::save1Click() {
-    saveUnder(m_script.fileName);
+    saveUnder(m_document.fileName());
 }
 
 void Tmain::namedsave1Click() {
     saveUnder(std::string());
 }
 
-// Both save commands: the state written becomes the history's saved state.
 void Tmain::saveUnder(const std::string& name) {
-    const SaveOutcome outcome = SaveScript(m_script, name);
-    if (outcome == SaveOutcome::Written)
-        m_editMenu->history().markSaved();
-    if (outcome != SaveOutcome::Failed)
+    if (SaveScript(m_document, name) != SaveOutcome::Failed)
         UpdateCaption();
 }
 
@@ -209,7 +208,7 @@ void Tmain::Exit1Click() {
 }
 
 void Tmain::closeEvent(QCloseEvent* event) {
-    if (QuerySave(m_script) != QueryResult::GoOn) {
+    if (QuerySave(m_document) != QueryResult::GoOn) {
         event->ignore();
         return;
     }
@@ -235,28 +234,28 @@ void Tmain::txtcol1Click() {
 }
 
 void Tmain::test1Click() {
-    WriteAndOpenTestPage(m_script);
+    WriteAndOpenTestPage(m_document.script());
 }
 
 void Tmain::makehtml1Click() {
-    WriteNewHtmlPage(m_script);
+    WriteNewHtmlPage(m_document.script());
 }
 
 void Tmain::Makescript1Click() {
-    CopyScriptToClipboard(m_script);
+    CopyScriptToClipboard(m_document.script());
 }
 
 void Tmain::currenthtml1Click() {
-    WriteNewHtmlPage(m_script, Dialect::Current);
+    WriteNewHtmlPage(m_document.script(), Dialect::Current);
 }
 
 void Tmain::currentscript1Click() {
-    CopyScriptToClipboard(m_script, Dialect::Current);
+    CopyScriptToClipboard(m_document.script(), Dialect::Current);
 }
 
 void Tmain::preview1Click() {
     if (m_forms)
-        m_forms->previewdialog().ShowPreview(m_script, UntitledScriptFolder());
+        m_forms->previewdialog().ShowPreview(m_document.script(), UntitledScriptFolder());
 }
 
 void Tmain::ListBox1Click() {
@@ -271,53 +270,32 @@ std::optional<int> Tmain::selectedLine() const {
     return selected.first().row();
 }
 
+std::optional<LineTarget> Tmain::selectedTarget() const {
+    return TargetOfLine(m_listing, selectedLine());
+}
+
+// The editing commands: each returns its step, the document takes it, and its changed
+// signal rebuilds the listing.
 void Tmain::Button1Click() {
-    const PendingStep step = beginStep(EditCommand::CreateEvent);
-    if (!m_forms || !CreateEvent(m_script, m_forms->entryOperations()))
-        return; // ten events: nothing at all happens
-    endStep(step);
-    RebuildListing();
+    if (m_forms)
+        applyStep(CreateEvent(m_document.content(), m_forms->entryOperations()));
 }
 
 void Tmain::Button2Click() {
-    const PendingStep step = beginStep(EditCommand::EditLine);
     if (m_forms)
-        EditSelectedLine(m_script, m_listing, selectedLine(), m_forms->entryOperations());
-    endStep(step);
-    RebuildListing();
+        applyStep(
+            EditSelectedLine(m_document.content(), selectedTarget(), m_forms->entryOperations()));
 }
 
 void Tmain::Button3Click() {
-    const PendingStep step = beginStep(EditCommand::DeleteItem);
-    DeleteSelectedItem(m_script, m_listing, selectedLine());
-    endStep(step);
-    RebuildListing();
+    applyStep(DeleteSelectedItem(m_document.content(), selectedTarget()));
 }
 
-Tmain::PendingStep Tmain::beginStep(EditCommand command) const {
-    const std::optional<int> line = selectedLine();
-    return {{command, line, line ? TagOfLine(m_listing, *line) : std::nullopt}, m_script};
-}
-
-void Tmain::endStep(const PendingStep& step) {
-    m_editMenu->history().record(step.before, m_script,
-                                 TranslatedMessage(StepName(step.item, step.before, m_script)));
-    followSavedState();
-}
-
-// After undo, redo or a jump in the history window: the listing is rebuilt as after any
-// command.
-void Tmain::historyMoved() {
-    RebuildListing();
-    followSavedState();
-    UpdateCaption();
-}
-
-// The script is modified when it differs from the state last saved, opened or started,
-// which is the history's saved state; a command that changed nothing (a cancelled dialog,
-// a line that opens none) leaves the history, and so the flag, where it was.
-void Tmain::followSavedState() {
-    m_script.modified = !m_editMenu->history().atSavedState();
+// A command's step, named in the editor's language for the history and the edit menu.
+void Tmain::applyStep(std::optional<EditStep> step) {
+    if (step)
+        step->name = TranslatedMessage(step->name).toStdString();
+    m_document.apply(std::move(step));
 }
 
 void Tmain::dragEnterEvent(QDragEnterEvent* event) {

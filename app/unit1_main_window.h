@@ -3,8 +3,8 @@
 
 #include "app/list_box_view.h"
 #include "app/list_colours.h"
-#include "editing/step_names.h"
-#include "model/anime_script.h"
+#include "editing/edit_commands.h"
+#include "editing/script_document.h"
 #include "model/listing.h"
 
 #include <functional>
@@ -36,7 +36,8 @@ class Tmain : public QMainWindow {
     explicit Tmain(MainWindowForms* forms = nullptr, QWidget* parent = nullptr);
     ~Tmain() override;
 
-    AnimeScript& script() { return m_script; }
+    // The one script: everything the window shows of it comes from here.
+    ScriptDocument& document() { return m_document; }
     const ScriptListing& listing() const { return m_listing; }
     QListWidget* ListBox1() const;
     QPushButton* Button1() const;
@@ -48,8 +49,7 @@ class Tmain : public QMainWindow {
     // Opens a script as the open command does once its dialog has given the path.
     void OpenScriptFile(const std::string& path);
 
-    // Brings the list box up to the script and sets the edit buttons.
-    void RebuildListing();
+    // Sets the edit buttons from the selected line.
     void UpdateButtons();
 
     void New1Click();
@@ -92,27 +92,20 @@ class Tmain : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    void FormCreate();
+    // Brings the list box up to the document and sets the edit buttons: after every change
+    // of the document's content.
+    void RebuildListing();
+    void applyStep(std::optional<EditStep> step);
     void connectHandlers();
-    void StartNewScript();
+    void StartNewScript(AnimeScript script);
     void UpdateCaption();
     std::optional<int> selectedLine() const;
+    std::optional<LineTarget> selectedTarget() const;
     void openAfterQuestion(const std::function<std::optional<QString>()>& choosePath);
     void saveUnder(const std::string& name);
 
-    // An editing command as one step of the history: what it acted on and the document
-    // before it, then the step recorded once the command is done.
-    struct PendingStep {
-        EditedItem item;
-        AnimeScript before;
-    };
-    PendingStep beginStep(EditCommand command) const;
-    void endStep(const PendingStep& step);
-    void historyMoved();
-    void followSavedState();
-
     std::unique_ptr<Ui::Tmain> m_ui;
-    AnimeScript m_script;
+    ScriptDocument m_document;
     ListingWords m_words; // the listing's fixed words, in the editor's language
     ScriptListing m_listing;
     std::unique_ptr<ListBoxView> m_view;

@@ -2,7 +2,7 @@
 // What the history of snapshots costs in memory: the bytes one step and a full history
 // hold, against the bare document they copy. Every allocation of the program is counted,
 // so the figures include the step objects, Qt's own bookkeeping and the image lists.
-#include "app/undo_history.h"
+#include "editing/script_document.h"
 #include "largest_script.h"
 
 #include <atomic>
@@ -93,18 +93,17 @@ void BM_History(benchmark::State& state) {
     long long bytes = 0;
     int held = 0;
     for (auto _ : state) {
-        AnimeScript document = script;
-        auto history = std::make_unique<UndoHistory>(
-            [&document](const AnimeScript& s) { CopyDocument(s, document); }, [] {});
+        auto document = std::make_unique<ScriptDocument>();
+        document->start(script);
         const long long start = g_liveBytes; // the empty history's own objects are not steps
         for (int i = 0; i < steps; ++i) {
-            const AnimeScript before = document;
-            document.frameTiming = static_cast<std::uint16_t>(document.frameTiming + 1);
-            history->record(before, document, QStringLiteral("フレームタイミングを変更"));
+            ScriptContent after = document->content();
+            after.frameTiming = static_cast<std::uint16_t>(after.frameTiming + 1);
+            document->apply(EditStep{"フレームタイミングを変更", std::move(after)});
         }
         bytes = g_liveBytes - start;
-        held = history->stack().count();
-        benchmark::DoNotOptimize(history.get());
+        held = document->history().count();
+        benchmark::DoNotOptimize(document.get());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     state.counters["bytesPerStep"] = static_cast<double>(bytes) / held;
@@ -115,10 +114,10 @@ void BM_History(benchmark::State& state) {
 }
 BENCHMARK(BM_History)
     ->Args({0, 1})
-    ->Args({0, UndoHistory::kStepLimit})
+    ->Args({0, ScriptDocument::kStepLimit})
     ->Args({1, 1})
-    ->Args({1, UndoHistory::kStepLimit})
-    ->Args({1, UndoHistory::kStepLimit + 200}) // past the limit, the oldest steps go
+    ->Args({1, ScriptDocument::kStepLimit})
+    ->Args({1, ScriptDocument::kStepLimit + 200}) // past the limit, the oldest steps go
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

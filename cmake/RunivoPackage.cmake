@@ -7,7 +7,11 @@ set(CPACK_PACKAGE_NAME runivo-editor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
-set(CPACK_PACKAGE_CONTACT "${RUNIVO_AUTHOR_CREDIT}")
+# Debian's Maintainer field must hold an address, so the package alone carries one: whoever
+# builds a package to hand out sets their own.
+set(RUNIVO_PACKAGE_MAINTAINER "${RUNIVO_AUTHOR_CREDIT} <runivo-editor@example.org>"
+    CACHE STRING "Maintainer (name and address) of the Debian package")
+set(CPACK_PACKAGE_CONTACT "${RUNIVO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for small character animations in web pages")
 set(CPACK_PACKAGE_DESCRIPTION
     "Runivo editor composes the animation script of one character that moves\n"
@@ -22,7 +26,6 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://runivo-editor.example.org/")
 # Libraries the programs link are found by dpkg-shlibdeps; what they load at run time is
 # named here: the listing's font, Qt's platform plugins (a window at all) and Qt's Japanese
 # texts for the standard buttons. The desktop's handler opens the test page.

@@ -34,9 +34,9 @@ function(runivo_gtest_folder name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-  target_compile_definitions(${name} PRIVATE RUNIVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-                                             RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support
+                                             ${RUNIVO_TESTS_INCLUDE})
+  target_compile_definitions(${name} PRIVATE RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   # Whatever plays a program runs it in the helper, found in bin/ beside tests-bin/.
   add_dependencies(${name} runivo-page-worker)
@@ -58,8 +58,8 @@ function(runivo_qtest_each prefix)
     set(target ${prefix}_${stem})
     add_executable(${target} ${source})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} runivo_test_support Qt6::Test)
-    target_compile_definitions(${target} PRIVATE RUNIVO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-                                                 RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    target_include_directories(${target} PRIVATE ${RUNIVO_TESTS_INCLUDE})
+    target_compile_definitions(${target} PRIVATE RUNIVO_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
     add_dependencies(${target} runivo-page-worker)
     add_test(NAME ${target} COMMAND ${target})

@@ -2,6 +2,7 @@
 #include "dialog_support.h"
 
 #include "dialogs/accessible_controls.h"
+#include "platform/help_key.h"
 #include "platform/platform.h"
 
 #include <QAbstractButton>
@@ -70,6 +71,7 @@ void PrepareDialog(QDialog& dialog, int helpContext, QAbstractButton* helpButton
     dialog.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     dialog.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     FixSizeWhenFirstShown(dialog);
+    SetHelpContext(dialog, helpContext);
     if (helpButton) {
         if (auto* push = qobject_cast<QPushButton*>(helpButton))
             push->setAutoDefault(false);

@@ -1,147 +1,118 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit_commands.h"
 
-#include "editing/action_dialogs.h"
+#include "editing/line_roles.h"
+#include "editing/record_actions.h"
 
 namespace runivo {
 
 namespace {
 
-// The initial-settings lines carry no tag: their number says what they show.
-enum InitialLine {
-    CharacterLine = 1,
-    SizeLine = 2,
-    StartPositionLine = 3,
-    SpeedLine = 4,
-    AccelerationLine = 5,
-    FrameTimingLine = 6,
-    AnimeSpeedLine = 7,
-};
+std::string EventName(int record) {
+    return "イベント" + std::to_string(record);
+}
 
-// The action each initial-settings line shows; none for the frame timing, the title and the
-// empty line.
-std::optional<ActionKind> InitialLineAction(int line) {
-    switch (line) {
-    case CharacterLine:
-        return ActionKind::Character;
-    case SizeLine:
-        return ActionKind::Size;
-    case StartPositionLine:
-        return ActionKind::Move;
-    case SpeedLine:
-        return ActionKind::Speed;
-    case AccelerationLine:
-        return ActionKind::Acceleration;
-    case AnimeSpeedLine:
-        return ActionKind::AnimeSpeed;
-    default:
+// "イベント2", or "イベント2の速度変更" on an action's line, then `verb`.
+std::string EventLineStep(const LineTarget& line, std::string_view verb) {
+    std::string name = EventName(line.record);
+    if (const std::optional<ActionKind> action = ActionKindOf(line.kind))
+        name.append("の").append(ActionItemText(*action));
+    return name.append(verb);
+}
+
+std::optional<EditStep> StepIfChanged(std::string name, const ScriptContent& before,
+                                      ScriptContent after) {
+    if (after == before)
         return std::nullopt;
-    }
+    return EditStep{std::move(name), std::move(after)};
 }
 
-void EditInitialSettings(AnimeScript& script, int line, EntryOperations& dialogs) {
-    if (line == FrameTimingLine) {
-        dialogs.EditFrameTiming(script.frameTiming);
-        return;
-    }
-    const std::optional<ActionKind> action = InitialLineAction(line);
-    if (!action) // "初期設定" and the empty line open nothing
-        return;
-    EventRecord& r = script.records[0];
-    // The initial settings keep every switch on: only the values come back.
-    EditAction(*action, r, {BoxSize{r.width, r.height}, script.frameTiming, false}, dialogs);
+// A target the commands act on: a line of the initial settings or of an event in use.
+const LineRole* ActingRole(const ScriptContent& content, const std::optional<LineTarget>& line) {
+    if (!line || line->record < 0 || line->record > content.eventCount || line->record > kMaxEvents)
+        return nullptr;
+    return RoleOf(*line);
 }
 
-void EditEventLine(AnimeScript& script, const LineTag& tag, EntryOperations& dialogs) {
-    EventRecord& r = script.records[static_cast<std::size_t>(tag.record)];
-    const EventRecord& initial = script.records[0];
-    if (tag.kind == LineKind::Condition) {
+// Runs the line's dialog on `after`; returns the step's name.
+std::string RunLineDialog(const LineTarget& line, const LineRole& role, ScriptContent& after,
+                          EntryOperations& dialogs) {
+    EventRecord& r = after.records[static_cast<std::size_t>(line.record)];
+    const EventRecord& initial = after.records[0];
+    const bool initialSettings = line.record == 0;
+    switch (role.dialog) {
+    case LineDialog::None:
+        break;
+    case LineDialog::FrameTiming:
+        dialogs.EditFrameTiming(after.frameTiming);
+        break;
+    case LineDialog::Condition:
         dialogs.EditCondition(r);
-    } else if (tag.kind == LineKind::Program) {
-        AddActionThroughChooser(r, script.frameTiming, initial.width, initial.height, dialogs);
-    } else if (const std::optional<ActionKind> action = ActionKindOf(tag.kind)) {
-        EditEventAction(*action, r, script.frameTiming, initial.width, initial.height, dialogs);
-    } // the header opens nothing
+        break;
+    case LineDialog::Chooser:
+        if (const std::optional<ActionKind> added = AddActionThroughChooser(
+                r, after.frameTiming, initial.width, initial.height, dialogs))
+            return EventName(line.record) + "に" + std::string(ActionItemText(*added)) + "を追加";
+        break;
+    case LineDialog::Action:
+        if (initialSettings) // every switch stays on: only the values come back
+            EditAction(*ActionKindOf(line.kind), r,
+                       {BoxSize{r.width, r.height}, after.frameTiming, false}, dialogs);
+        else
+            EditEventAction(*ActionKindOf(line.kind), r, after.frameTiming, initial.width,
+                            initial.height, dialogs);
+        break;
+    }
+    return initialSettings ? std::string(role.editStep) : EventLineStep(line, role.editStep);
 }
-
-// A tag names an event in use; anything else (a foreign or stale tag) opens nothing.
-std::optional<LineTag> EventTag(const AnimeScript& script, const ScriptListing& listing,
-                                std::optional<int> selected) {
-    if (!selected)
-        return std::nullopt;
-    const std::optional<LineTag> tag = TagOfLine(listing, *selected);
-    if (!tag || tag->record < 1 || tag->record > script.eventCount || tag->record > kMaxEvents)
-        return std::nullopt;
-    return tag;
-}
-
-constexpr std::string_view kEdit = "編集";
-constexpr std::string_view kChangeConditions = "条件変更";
-constexpr std::string_view kAdd = "追加";
 
 } // namespace
 
-bool CreateEvent(AnimeScript& script, EntryOperations& dialogs) {
-    if (script.eventCount >= kMaxEvents)
-        return false;
-    const int k = ++script.eventCount;
-    EventRecord& record = script.records[static_cast<std::size_t>(k)];
-    if (dialogs.EditCondition(record)) {
-        const EventRecord& initial = script.records[0];
-        AddActionThroughChooser(record, script.frameTiming, initial.width, initial.height, dialogs);
-    } else {
-        --script.eventCount;
-    }
-    return true;
+std::optional<EditStep> CreateEvent(const ScriptContent& content, EntryOperations& dialogs) {
+    if (content.eventCount >= kMaxEvents)
+        return std::nullopt;
+    ScriptContent after = content;
+    const int k = ++after.eventCount;
+    EventRecord& record = after.records[static_cast<std::size_t>(k)];
+    if (!dialogs.EditCondition(record))
+        return std::nullopt;
+    const EventRecord& initial = after.records[0];
+    AddActionThroughChooser(record, after.frameTiming, initial.width, initial.height, dialogs);
+    return EditStep{EventName(k) + "を作成", std::move(after)};
 }
 
-void EditSelectedLine(AnimeScript& script, const ScriptListing& listing,
-                      std::optional<int> selected, EntryOperations& dialogs) {
-    if (!selected)
-        return;
-    if (*selected < kInitialSettingsLines) {
-        EditInitialSettings(script, *selected, dialogs);
-        return;
-    }
-    if (const std::optional<LineTag> tag = EventTag(script, listing, selected))
-        EditEventLine(script, *tag, dialogs);
+std::optional<EditStep> EditSelectedLine(const ScriptContent& content,
+                                         std::optional<LineTarget> line, EntryOperations& dialogs) {
+    const LineRole* role = ActingRole(content, line);
+    if (!role)
+        return std::nullopt;
+    ScriptContent after = content;
+    std::string name = RunLineDialog(*line, *role, after, dialogs);
+    return StepIfChanged(std::move(name), content, std::move(after));
 }
 
-void DeleteSelectedItem(AnimeScript& script, const ScriptListing& listing,
-                        std::optional<int> selected) {
-    const std::optional<LineTag> tag = EventTag(script, listing, selected);
-    if (!tag)
-        return;
-    if (tag->kind == LineKind::Header) {
-        RemoveEvent(script, tag->record);
-        return;
-    }
-    // Condition and program lines delete nothing.
-    if (const std::optional<ActionKind> action = ActionKindOf(tag->kind))
-        SetActionSwitches(script.records[static_cast<std::size_t>(tag->record)], *action, {});
+std::optional<EditStep> DeleteSelectedItem(const ScriptContent& content,
+                                           std::optional<LineTarget> line) {
+    const LineRole* role = ActingRole(content, line);
+    if (!role || !role->deletable)
+        return std::nullopt;
+    ScriptContent after = content;
+    if (const std::optional<ActionKind> action = ActionKindOf(line->kind))
+        SetActionSwitches(after.records[static_cast<std::size_t>(line->record)], *action, {});
+    else
+        RemoveEvent(after, line->record); // the header
+    return StepIfChanged(EventLineStep(*line, "を削除"), content, std::move(after));
 }
 
 std::optional<LineCommands> CommandsOfLine(const ScriptListing& listing,
                                            std::optional<int> selected) {
     if (!selected)
-        return LineCommands{kEdit, true, false};
-    if (*selected == 0 || *selected == kInitialSettingsLines - 1)
-        return LineCommands{kEdit, false, false}; // "初期設定" and the empty line
-    if (*selected < kInitialSettingsLines)
-        return LineCommands{kEdit, true, false};
-    const std::optional<LineTag> tag = TagOfLine(listing, *selected);
-    if (!tag || tag->record == 0)
+        return LineCommands{"編集", true, false};
+    const std::optional<LineTarget> line = TargetOfLine(listing, selected);
+    const LineRole* role = line ? RoleOf(*line) : nullptr;
+    if (!role)
         return std::nullopt;
-    switch (tag->kind) {
-    case LineKind::Condition:
-        return LineCommands{kChangeConditions, true, false};
-    case LineKind::Program:
-        return LineCommands{kAdd, true, false};
-    case LineKind::Header:
-        return LineCommands{kEdit, false, true};
-    default: // the action lines
-        return LineCommands{kEdit, true, true};
-    }
+    return LineCommands{role->editCaption, role->dialog != LineDialog::None, role->deletable};
 }
 
 } // namespace runivo

@@ -39,15 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     VectorView view;
     RebuildListing(script, listing, view, {});
     if (listing.lines.size() < static_cast<std::size_t>(kInitialSettingsLines) ||
-        listing.lineTags.size() != listing.lines.size() - kInitialSettingsLines)
+        listing.targets.size() != listing.lines.size())
         __builtin_trap();
     for (const std::string& line : listing.lines) {
         if (line.size() > kMaxLineBytes)
             __builtin_trap();
     }
-    for (int k = 0; k < static_cast<int>(listing.lines.size()); ++k) {
-        const auto tag = TagOfLine(listing, k);
-        if ((k >= kInitialSettingsLines) != tag.has_value())
+    // The initial settings are record 0; every later line belongs to an event in use.
+    for (std::size_t k = 0; k < listing.targets.size(); ++k) {
+        const int record = listing.targets[k].record;
+        if ((k >= kInitialSettingsLines) != (record > 0) || record > script.eventCount)
             __builtin_trap();
     }
 
@@ -55,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnimeScript again;
     ResetScript(again);
     DecodeScript(EncodeScript(script), again);
-    if (again.records != script.records || again.eventCount != script.eventCount ||
-        again.frameTiming != script.frameTiming)
+    if (static_cast<const ScriptContent&>(again) != script)
         __builtin_trap();
     return 0;
 }

@@ -18,9 +18,9 @@ Status CannotOpen(const std::string& shownName) {
 
 } // namespace
 
-Status WriteLines(const std::string& path, const Lines& lines) {
+Status WriteLines(const std::string& path, const Lines& lines, LinkAtName link) {
     WriteStep failedStep{};
-    if (WriteFileSafely(path, TextOfList(lines), failedStep).ok())
+    if (WriteFileSafely(path, TextOfList(lines), failedStep, link).ok())
         return {};
     return failedStep == WriteStep::Create ? CannotCreate(path) : ErrorStatus(kWriteError);
 }

@@ -26,7 +26,7 @@ void ResetScript(AnimeScript& script) {
     script.fileName.clear();
 }
 
-void RemoveEvent(AnimeScript& script, int k) {
+void RemoveEvent(ScriptContent& script, int k) {
     const int count = script.eventCount;
     if (k < 1 || k > count || count > kMaxEvents)
         return;

@@ -106,14 +106,24 @@ inline constexpr int kRecordCount = 12;
 inline constexpr int kMaxEvents = 10;
 inline constexpr int kSpareRecord = 11;
 
-struct AnimeScript {
+// What the user edits and the file holds. Every field is content: a field added here is
+// compared, kept by the history and restored by undo without further ado.
+struct ScriptContent {
     std::array<EventRecord, kRecordCount> records{};
     std::uint16_t frameTiming = 100;
     std::uint8_t eventCount = 0;
+
+    friend bool operator==(const ScriptContent&, const ScriptContent&) = default;
+};
+
+// A script as it is read, written and made into programs: its content and the file it
+// belongs to (which names the program's picture and says where the outputs go).
+struct AnimeScript : ScriptContent {
     // The platform's own path (on Linux the file system's bytes), never converted or cut,
     // so that a script in any folder reopens and saves to the same file.
     std::string fileName;
-    bool modified = false;
+
+    friend bool operator==(const AnimeScript&, const AnimeScript&) = default;
 };
 
 // A record as a new script has it; slot 0 also has its speed, acceleration and images on.
@@ -123,6 +133,6 @@ EventRecord InitialSettingsRecord();
 void ResetScript(AnimeScript& script);
 
 // Removes event k (1..eventCount); later events move up one slot, the vacated slot is blank.
-void RemoveEvent(AnimeScript& script, int k);
+void RemoveEvent(ScriptContent& script, int k);
 
 } // namespace runivo

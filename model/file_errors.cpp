@@ -28,7 +28,9 @@ Status StatusFromErrno(int errorNumber) {
     case ENXIO:
         return ErrorStatus(kNoSuchDriveMessage);
     case ENOSPC:
+#ifdef EDQUOT // not every system has quotas
     case EDQUOT:
+#endif
     case EFBIG: // the file may not grow any further: the data did not fit
         return ErrorStatus(kDiskFullMessage);
     default:

@@ -4,6 +4,7 @@
 #include "cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace runivo {
@@ -168,29 +169,34 @@ void AppendImageList(std::string& out, const ImageList& images, std::string_view
     }
 }
 
-// Appends lines and tags into buffers that keep their capacity from one rebuild to the next.
+// Appends lines and their targets into buffers that keep their capacity from one rebuild
+// to the next.
 class ListingWriter {
   public:
     explicit ListingWriter(ScriptListing& listing) : m_listing(listing) {}
 
     ~ListingWriter() {
         m_listing.lines.resize(m_lines);
-        m_listing.lineTags.resize(m_tags);
+        m_listing.targets.resize(m_lines);
     }
 
-    std::string& line() {
+    // A line of `record` standing for `kind`; the record's lines must come together.
+    std::string& line(int record, LineKind kind) {
         finishLine();
-        std::string& text = slot(m_listing.lines, m_lines);
+        if (record != m_record) {
+            m_record = record;
+            m_seen.fill(0);
+        }
+        const LineTarget target{kind, record, m_seen[static_cast<std::size_t>(kind)]++};
+        if (m_lines == m_listing.lines.size()) {
+            m_listing.lines.emplace_back();
+            m_listing.targets.emplace_back();
+        }
+        m_listing.targets[m_lines] = target;
+        std::string& text = m_listing.lines[m_lines++];
+        text.clear();
         m_open = &text;
         return text;
-    }
-
-    std::string& taggedLine(int record, LineKind kind) {
-        std::string& tag = slot(m_listing.lineTags, m_tags);
-        AppendNumber(tag, record);
-        tag.push_back(',');
-        AppendNumber(tag, static_cast<int>(kind));
-        return line();
     }
 
     void finishLine() {
@@ -200,18 +206,12 @@ class ListingWriter {
     }
 
   private:
-    static std::string& slot(std::vector<std::string>& list, std::size_t& used) {
-        if (used == list.size())
-            list.emplace_back();
-        std::string& text = list[used++];
-        text.clear();
-        return text;
-    }
-
     ScriptListing& m_listing;
     std::size_t m_lines = 0;
-    std::size_t m_tags = 0;
     std::string* m_open = nullptr;
+    int m_record = -1;
+    // The lines of each kind written so far for m_record.
+    std::array<int, static_cast<std::size_t>(LineKind::FrameTiming) + 1> m_seen{};
 };
 
 void AppendConditionLine(std::string& out, const Condition& c, const ListingWords& words) {
@@ -233,50 +233,27 @@ int ConditionLineCount(const EventRecord& record) {
     return count;
 }
 
-void WriteInitialSettings(const AnimeScript& script, const ListingWords& w, ListingWriter& out) {
+void WriteInitialSettings(const ScriptContent& script, const ListingWords& w, ListingWriter& out) {
     const EventRecord& r = script.records[0];
-    out.line().append(w.initialSettings);
-    {
-        std::string& text = out.line();
-        AppendLabel(text, kSettingIndent, w.character, w.labelField);
-        AppendImageList(text, r.images, w.undecided);
-    }
-    {
-        std::string& text = out.line();
-        AppendLabel(text, kSettingIndent, w.size, w.labelField);
-        AppendPair(text, r.width, r.height);
-    }
-    {
-        std::string& text = out.line();
-        AppendLabel(text, kSettingIndent, w.start, w.labelField);
-        AppendPosition(text, r);
-    }
-    {
-        std::string& text = out.line();
-        AppendLabel(text, kSettingIndent, w.initialSpeed, w.labelField);
-        AppendPair(text, r.speedX, r.speedY);
-    }
-    {
-        std::string& text = out.line();
-        AppendLabel(text, kSettingIndent, w.initialAcceleration, w.labelField);
-        AppendPair(text, r.accelX, r.accelY);
-    }
-    {
-        std::string& text = out.line();
-        AppendLabel(text, kSettingIndent, w.frameTiming, w.labelField);
-        AppendNumber(text, script.frameTiming);
-    }
-    {
-        std::string& text = out.line();
-        AppendLabel(text, kSettingIndent, w.animeSpeed, w.labelField);
-        AppendNumber(text, r.animeSpeed);
-    }
-    out.line();
+    auto setting = [&](LineKind kind, std::string_view label) -> std::string& {
+        std::string& text = out.line(0, kind);
+        AppendLabel(text, kSettingIndent, label, w.labelField);
+        return text;
+    };
+    out.line(0, LineKind::SettingsFrame).append(w.initialSettings);
+    AppendImageList(setting(LineKind::Character, w.character), r.images, w.undecided);
+    AppendPair(setting(LineKind::Size, w.size), r.width, r.height);
+    AppendPosition(setting(LineKind::Move, w.start), r);
+    AppendPair(setting(LineKind::Speed, w.initialSpeed), r.speedX, r.speedY);
+    AppendPair(setting(LineKind::Acceleration, w.initialAcceleration), r.accelX, r.accelY);
+    AppendNumber(setting(LineKind::FrameTiming, w.frameTiming), script.frameTiming);
+    AppendNumber(setting(LineKind::AnimeSpeed, w.animeSpeed), r.animeSpeed);
+    out.line(0, LineKind::SettingsFrame);
 }
 
 void WriteActions(int i, const EventRecord& r, const ListingWords& w, ListingWriter& out) {
     auto action = [&](LineKind kind, std::string_view label) -> std::string& {
-        std::string& text = out.taggedLine(i, kind);
+        std::string& text = out.line(i, kind);
         AppendLabel(text, kActionIndent, label, w.labelField);
         return text;
     };
@@ -306,50 +283,38 @@ void WriteActions(int i, const EventRecord& r, const ListingWords& w, ListingWri
             AppendNumber(text, r.flagValue);
     }
     if (r.hasEnd)
-        out.taggedLine(i, LineKind::End)
+        out.line(i, LineKind::End)
             .append(kActionIndent)
             .append(r.endErase ? w.endErase : w.endKeep);
 }
 
 void WriteEvent(int i, const EventRecord& r, const ListingWords& w, ListingWriter& out) {
     {
-        std::string& text = out.taggedLine(i, LineKind::Header);
+        std::string& text = out.line(i, LineKind::Header);
         text.append(w.eventHead);
         AppendNumber(text, i);
         text.push_back(']');
     }
     if (r.runCount != 0) {
-        std::string& text = out.taggedLine(i, LineKind::Condition);
+        std::string& text = out.line(i, LineKind::Condition);
         text.append(kSettingIndent);
         text.append(w.runTimes.first);
         AppendNumber(text, r.runCount);
         text.append(w.runTimes.second);
     } else {
-        out.taggedLine(i, LineKind::Condition).append(kSettingIndent).append(w.runAlways);
+        out.line(i, LineKind::Condition).append(kSettingIndent).append(w.runAlways);
     }
-    out.taggedLine(i, LineKind::Condition).append(kSettingIndent).append(w.conditions);
+    out.line(i, LineKind::Condition).append(kSettingIndent).append(w.conditions);
     const int conditions = ConditionLineCount(r);
     for (int c = 0; c < conditions; ++c)
-        AppendConditionLine(out.taggedLine(i, LineKind::Condition), r.conditions[c], w);
+        AppendConditionLine(out.line(i, LineKind::Condition), r.conditions[c], w);
     if (conditions >= 2)
-        out.taggedLine(i, LineKind::Condition)
+        out.line(i, LineKind::Condition)
             .append(kActionIndent)
             .append(r.needsAllConditions() ? w.allConditions : w.anyCondition);
-    out.taggedLine(i, LineKind::Program).append(kSettingIndent).append(w.program);
+    out.line(i, LineKind::Program).append(kSettingIndent).append(w.program);
     WriteActions(i, r, w, out);
-    out.taggedLine(i, LineKind::Program);
-}
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto result = std::from_chars(first, last, value);
-    if (first == last || result.ec != std::errc() || result.ptr != last)
-        return std::nullopt;
-    return value;
+    out.line(i, LineKind::Program);
 }
 
 } // namespace
@@ -374,7 +339,7 @@ std::string ImageListText(const ImageList& images) {
     return text;
 }
 
-void BuildListing(const AnimeScript& script, ScriptListing& listing, const ListingWords& words) {
+void BuildListing(const ScriptContent& script, ScriptListing& listing, const ListingWords& words) {
     ListingWriter out(listing);
     WriteInitialSettings(script, words, out);
     // Only slots 1..10 can be events; a larger count never reaches past the records.
@@ -401,7 +366,7 @@ void RefreshView(ListingView& view, const std::vector<std::string>& lines) {
         view.append(lines[static_cast<std::size_t>(view.count())]);
 }
 
-void RebuildListing(const AnimeScript& script, ScriptListing& listing, ListingView& view,
+void RebuildListing(const ScriptContent& script, ScriptListing& listing, ListingView& view,
                     const std::function<void()>& afterRefresh, const ListingWords& words) {
     BuildListing(script, listing, words);
     RefreshView(view, listing.lines);
@@ -409,25 +374,10 @@ void RebuildListing(const AnimeScript& script, ScriptListing& listing, ListingVi
         afterRefresh();
 }
 
-std::optional<LineTag> ParseLineTag(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos)
+std::optional<LineTarget> TargetOfLine(const ScriptListing& listing, std::optional<int> index) {
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= listing.targets.size())
         return std::nullopt;
-    const auto record = ParseInt(text.substr(0, comma));
-    const auto kind = ParseInt(text.substr(comma + 1, 2));
-    if (!record || !kind || *kind < static_cast<int>(LineKind::Condition) ||
-        *kind > static_cast<int>(LineKind::Header))
-        return std::nullopt;
-    return LineTag{*record, static_cast<LineKind>(*kind)};
-}
-
-std::optional<LineTag> TagOfLine(const ScriptListing& listing, int index) {
-    if (index < kInitialSettingsLines)
-        return std::nullopt;
-    const auto k = static_cast<std::size_t>(index - kInitialSettingsLines);
-    if (k >= listing.lineTags.size())
-        return std::nullopt;
-    return ParseLineTag(listing.lineTags[k]);
+    return listing.targets[static_cast<std::size_t>(*index)];
 }
 
 } // namespace runivo

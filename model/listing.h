@@ -14,8 +14,9 @@
 
 namespace runivo {
 
-// What a listing line from the tenth on stands for. The action lines carry the code of
-// their action, so the two enumerations share their codes by construction.
+// What a listing line stands for. The action lines carry the code of their action, so the
+// two enumerations share their codes by construction; the codes of an event's lines are
+// the kinds `runivo-tool listing --tags` prints.
 enum class LineKind : std::uint8_t {
     Condition = 0, // the run count, "    実行条件", the conditions and the combinator
     Move = static_cast<std::uint8_t>(ActionKind::Move),
@@ -28,32 +29,36 @@ enum class LineKind : std::uint8_t {
     End = static_cast<std::uint8_t>(ActionKind::End),
     Program, // "    プログラム" and the empty line closing the event
     Header,  // "[イベント%d]"
+    // Only in the initial settings, beside their lines of the actions above:
+    SettingsFrame, // "初期設定" and the empty line closing the initial settings
+    FrameTiming,   // "フレームタイミング"
 };
 
-// The line kind of an action's line, and the action a line kind stands for (none for the
-// condition block, the program lines and the header).
-constexpr LineKind LineKindOf(ActionKind action) {
-    return static_cast<LineKind>(action);
-}
+// The action a line kind stands for (none for the condition block, the program lines, the
+// header and the initial settings' own kinds).
 constexpr std::optional<ActionKind> ActionKindOf(LineKind kind) {
     if (kind < LineKind::Move || kind > LineKind::End)
         return std::nullopt;
     return static_cast<ActionKind>(kind);
 }
 
+// What one listing line stands for: its kind, its record (0 for the initial settings, k
+// for event k) and which of the record's lines of that kind it is, from 0 (the y speed
+// line is the second speed line of its event).
+struct LineTarget {
+    LineKind kind = LineKind::SettingsFrame;
+    int record = 0;
+    int index = 0;
+    friend bool operator==(const LineTarget&, const LineTarget&) = default;
+};
+
 inline constexpr int kInitialSettingsLines = 9;
 inline constexpr std::size_t kMaxLineBytes = 255;
 
-// A line tag read back from its text "record,kind".
-struct LineTag {
-    int record = 0;
-    LineKind kind = LineKind::Condition;
-};
-
-// Texts are code page 932 bytes.
+// Texts are code page 932 bytes; line k stands for targets[k].
 struct ScriptListing {
     std::vector<std::string> lines;
-    std::vector<std::string> lineTags; // tag k describes line k + 9, e.g. "3,0"
+    std::vector<LineTarget> targets;
 };
 
 // The list that shows the listing (the main window's list box, or a test's list).
@@ -94,7 +99,7 @@ std::vector<std::string> ConditionText(const EventRecord& record);
 std::string ImageListText(const ImageList& images);
 
 // Fills `listing` from the script, reusing its buffers.
-void BuildListing(const AnimeScript& script, ScriptListing& listing,
+void BuildListing(const ScriptContent& script, ScriptListing& listing,
                   const ListingWords& words = JapaneseListingWords());
 
 // Brings `view` up to `lines`, leaving every item before the first difference untouched.
@@ -102,15 +107,11 @@ void RefreshView(ListingView& view, const std::vector<std::string>& lines);
 
 // Rebuilds the listing, refreshes the view, then runs `afterRefresh`. Whether the script is
 // modified is the editing history's to say, not the listing's.
-void RebuildListing(const AnimeScript& script, ScriptListing& listing, ListingView& view,
+void RebuildListing(const ScriptContent& script, ScriptListing& listing, ListingView& view,
                     const std::function<void()>& afterRefresh,
                     const ListingWords& words = JapaneseListingWords());
 
-// Reads a tag text: the number before the first comma, then at most two characters after it.
-// A kind that is no LineKind gives no tag, so every reader of a tag sees a known kind.
-std::optional<LineTag> ParseLineTag(std::string_view text);
-
-// The tag of list item `index`, when it has one (items 0..8 have none).
-std::optional<LineTag> TagOfLine(const ScriptListing& listing, int index);
+// The target of list item `index` (none, or its index), when the listing has that line.
+std::optional<LineTarget> TargetOfLine(const ScriptListing& listing, std::optional<int> index);
 
 } // namespace runivo

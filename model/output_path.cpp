@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output_path.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "fs/file_access.h"
 
 namespace runivo {
 
@@ -50,8 +49,7 @@ std::string UntitledOutputFolder(std::string_view executablePath,
                                  std::string_view documentsFolder) {
     const std::string programFolder = FolderPart(executablePath);
     const std::string checked = programFolder.empty() ? "." : programFolder;
-    if (!IsSystemProgramFolder(programFolder) &&
-        ::faccessat(AT_FDCWD, checked.c_str(), W_OK | X_OK, AT_EACCESS) == 0)
+    if (!IsSystemProgramFolder(programFolder) && files::MayCreateFilesIn(checked))
         return programFolder;
     return AsFolder(documentsFolder);
 }

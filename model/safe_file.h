@@ -38,8 +38,18 @@ Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteSte
 // the file system has them, else the hidden name; or the hidden name in any case, which is
 // what the tests use to run the second way on a file system that has the first.
 enum class TemporaryFile { UnnamedWherePossible, HiddenName };
+
+// What a symbolic link at the target's own name stands for. A file the user named follows
+// it, as above. A file of a fixed name that the program writes beside a script (its pages)
+// replaces the link itself with a regular file, in one rename: a folder unpacked from
+// elsewhere may hold a link of that name pointing out of it, and an output must not write
+// outside its folder.
+enum class LinkAtName { Follow, Replace };
+
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
-                       TemporaryFile temporary);
+                       TemporaryFile temporary, LinkAtName link = LinkAtName::Follow);
+Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
+                       LinkAtName link);
 
 // Reads the first `limit` bytes (all, by default) of the regular file `path` into `bytes`.
 // Anything else (a folder, a FIFO, a device, a socket) is refused with the access-denied

@@ -22,12 +22,11 @@ using ScriptFileRecord = std::array<std::uint8_t, kScriptFileSize>;
 ScriptFileRecord EncodeScript(const AnimeScript& script);
 
 // Fills `script` (already reset by the caller) from a record. Stored lengths and counts
-// beyond what the writer can produce are cut to their limits; fileName and modified are
-// left alone.
+// beyond what the writer can produce are cut to their limits; fileName is left alone.
 void DecodeScript(std::span<const std::uint8_t, kScriptFileSize> record, AnimeScript& script);
 
 // Writes the record to `path` (the file system's bytes) with WriteFileSafely, so a failed
-// save leaves the previous file as it was. Does not touch `modified`.
+// save leaves the previous file as it was.
 Status WriteScriptFile(const std::string& path, const AnimeScript& script);
 
 // Reads the first record of the regular file `path` into `script`, which the caller has

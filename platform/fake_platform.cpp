@@ -67,8 +67,10 @@ std::optional<QColor> FakePlatform::chooseColour(const QColor& initial) {
 void FakePlatform::setClipboardText(const QString& text) {
     clipboard = text;
 }
-void FakePlatform::openDocument(const QString& path) {
+void FakePlatform::openDocument(const QString& path, std::function<void()> failed) {
     openedDocuments.push_back(path);
+    if (documentHandlerFails && failed)
+        failed();
 }
 void FakePlatform::showHelp(int context) {
     helpContexts.push_back(context);

@@ -30,6 +30,7 @@ class FakePlatform : public Platform {
     std::vector<QColor> colourDialogInitials;
     std::vector<int> helpContexts;
     std::vector<QString> openedDocuments;
+    bool documentHandlerFails = false; // the desktop cannot open documents
     std::optional<QString> clipboard;
     bool pointerConfined = false;
     QRect confinedRect;
@@ -47,7 +48,7 @@ class FakePlatform : public Platform {
     std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;
     void setClipboardText(const QString& text) override;
-    void openDocument(const QString& path) override;
+    void openDocument(const QString& path, std::function<void()> failed) override;
     void showHelp(int context) override;
     void confinePointer(QWidget* owner, const QRect& screenRect) override;
     void releasePointer() override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QColor>
 #include <QPoint>
@@ -18,6 +19,10 @@ struct FileDialogSettings {
     QString title;
     QStringList filters;
     QString defaultSuffix;
+    // Where the dialog opens and the name field's text then. Without a folder it opens where
+    // the name it returned last is, or else in the working folder, with that name.
+    QString folder = {};
+    QString name = {};
 };
 
 enum class SaveAnswer { Yes, No, Cancel };
@@ -37,7 +42,8 @@ class Platform {
     // Confirmation box "確認" with Yes, No and Cancel.
     virtual SaveAnswer askYesNoCancel(const QString& text) = 0;
 
-    // File dialogs, each opening with the name it returned last time for the same key.
+    // File dialogs, each opening in the settings' folder, or else with the name it returned
+    // last time for the same key.
     // An empty optional means the user cancelled.
     virtual std::optional<QString> chooseOpenFile(const FileDialogSettings& settings) = 0;
     virtual std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) = 0;
@@ -45,8 +51,10 @@ class Platform {
     virtual std::optional<QColor> chooseColour(const QColor& initial) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
-    // Opens a document with the desktop's handler (the browser for a page); result unchecked.
-    virtual void openDocument(const QString& path) = 0;
+    // Opens a document with the desktop's handler (the browser for a page) and returns at
+    // once; `failed` runs later when the handler cannot be started or exits at once with an
+    // error.
+    virtual void openDocument(const QString& path, std::function<void()> failed) = 0;
     // Shows the help topic with the given context number; returns at once.
     virtual void showHelp(int context) = 0;
 

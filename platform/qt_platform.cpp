@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
@@ -24,6 +25,9 @@ namespace runivo {
 namespace {
 
 const QString kTitle = QStringLiteral("Runivo editor");
+// How long an opener's error exit still tells that the document was not shown, in tenths
+// of a second.
+constexpr int kOpenerWatchTenths = 100;
 
 // Dialogs belong to the window the user is working in, so they stay above it.
 QWidget* dialogParent() {
@@ -87,12 +91,16 @@ std::optional<QString> QtPlatform::runFileDialog(const FileDialogSettings& setti
     dialog.setNameFilters(settings.filters);
     dialog.setDefaultSuffix(settings.defaultSuffix);
     const QString last = m_lastNames.value(settings.key);
-    if (!last.isEmpty()) {
+    if (!settings.folder.isEmpty()) {
+        dialog.setDirectory(settings.folder);
+        dialog.selectFile(settings.name);
+    } else if (!last.isEmpty()) {
         const QFileInfo info(last);
         dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());
     } else {
         dialog.setDirectory(QDir::currentPath());
+        dialog.selectFile(settings.name);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -124,8 +132,49 @@ void QtPlatform::setClipboardText(const QString& text) {
         clipboard->setText(text, QClipboard::Clipboard);
 }
 
-void QtPlatform::openDocument(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+// The desktop's opener starts the handler and ends, or stays while a browser it started
+// runs. It runs in the background of a small shell that waits for it a while and ends with
+// its exit status, or with 0 once it has run longer: an error exit soon after the start
+// means the document was not shown. The opener is no child of the editor's, so closing the
+// editor leaves a browser it started running.
+void QtPlatform::openDocument(const QString& path, std::function<void()> failed) {
+    const QUrl url = QUrl::fromLocalFile(path);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url) && failed)
+            failed();
+        return;
+    }
+    static const QString watch = QStringLiteral(R"("$0" "$1" </dev/null & opener=$!
+i=0
+while [ "$i" -lt %1 ]; do
+  kill -0 "$opener" 2>/dev/null || { wait "$opener"; exit; }
+  sleep 0.1
+  i=$((i + 1))
+done)")
+                                     .arg(kOpenerWatchTenths);
+    auto* process = new QProcess(this); // deleted once it has ended
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    const auto report = [failed] {
+        if (failed)
+            failed();
+    };
+    connect(process, &QProcess::finished, this,
+            [process, report](int code, QProcess::ExitStatus status) {
+                if (status != QProcess::NormalExit || code != 0)
+                    report();
+                process->deleteLater();
+            });
+    connect(process, &QProcess::errorOccurred, this,
+            [process, report](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) {
+                    report();
+                    process->deleteLater();
+                }
+            });
+    process->start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), watch, opener, url.toString()});
 }
 
 void QtPlatform::showHelp(int context) {

@@ -30,7 +30,7 @@ class QtPlatform : public QObject, public Platform {
     std::optional<QString> chooseSaveFile(const FileDialogSettings& settings) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;
     void setClipboardText(const QString& text) override;
-    void openDocument(const QString& path) override;
+    void openDocument(const QString& path, std::function<void()> failed) override;
     void showHelp(int context) override;
     void confinePointer(QWidget* owner, const QRect& screenRect) override;
     void releasePointer() override;

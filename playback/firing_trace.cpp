@@ -27,13 +27,15 @@ QString FiringTrace::counterText(const FrameFiring& frame, int k) const {
            (limit == 0 ? QStringLiteral("∞") : QString::number(limit));
 }
 
-QString FiringTrace::countersText(const FrameFiring& frame) const {
+QStringList FiringTrace::countersTexts(const FrameFiring& frame) const {
+    // The colon keeps the event's number apart from its count: "イベント1 1/∞" reads as
+    // "イベント11/∞".
     QStringList parts;
     for (int k = 1; k <= static_cast<int>(m_limits.size()); ++k)
-        parts.append(QCoreApplication::translate("FiringTrace", "イベント%1 %2")
+        parts.append(QCoreApplication::translate("FiringTrace", "イベント%1: %2")
                          .arg(k)
                          .arg(counterText(frame, k)));
-    return parts.join(QStringLiteral("  "));
+    return parts;
 }
 
 QString FiringTrace::firingText(const FrameFiring& frame) const {

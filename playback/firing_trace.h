@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace runivo {
@@ -31,8 +32,8 @@ class FiringTrace {
 
     // "2/2" or "5/∞" for event k (1-based) in `frame`.
     QString counterText(const FrameFiring& frame, int k) const;
-    // Every event's counter: "イベント1 2/2  イベント2 0/∞".
-    QString countersText(const FrameFiring& frame) const;
+    // Every event's counter, one text each: "イベント1: 2/2", "イベント2: 0/∞".
+    QStringList countersTexts(const FrameFiring& frame) const;
     // One line of the list: "fc 12: イベント3  [2/2 0/∞]" or "fc 13: —  [2/2 0/∞]".
     QString firingText(const FrameFiring& frame) const;
 

@@ -9,6 +9,7 @@
 #include "platform/show_status.h"
 #include "playback/animation_export.h"
 #include "ui_preview_dialog.h"
+#include "wrapped_between_items.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -67,6 +68,7 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent)
     connect(m_ui->CheckBox1, &QCheckBox::clicked, this, &Tpreviewdialog::CheckBox1Click);
     connect(m_ui->Image1, &PreviewCanvas::resized, this, &Tpreviewdialog::Image1Resize);
     connect(m_ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    m_ui->Label2->installEventFilter(this); // the counters wrap again at its new width
     m_timer.setInterval(kTickMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &Tpreviewdialog::Timer1Timer);
@@ -192,14 +194,16 @@ QString Tpreviewdialog::stateText() const {
     }
     if (m_session.ended())
         return QCoreApplication::translate("PreviewDialog", "アニメーションが終わりました");
-    if (!playing())
-        return QCoreApplication::translate("PreviewDialog", "一時停止中");
-    return m_session.trace().total() == 0
-               ? QCoreApplication::translate("PreviewDialog", "読み込み中")
-               : QCoreApplication::translate("PreviewDialog", "再生中");
+    // Until the page's first frame, paused or not, nothing of it is in view yet.
+    if (m_session.trace().total() == 0)
+        return QCoreApplication::translate("PreviewDialog", "読み込み中");
+    return playing() ? QCoreApplication::translate("PreviewDialog", "再生中")
+                     : QCoreApplication::translate("PreviewDialog", "一時停止中");
 }
 
-void Tpreviewdialog::showTrace() {
+// The event that fired last and every event's counter, the counters wrapped between
+// events only, at the label's width.
+void Tpreviewdialog::showCounters() {
     const FiringTrace& trace = m_session.trace();
     FrameFiring last;
     last.counters.assign(trace.limits().size(), 0);
@@ -208,9 +212,16 @@ void Tpreviewdialog::showTrace() {
     const QString fired =
         last.fired > 0 ? QCoreApplication::translate("PreviewDialog", "イベント%1").arg(last.fired)
                        : QCoreApplication::translate("PreviewDialog", "なし");
-    m_ui->Label2->setText(QCoreApplication::translate("PreviewDialog", "実行: ") + fired +
-                          QLatin1Char('\n') + trace.countersText(last));
+    QLabel* label = m_ui->Label2;
+    label->setText(QCoreApplication::translate("PreviewDialog", "実行: ") + fired +
+                   QLatin1Char('\n') +
+                   JoinWrappedBetween(trace.countersTexts(last), QStringLiteral("  "),
+                                      label->fontMetrics(), label->contentsRect().width()));
+}
 
+void Tpreviewdialog::showTrace() {
+    showCounters();
+    const FiringTrace& trace = m_session.trace();
     QListWidget* list = m_ui->ListBox1;
     const std::size_t fresh = std::min(trace.total() - m_traceShown, trace.frames().size());
     if (fresh == 0)
@@ -225,6 +236,12 @@ void Tpreviewdialog::showTrace() {
     m_traceShown = trace.total();
     if (atEnd)
         list->scrollToBottom();
+}
+
+bool Tpreviewdialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->Label2 && event->type() == QEvent::Resize)
+        showCounters();
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tpreviewdialog::Button1Click() {

@@ -57,6 +57,7 @@ class Tpreviewdialog : public QDialog {
 
   protected:
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void setPlaying(bool playing);
@@ -64,6 +65,7 @@ class Tpreviewdialog : public QDialog {
     QSize chosenPageSize() const;
     void showState();
     void showTrace();
+    void showCounters();
     QString stateText() const;
 
     std::unique_ptr<Ui::Tpreviewdialog> m_ui;

@@ -2,14 +2,9 @@
 // runivo-tool html FILE.rnv [--out DIR] [--dialect current]: writes newpage.htm as the
 // editor's "new HTML file" command (or its twin for today's browsers) does, next to the
 // script file unless DIR is given, and prints its full name.
-#include "codec/page_file.h"
 #include "command.h"
-#include "generator/output_pages.h"
-#include "generator/text_files.h"
-#include "model/output_path.h"
+#include "outputs/page_outputs.h"
 #include "tool_io.h"
-
-#include <cstdio>
 
 namespace runivo::tool {
 
@@ -20,15 +15,9 @@ int RunHtml(const Invocation& call) {
     if (!dialect)
         return UsageError();
     AnimeScript script;
-    Lines program;
-    if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
-        return code;
-    const std::string target = OutputPath({call.file(), {}, call.value("out")}, kNewPageName);
-    const Lines page = NewPageFile(script, program, *dialect);
-    if (const Status status = WriteLines(target, page); !status.ok())
-        return PrintStatus(status);
-    std::fprintf(stdout, "%s\n", target.c_str());
-    return FinishOutput();
+    if (!ReadScript(call.file(), script))
+        return kExitFailure;
+    return PrintPagePath(WriteNewPage(script, {call.file(), {}, call.value("out")}, *dialect));
 }
 
 const Registration registration{

@@ -30,10 +30,9 @@ int RunListing(const Invocation& call) {
     ScriptListing listing;
     BuildListing(script, listing, ListingWordsFor(*language));
     for (std::size_t k = 0; k < listing.lines.size(); ++k) {
-        if (withTags && k >= static_cast<std::size_t>(kInitialSettingsLines)) {
-            PrintCp932(listing.lineTags[k - kInitialSettingsLines], terminal);
-            std::fputc('\t', stdout);
-        }
+        // An event's line is tagged "record,kind"; the initial settings carry no tag.
+        if (const LineTarget& target = listing.targets[k]; withTags && target.record > 0)
+            std::printf("%d,%d\t", target.record, static_cast<int>(target.kind));
         PrintCp932(listing.lines[k], terminal);
         std::fputc('\n', stdout);
     }

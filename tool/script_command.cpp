@@ -3,8 +3,7 @@
 // the editor's "copy to the clipboard" command (or its twin for today's browsers) puts on
 // the clipboard.
 #include "command.h"
-#include "generator/generate_script.h"
-#include "generator/output_pages.h"
+#include "outputs/clipboard_text.h"
 #include "tool_io.h"
 
 #include <cstdio>
@@ -21,11 +20,12 @@ int RunScript(const Invocation& call) {
     if (!dialect)
         return UsageError();
     AnimeScript script;
-    Lines program;
-    if (const int code = GenerateFromFile(call.file(), *dialect, script, program); code != kExitOk)
-        return code;
-    const std::string text = TextOfList(ClipboardLines(
-        program, *dialect, *dialect == Dialect::Current ? PictureElementId(script) : ""));
+    if (!ReadScript(call.file(), script))
+        return kExitFailure;
+    const ClipboardOutput output = ClipboardText(script, *dialect);
+    if (!output.status.ok())
+        return PrintStatus(output.status);
+    const std::string& text = output.text;
     if (encoding == "cp932")
         std::fwrite(text.data(), 1, text.size(), stdout);
     else

@@ -3,12 +3,8 @@
 // template as the editor's "テスト" command does, without opening a browser, and prints its
 // full name.
 #include "command.h"
-#include "generator/output_pages.h"
-#include "generator/text_files.h"
-#include "model/output_path.h"
+#include "outputs/page_outputs.h"
 #include "tool_io.h"
-
-#include <cstdio>
 
 namespace runivo::tool {
 
@@ -18,18 +14,11 @@ int RunTestPage(const Invocation& call) {
     const std::optional<std::string> templatePath = call.value("template");
     if (!templatePath)
         return UsageError();
-    Lines program;
-    if (const int code = GenerateFromFile(call.file(), program); code != kExitOk)
-        return code;
-    Lines templateLines;
-    if (const Status status = ReadLines(*templatePath, *templatePath, templateLines); !status.ok())
-        return PrintStatus(status);
-    const std::string target = OutputPath({call.file(), {}, call.value("out")}, kTestPageName);
-    if (const Status status = WriteLines(target, TestPageLines(std::move(templateLines), program));
-        !status.ok())
-        return PrintStatus(status);
-    std::fprintf(stdout, "%s\n", target.c_str());
-    return FinishOutput();
+    AnimeScript script;
+    if (!ReadScript(call.file(), script))
+        return kExitFailure;
+    return PrintPagePath(
+        WriteTestPage(script, {call.file(), {}, call.value("out")}, *templatePath, *templatePath));
 }
 
 const Registration registration{

@@ -3,10 +3,8 @@
 
 #include "codec/cp932_codec.h"
 #include "command.h"
-#include "generator/generate_script.h"
 #include "language/message_translation.h"
 #include "model/script_file.h"
-#include "playback/trial_start.h"
 #include "visible_controls.h"
 
 #include <cstdio>
@@ -22,22 +20,6 @@ bool ReadScript(const std::string& path, AnimeScript& script) {
         return false;
     }
     return true;
-}
-
-int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& script,
-                     std::vector<std::string>& program) {
-    if (!ReadScript(path, script))
-        return kExitFailure;
-    if (const Status status = GenerateScript(script, program, dialect); !status.ok())
-        return PrintStatus(status);
-    if (const Status status = TrialStart(script); !status.ok())
-        return PrintStatus(status);
-    return kExitOk;
-}
-
-int GenerateFromFile(const std::string& path, std::vector<std::string>& program) {
-    AnimeScript script;
-    return GenerateFromFile(path, Dialect::Exact, script, program);
 }
 
 std::optional<Dialect> DialectOption(const std::optional<std::string>& value) {
@@ -63,6 +45,13 @@ void PrintCp932(std::string_view bytes, bool visibleControls) {
     const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     const std::string shown = visibleControls ? VisibleControls(text) : std::string(text);
     std::fwrite(shown.data(), 1, shown.size(), stdout);
+}
+
+int PrintPagePath(const PageOutput& page) {
+    if (!page.status.ok())
+        return PrintStatus(page.status);
+    std::fprintf(stdout, "%s\n", page.path.c_str());
+    return FinishOutput();
 }
 
 int FinishOutput() {

@@ -4,6 +4,7 @@
 #include "generator/dialect.h"
 #include "model/anime_script.h"
 #include "model/status.h"
+#include "outputs/page_outputs.h"
 
 #include <optional>
 #include <string>
@@ -15,14 +16,6 @@ namespace runivo::tool {
 // Reads a script file into a reset script; on an error, prints it with PrintStatus and
 // returns false.
 bool ReadScript(const std::string& path, AnimeScript& script);
-
-// Reads a script file into `script`, generates its program in `dialect` and starts the
-// exact program once (TrialStart). kExitOk, or kExitFailure with the file's, the
-// generator's or the trial start's message already on stderr.
-int GenerateFromFile(const std::string& path, Dialect dialect, AnimeScript& script,
-                     std::vector<std::string>& program);
-// The same for the exact program, when the document is not needed.
-int GenerateFromFile(const std::string& path, std::vector<std::string>& program);
 
 // The --dialect option: "exact" (also when it is not given) or "current"; nothing for any
 // other value.
@@ -41,6 +34,10 @@ int PrintStatus(const Status& status);
 // Writes code page 932 bytes to stdout as UTF-8; with `visibleControls`, their control
 // characters as escapes (VisibleControls), for a terminal.
 void PrintCp932(std::string_view bytes, bool visibleControls = false);
+
+// Ends a page's command: its failure printed (kExitFailure), or its path printed on stdout
+// and FinishOutput's code.
+int PrintPagePath(const PageOutput& page);
 
 // Ends a command's output: kExitOk once everything written to stdout has got there, else
 // kExitFailure with a message on stderr (a full device, a closed pipe).

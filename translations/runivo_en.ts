@@ -49,12 +49,12 @@
 <context>
     <name>FiringTrace</name>
     <message>
-        <source>イベント%1 %2</source>
-        <translation>Event %1 %2</translation>
-    </message>
-    <message>
         <source>イベント%1</source>
         <translation>Event %1</translation>
+    </message>
+    <message>
+        <source>イベント%1: %2</source>
+        <translation>Event %1: %2</translation>
     </message>
 </context>
 <context>
@@ -675,6 +675,10 @@
     <message>
         <source>スクリプトを組み込んだ新規HTMLファイルを作成しました。</source>
         <translation>A new HTML file with the script in it has been written.</translation>
+    </message>
+    <message>
+        <source>テストページ %1 を作成しましたが、ブラウザを開けませんでした</source>
+        <translation>The test page %1 was written, but the browser could not be opened</translation>
     </message>
 </context>
 <context>

@@ -5,10 +5,9 @@
 // have their frames: `docs_screenshots DOCS_FOLDER WORK_FOLDER`.
 #include "app/edit_menu.h"
 #include "app/forms.h"
-#include "app/undo_history.h"
 #include "app/unit1_main_window.h"
-#include "editing/action_dialogs.h"
 #include "editing/entry_operations.h"
+#include "editing/record_actions.h"
 #include "language/interface_language.h"
 #include "model/script_file.h"
 #include "platform/qt_platform.h"
@@ -159,8 +158,9 @@ void ShootMenu(Tmain& w, const char* menuName, const QString& name) {
 // Puts the walkthrough's script at `stage` into the window as the user's edits would have
 // made it, the file name left as it is.
 void ShowStage(Tmain& w, int stage) {
-    CopyDocument(WalkthroughScript(stage), w.script());
-    w.RebuildListing();
+    AnimeScript script = WalkthroughScript(stage);
+    script.fileName = w.document().fileName();
+    w.document().start(std::move(script));
     w.ListBox1()->clearSelection();
     w.ListBox1()->setCurrentRow(-1);
 }
@@ -221,15 +221,20 @@ void ShootPreview(Tmain& w) {
         });
 }
 
-void TakeAll(const QString& folder) {
-    QtPlatform desktop;
-    Forms forms;
-    Tmain& w = forms.main();
+// The main window where every shot has it, in front.
+void ShowMainWindow(Tmain& w) {
     w.resize(554, 500);
     w.move(40, 40);
     w.show();
     w.activateWindow();
     Settle();
+}
+
+void TakeAll(const QString& folder) {
+    QtPlatform desktop;
+    Forms forms;
+    Tmain& w = forms.main();
+    ShowMainWindow(w);
     EntryOperations& dialogs = forms.entryOperations();
 
     // 1-2: the window before any script, its file menu; a new script.
@@ -376,15 +381,13 @@ void TakeAll(const QString& folder) {
                });
 
     // The history window beside the main window, one step back.
-    const auto step = [&](const QString& stepName, const std::function<void(AnimeScript&)>& edit) {
-        const AnimeScript before = w.script();
-        edit(w.script());
-        w.editMenu().history().record(before, w.script(), stepName);
-        w.RebuildListing();
+    const auto step = [&](const char* stepName, const std::function<void(ScriptContent&)>& edit) {
+        ScriptContent after = w.document().content();
+        edit(after);
+        w.document().apply(EditStep{stepName, after});
     };
-    step(QStringLiteral("フレームタイミングを変更"), [](AnimeScript& s) { s.frameTiming = 80; });
-    step(QStringLiteral("アニメスピードを変更"),
-         [](AnimeScript& s) { s.records[0].animeSpeed = 2; });
+    step("フレームタイミングを変更", [](ScriptContent& s) { s.frameTiming = 80; });
+    step("アニメスピードを変更", [](ScriptContent& s) { s.records[0].animeSpeed = 2; });
     Action(w, "undo1")->trigger();
     Action(w, "history1")->trigger();
     QWidget& history = *w.editMenu().historyWindow();
@@ -393,7 +396,7 @@ void TakeAll(const QString& folder) {
     Save(ScreenArea(w.frameGeometry().united(history.frameGeometry())),
          QStringLiteral("history-window.png"));
     history.close();
-    w.script().modified = false; // closing asks nothing
+    w.document().markSaved(); // closing asks nothing
 }
 
 // The main window with the walkthrough's event, the event dialog and the preview, in
@@ -403,10 +406,7 @@ void TakeEnglish(const QString& folder) {
     QtPlatform desktop;
     Forms forms;
     Tmain& w = forms.main();
-    w.resize(554, 500);
-    w.move(40, 40);
-    w.show();
-    w.activateWindow();
+    ShowMainWindow(w);
     w.OpenScriptFile((folder + QStringLiteral("/cat.rnv")).toStdString()); // the pictures' folder
     ShowStage(w, 3);
     Settle();
@@ -416,7 +416,7 @@ void TakeEnglish(const QString& folder) {
         [&] { forms.entryOperations().EditCondition(condition); },
         [](QDialog& d) { ShootFramed(d, QStringLiteral("dialogs/unit5_event_dialog-en.png")); });
     Tpreviewdialog& preview = forms.previewdialog();
-    preview.beginPreview(w.script(), QCoreApplication::applicationFilePath().toStdString());
+    preview.beginPreview(w.document().script(), folder.toStdString());
     preview.show();
     Settle();
     for (int frame = 0; frame < 30; ++frame) // "Step": the character on its way
@@ -424,7 +424,6 @@ void TakeEnglish(const QString& folder) {
     Settle();
     ShootFramed(preview, QStringLiteral("preview/preview-en.png"));
     preview.close();
-    w.script().modified = false; // closing asks nothing
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The samples' characters drawn letter by letter; the outline is added when they are
-// painted (sample_pictures.cpp), so the grids hold only the figures' own colours.
+// painted (sample_pictures.cpp), so the grids hold only the figures' own colours and leave
+// a free row and column at every edge for it.
 #include "sample_drawings.h"
 
 namespace runivo::samples {
@@ -132,8 +133,8 @@ const PixelGrid kRabbitRunning1 = {
     "..wwwwwwwwwwww..",
     ".wwwwwwwwwwww...",
     "..wwwwwwwwwwww..",
+    "..ww........ww..",
     ".ww..........ww.",
-    "ww............ww",
     "................",
     "................",
     "................",
@@ -159,6 +160,7 @@ const PixelGrid kRabbitRunning2 = {
 };
 
 const PixelGrid kRabbitJumping = {
+    "................",
     "..........ww....",
     ".........pw..ww.",
     ".........pw.pw..",
@@ -171,7 +173,6 @@ const PixelGrid kRabbitJumping = {
     ".wwwwwwwwwwww...",
     "..wwwwwwwwww....",
     "..www....www....",
-    "................",
     "................",
     "................",
     "................",

@@ -85,8 +85,12 @@ std::string GridPicture(const PixelGrid& grid, Facing facing) {
                 pixels[y][x] = Colour(here);
                 continue;
             }
-            const bool edge = Outlined(letter(x - 1, y)) || Outlined(letter(x + 1, y)) ||
-                              Outlined(letter(x, y - 1)) || Outlined(letter(x, y + 1));
+            // The corners count too: an outline of only the four sides leaves gaps on every
+            // slant, where a white figure melts into a white page.
+            bool edge = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    edge = edge || Outlined(letter(x + dx, y + dy));
             pixels[y][x] = edge ? kOutline : 0x00000000;
         }
     return PngBytes(Enlarged(pixels));

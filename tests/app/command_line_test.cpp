@@ -130,8 +130,8 @@ class CommandLineTest : public QObject {
         Tmain w;
         w.OpenScriptFile(line.script);
         QCOMPARE(fake.errors(), QStringList{});
-        QCOMPARE(w.script().frameTiming, 321);
-        QCOMPARE(w.script().fileName, path);
+        QCOMPARE(w.document().script().frameTiming, 321);
+        QCOMPARE(w.document().fileName(), path);
     }
 
     // A relative name is completed with the working folder's own bytes, which need not be
@@ -162,9 +162,9 @@ class CommandLineTest : public QObject {
         Tmain w;
         w.OpenScriptFile(QFile::encodeName(path).toStdString());
         QCOMPARE(w.windowTitle(), "Runivo " + path);
-        QCOMPARE(w.script().frameTiming, 250);
+        QCOMPARE(w.document().script().frameTiming, 250);
         QCOMPARE(w.ListBox1()->count(), 9);
-        QVERIFY(!w.script().modified);
+        QVERIFY(!w.document().modified());
         QVERIFY(w.Button1()->isEnabled());
         QVERIFY(fake.shown.empty());
     }
@@ -175,7 +175,7 @@ class CommandLineTest : public QObject {
         w.OpenScriptFile("/nonexistent-folder-of-runivo/cat.rnv");
         QCOMPARE(fake.errors(), QStringList{"不正なファイル名です。"});
         QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
-        QVERIFY(w.script().fileName.empty());
+        QVERIFY(w.document().fileName().empty());
         QCOMPARE(w.ListBox1()->count(), 9);
     }
 
@@ -188,7 +188,7 @@ class CommandLineTest : public QObject {
         Tmain w;
         w.OpenScriptFile(fifo);
         QCOMPARE(fake.errors(), QStringList{"ファイルへのアクセスが拒否されました。"});
-        QVERIFY(w.script().fileName.empty());
+        QVERIFY(w.document().fileName().empty());
     }
 };
 

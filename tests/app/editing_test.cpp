@@ -7,6 +7,7 @@
 #include "codec/cp932_codec.h"
 #include "platform/fake_platform.h"
 #include "tests/support/child_widget.h"
+#include "tests/support/document_changes.h"
 #include "tests/support/modal_driver.h"
 
 #include <QAction>
@@ -131,14 +132,14 @@ void EditingTest::oneRequestFromEndToEnd() {
                                "        x速度変更          : -4",
                                ""};
     QCOMPARE(block, expected);
-    QVERIFY(w->script().modified);
+    QVERIFY(w->document().modified());
 
     // Save As writes the 2,499-byte file; reopening it shows the same listing.
     const QString path = dir.filePath("cat.rnv");
     fake->saveFiles.push_back(path);
     w->namedsave1Click();
     QCOMPARE(QFileInfo(path).size(), qint64(2499));
-    QVERIFY(!w->script().modified);
+    QVERIFY(!w->document().modified());
     const QStringList saved = listingOf(*w);
     fake->openFiles.push_back(path);
     w->Open1Click();
@@ -159,16 +160,16 @@ void EditingTest::oneRequestFromEndToEnd() {
 }
 
 void EditingTest::tenEventsMakeButton1DoNothing() {
-    w->script().eventCount = 10;
-    for (int i = 1; i <= 10; ++i)
-        w->script().records[i].conditions[0].variable = ConditionVariable::FrameCount;
-    w->RebuildListing();
-    w->script().modified = false;
+    test::Show(w->document(), [](AnimeScript& s) {
+        s.eventCount = 10;
+        for (int i = 1; i <= 10; ++i)
+            s.records[i].conditions[0].variable = ConditionVariable::FrameCount;
+    });
     const QStringList before = listingOf(*w);
     QVERIFY(w->Button1()->isEnabled());
     w->Button1()->click(); // no dialog may open: a modal one would block here
-    QCOMPARE(w->script().eventCount, 10);
-    QVERIFY(!w->script().modified);
+    QCOMPARE(w->document().script().eventCount, 10);
+    QVERIFY(!w->document().modified());
     QCOMPARE(listingOf(*w), before);
 }
 
@@ -176,35 +177,36 @@ void EditingTest::cancelledConditionsDropTheNewEvent() {
     const QStringList before = listingOf(*w);
     test::whenModalShown([](QWidget* d) { child<QPushButton>(d, "CancelBtn")->click(); });
     w->Button1()->click();
-    QCOMPARE(w->script().eventCount, 0);
+    QCOMPARE(w->document().script().eventCount, 0);
     QCOMPARE(listingOf(*w), before);
-    QVERIFY(!w->script().modified); // nothing changed, so nothing to save
+    QVERIFY(!w->document().modified()); // nothing changed, so nothing to save
 
     // OK while row 1 reads "(なし)" refuses the event the same way.
     test::whenModalShown([](QWidget* d) { clickOk(d); });
     w->Button1()->click();
-    QCOMPARE(w->script().eventCount, 0);
+    QCOMPARE(w->document().script().eventCount, 0);
 }
 
 void EditingTest::linesThatOpenNothingLeaveTheScriptUnmodified() {
     for (int line : {0, 8}) {
         w->ListBox1()->setCurrentRow(line);
         w->ListBox1DblClick(); // nothing opens: a modal dialog would block here
-        QVERIFY(!w->script().modified);
+        QVERIFY(!w->document().modified());
     }
     w->New1Click();
     QVERIFY(fake->shown.empty()); // no question about saving
 }
 
 void EditingTest::deletingAHeaderRenumbersTheLaterEvents() {
-    AnimeScript& s = w->script();
-    s.eventCount = 4;
-    for (int i = 1; i <= 4; ++i) {
-        s.records[i].conditions[0].variable = ConditionVariable::FrameCount;
-        s.records[i].conditions[0].value = std::to_string(i * 10);
-        s.records[i].hasSpeedX = s.records[i].hasSpeedY = (i == 4);
-    }
-    w->RebuildListing();
+    test::Show(w->document(), [](AnimeScript& s) {
+        s.eventCount = 4;
+        for (int i = 1; i <= 4; ++i) {
+            s.records[i].conditions[0].variable = ConditionVariable::FrameCount;
+            s.records[i].conditions[0].value = std::to_string(i * 10);
+            s.records[i].hasSpeedX = s.records[i].hasSpeedY = (i == 4);
+        }
+    });
+    const AnimeScript& s = w->document().script();
     const int header3 = listingOf(*w).indexOf(QStringLiteral("[イベント3]"));
     QVERIFY(header3 > 0);
     w->ListBox1()->setCurrentRow(header3);
@@ -255,7 +257,7 @@ void EditingTest::previewFromTheScriptMenu() {
     preview->trigger();
     QCOMPARE(fake->plains(), QStringList{QStringLiteral("キャラクタが未定です。")});
 
-    w->script().records[0].images = {"a.gif"};
+    test::Change(w->document(), [](ScriptContent& s) { s.records[0].images = {"a.gif"}; });
     QString caption;
     test::whenModalShown([&](QWidget* d) {
         caption = d->windowTitle();

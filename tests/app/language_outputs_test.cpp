@@ -27,8 +27,7 @@ QList<QByteArray> Outputs(InterfaceLanguage language, const QString& folder) {
     fake.executable = folder + QStringLiteral("/bin/runivo-editor");
     Tmain window;
     window.New1Click();
-    window.script() = test::TwoEvents();
-    window.RebuildListing();
+    window.document().start(test::TwoEvents());
     const QString script = folder + QStringLiteral("/script.rnv");
     fake.saveFiles.push_back(script);
     window.namedsave1Click();

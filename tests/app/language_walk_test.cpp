@@ -6,7 +6,8 @@
 // a list's items, a menu's items, a message box) may hold a Japanese character, apart from
 // the language menu's "日本語", which names the language in itself. Every label and button
 // must be wide and tall enough for its text (the CTest runs it again at twice the scale).
-// The same walk in Japanese gives exactly the texts of data/japanese_texts.txt.
+// The same walk in Japanese gives exactly the texts of data/japanese_texts.txt (rewritten by
+// running the test with RUNIVO_WRITE_TEXTS=<that file> after a change of the Japanese texts).
 #include "app/edit_menu.h"
 #include "app/forms.h"
 #include "app/unit1_main_window.h"
@@ -208,17 +209,6 @@ QStringList ClippedControls(QWidget* root) {
     return clipped;
 }
 
-// A script whose listing has every kind of line, with pictures named in ASCII.
-AnimeScript EveryLine() {
-    AnimeScript s = test::TwoEvents();
-    EventRecord& e = s.records[1];
-    e.conditions[1].variable = ConditionVariable::Random;
-    e.conditions[1].value = "5000";
-    e.conditions[1].comparison = Comparison::NotEqual;
-    e.runCount = 3;
-    return s;
-}
-
 QDialog* FormOf(Forms& forms, const QMetaObject* form) {
     for (QWidget* w : forms.all())
         if (w->metaObject() == form)
@@ -296,20 +286,21 @@ void WalkHelp(Walk& walk) {
 
 // The messages the commands show, as the scripted desktop records them.
 void WalkMessages(Tmain& main, FakePlatform& fake, Walk& walk) {
-    AnimeScript blank = test::NewScript({});
-    main.script() = blank;
+    main.document().start(test::NewScript({}));
     main.Makescript1Click(); // no character
     AnimeScript markup = test::NewScript();
     markup.records[0].posX = "<script>";
-    main.script() = markup;
+    main.document().start(markup);
     main.Makescript1Click(); // markup in a position
-    main.script() = test::NewScript();
+    main.document().start(test::NewScript());
     main.Makescript1Click();    // copied, with the hint
     main.currentscript1Click(); // the other hint
     main.OpenScriptFile("/nowhere/missing.rnv");
     main.Open1Click();      // the file dialogs, cancelled
     main.namedsave1Click(); // the file dialogs, cancelled
-    main.script().modified = true;
+    ScriptContent changed = main.document().content();
+    changed.frameTiming = 80;
+    main.document().apply(EditStep{"a change", changed});
     fake.answers.push_back(SaveAnswer::Cancel);
     main.New1Click(); // the save question
     for (const FakePlatform::Shown& shown : fake.shown)
@@ -341,9 +332,8 @@ Walk WalkEverything(InterfaceLanguage language) {
         FakePlatform fake;
         Forms forms;
         Tmain& main = forms.main();
-        const AnimeScript script = EveryLine();
-        main.script() = script;
-        main.RebuildListing();
+        const AnimeScript script = test::EveryKindOfLine(); // pictures named in ASCII
+        main.document().start(script);
         main.show();
         walk.look(&main);
         WalkDialogs(forms, walk);
@@ -400,7 +390,7 @@ class LanguageWalkTest : public QObject {
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(Lines(walk.texts).toUtf8());
         }
-        QFile expected(QStringLiteral(RUNIVO_TEST_DATA "/japanese_texts.txt"));
+        QFile expected(QStringLiteral(RUNIVO_JAPANESE_TEXTS));
         QVERIFY(expected.open(QIODevice::ReadOnly));
         const QStringList want = QString::fromUtf8(expected.readAll()).split('\n');
         const QStringList got = Lines(walk.texts).split('\n');

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its two states, the edit buttons, the save question on every path that
 // drops a script, the caption, the colours and the keys of the list box.
+#include "app/edit_menu.h"
 #include "app/forms.h"
 #include "app/listing_font.h"
 #include "app/unit1_main_window.h"
 #include "codec/cp932_codec.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
+#include "tests/support/document_changes.h"
 #include "tests/support/entry_operations_forms.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_entry_operations.h"
@@ -15,11 +17,13 @@
 #include <QAction>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QUndoView>
 
 using namespace runivo;
 
@@ -36,7 +40,7 @@ QStringList enabledActions(Tmain& w) {
 
 // One event that shows every kind of line: two conditions (so a combinator line) and all
 // eight actions.
-void addFullEvent(AnimeScript& s) {
+void addFullEvent(ScriptContent& s) {
     s.eventCount = 1;
     EventRecord& e = s.records[1];
     e.conditions[0].variable = ConditionVariable::CharacterX;
@@ -46,10 +50,10 @@ void addFullEvent(AnimeScript& s) {
 }
 
 int firstLineOfKind(const Tmain& w, LineKind kind) {
-    const auto& tags = w.listing().lineTags;
-    for (std::size_t k = 0; k < tags.size(); ++k)
-        if (ParseLineTag(tags[k])->kind == kind)
-            return static_cast<int>(k) + kInitialSettingsLines;
+    const auto& targets = w.listing().targets;
+    for (std::size_t k = kInitialSettingsLines; k < targets.size(); ++k)
+        if (targets[k].kind == kind)
+            return static_cast<int>(k);
     return -1;
 }
 
@@ -73,11 +77,11 @@ struct MoveEventWindow {
 
 void addMoveEvent(Tmain& w) {
     w.New1Click();
-    AnimeScript& s = w.script();
-    s.eventCount = 1;
-    s.records[1].conditions[0].variable = ConditionVariable::CharacterX;
-    s.records[1].hasMove = true;
-    w.RebuildListing();
+    test::Show(w.document(), [](AnimeScript& s) {
+        s.eventCount = 1;
+        s.records[1].conditions[0].variable = ConditionVariable::CharacterX;
+        s.records[1].hasMove = true;
+    });
 }
 
 QPoint centreOfLine(Tmain& w, int line) {
@@ -108,8 +112,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->count(), 0);
         QVERIFY(!w.Button1()->isEnabled() && !w.Button2()->isEnabled() &&
                 !w.Button3()->isEnabled());
-        const QStringList atStart{"Exit1", "New1",        "Open1",       "about1", "bgcol1",
-                                  "help1", "languageEn1", "languageJa1", "txtcol1"};
+        // The history window too: it shows the one first row.
+        const QStringList atStart{"Exit1", "New1",     "Open1",       "about1",      "bgcol1",
+                                  "help1", "history1", "languageEn1", "languageJa1", "txtcol1"};
         QCOMPARE(enabledActions(w), atStart);
         QCOMPARE(w.size(), QSize(550, 503));
         QCOMPARE(w.findChild<QWidget*>("Panel1")->width(), 120);
@@ -140,7 +145,7 @@ class MainWindowTest : public QObject {
         QStringList expected = editing;
         expected.sort();
         QCOMPARE(enabledActions(w), expected);
-        QVERIFY(!w.script().modified);
+        QVERIFY(!w.document().modified());
         QVERIFY(fake->shown.empty());
     }
 
@@ -167,8 +172,7 @@ class MainWindowTest : public QObject {
         QFETCH(int, line);
         Tmain w;
         w.New1Click();
-        addFullEvent(w.script());
-        w.RebuildListing();
+        test::Show(w.document(), addFullEvent);
         const int row = kind < 0 ? line : firstLineOfKind(w, static_cast<LineKind>(kind));
         QVERIFY(kind < 0 || row >= kInitialSettingsLines);
         // Start from the opposite of what is expected, so every field is seen to change.
@@ -202,20 +206,20 @@ class MainWindowTest : public QObject {
         w.New1Click();
         QListWidgetItem* firstLine = w.ListBox1()->item(0);
         w.ListBox1()->setCurrentRow(selected);
-        w.script().records[0].animeSpeed = 3; // changes line 7, "アニメスピード"
-        w.RebuildListing();
+        // Changes line 7, "アニメスピード".
+        test::Show(w.document(), [](AnimeScript& s) { s.records[0].animeSpeed = 3; });
         QCOMPARE(w.ListBox1()->currentRow(), afterwards);
         QCOMPARE(w.ListBox1()->selectedItems().size(), afterwards < 0 ? 0 : 1);
         QCOMPARE(w.ListBox1()->item(0), firstLine); // unchanged lines are left alone
         QVERIFY(w.ListBox1()->item(7)->text().endsWith(QStringLiteral(": 3")));
-        QVERIFY(!w.script().modified); // the history says what is modified, not a rebuild
+        QVERIFY(!w.document().modified()); // the history says what is modified, not a rebuild
     }
 
     void selectionAloneKeepsModified() {
         Tmain w;
         w.New1Click();
         w.ListBox1()->setCurrentRow(3);
-        QVERIFY(!w.script().modified);
+        QVERIFY(!w.document().modified());
     }
 
     // What New does with unsaved changes for each answer to the question.
@@ -239,8 +243,7 @@ class MainWindowTest : public QObject {
         QFETCH(bool, written);
         Tmain w;
         w.New1Click();
-        w.script().records[0].width = 77;
-        w.script().modified = true;
+        test::Change(w.document(), [](ScriptContent& s) { s.records[0].width = 77; });
         const QString target = dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".rnv");
         fake->answers.push_back(SaveAnswer(answer));
         fake->saveFiles.push_back(saveDialogGivesName ? std::optional(target) : std::nullopt);
@@ -249,10 +252,10 @@ class MainWindowTest : public QObject {
 
         QCOMPARE(fake->shown.size(), std::size_t(1));
         QCOMPARE(fake->shown[0].text, QStringLiteral("現在のスクリプトを保存しますか？"));
-        QCOMPARE(w.script().records[0].width, startsNew ? 32 : 77);
-        QCOMPARE(w.script().modified, !startsNew);
+        QCOMPARE(w.document().script().records[0].width, startsNew ? 32 : 77);
+        QCOMPARE(w.document().modified(), !startsNew);
         QCOMPARE(QFileInfo(target).size(), written ? qint64(kScriptFileSize) : qint64(0));
-        QCOMPARE(w.script().fileName.empty(), true); // untitled before, untitled after New
+        QCOMPARE(w.document().fileName().empty(), true); // untitled before, untitled after New
     }
 
     void noQuestionWithoutChanges() {
@@ -267,14 +270,14 @@ class MainWindowTest : public QObject {
     void failedSaveStopsOpen() {
         Tmain w;
         w.New1Click();
-        w.script().modified = true;
+        test::MakeModified(w.document());
         fake->answers.push_back(SaveAnswer::Yes);
         fake->saveFiles.push_back(dir.filePath("no-such-folder/x.rnv"));
         fake->openFiles.push_back(dir.filePath("never.rnv"));
         w.Open1Click();
         QCOMPARE(fake->errors(), QStringList{"不正なファイル名です。"});
         QCOMPARE(fake->fileDialogs.size(), std::size_t(1)); // no open dialog after it
-        QVERIFY(w.script().modified);
+        QVERIFY(w.document().modified());
         QCOMPARE(w.windowTitle(), QStringLiteral("Runivo ")); // the old caption stays
     }
 
@@ -282,14 +285,13 @@ class MainWindowTest : public QObject {
     void openCancelledAfterSave() {
         Tmain w;
         w.New1Click();
-        w.script().records[0].height = 5;
-        w.script().modified = true;
+        test::Change(w.document(), [](ScriptContent& s) { s.records[0].height = 5; });
         const QString target = dir.filePath("kept.rnv");
         fake->answers.push_back(SaveAnswer::Yes);
         fake->saveFiles.push_back(target);
         w.Open1Click();
-        QCOMPARE(w.script().records[0].height, 5);
-        QVERIFY(!w.script().modified);
+        QCOMPARE(w.document().script().records[0].height, 5);
+        QVERIFY(!w.document().modified());
         QCOMPARE(w.windowTitle(), "Runivo " + target);
         QCOMPARE(fake->fileDialogs.back().key, QStringLiteral("OpenDialog1"));
     }
@@ -301,13 +303,13 @@ class MainWindowTest : public QObject {
         fake->saveFiles.push_back(target);
         w.namedsave1Click();
         QCOMPARE(w.windowTitle(), "Runivo " + target);
-        QVERIFY(!w.script().modified);
+        QVERIFY(!w.document().modified());
         const FileDialogSettings settings = fake->fileDialogs.at(0);
         QCOMPARE(settings.defaultSuffix, QStringLiteral("rnv"));
         QCOMPARE(settings.filters.size(), 2);
 
         QFile::remove(target);
-        w.script().modified = true;
+        test::MakeModified(w.document());
         w.save1Click();
         QCOMPARE(fake->fileDialogs.size(), std::size_t(1)); // no second dialog
         QCOMPARE(QFileInfo(target).size(), qint64(kScriptFileSize));
@@ -325,9 +327,9 @@ class MainWindowTest : public QObject {
         w.Open1Click();
         QVERIFY(fake->errors().isEmpty());
         QCOMPARE(w.windowTitle(), "Runivo " + path);
-        QCOMPARE(w.script().eventCount, 1);
+        QCOMPARE(w.document().script().eventCount, 1);
         QVERIFY(w.ListBox1()->count() > 9);
-        QVERIFY(!w.script().modified);
+        QVERIFY(!w.document().modified());
         QVERIFY(w.Button1()->isEnabled());
     }
 
@@ -351,14 +353,14 @@ class MainWindowTest : public QObject {
         }
         Tmain w;
         w.New1Click();
-        w.script().records[0].width = 99;
+        test::Show(w.document(), [](AnimeScript& s) { s.records[0].width = 99; });
         fake->openFiles.push_back(path);
         w.Open1Click();
         QCOMPARE(fake->errors(), QStringList{message});
         QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
-        QCOMPARE(w.script().records[0].width, 32);
-        QVERIFY(w.script().fileName.empty());
-        QVERIFY(!w.script().modified);
+        QCOMPARE(w.document().script().records[0].width, 32);
+        QVERIFY(w.document().fileName().empty());
+        QVERIFY(!w.document().modified());
         QCOMPARE(w.ListBox1()->count(), 9);
     }
 
@@ -375,7 +377,7 @@ class MainWindowTest : public QObject {
         Tmain w;
         w.show();
         w.New1Click();
-        w.script().modified = true;
+        test::MakeModified(w.document());
         fake->answers.push_back(SaveAnswer(answer));
         QSignalSpy closed(&w, &Tmain::closed);
         w.Exit1Click();
@@ -404,20 +406,38 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->palette().color(QPalette::Text), text);
     }
 
+    // F1 in the main window and in the history window beside it shows the main topic.
+    void f1ShowsTheMainTopic() {
+        Tmain w;
+        w.New1Click();
+        w.show();
+        QTest::keyClick(w.ListBox1(), Qt::Key_F1);
+        QCOMPARE(fake->helpContexts, std::vector<int>{2});
+        w.findChild<QAction*>("history1")->trigger();
+        QTest::keyClick(w.editMenu().historyWindow()->View1(), Qt::Key_F1);
+        QCOMPARE(fake->helpContexts, (std::vector<int>{2, 2}));
+    }
+
     void helpAndAbout() {
         Forms forms;
         forms.main().help1Click();
         QCOMPARE(fake->helpContexts, std::vector<int>{2});
         QString title;
         bool okFocused = false;
+        QStringList texts;
         test::whenModalShown([&](QWidget* box) {
             title = box->windowTitle();
             okFocused = box->focusWidget() && box->focusWidget()->objectName() == "OKButton";
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    texts << label->text();
             box->findChild<QPushButton*>("OKButton")->click();
         });
         forms.main().about1Click();
         QCOMPARE(title, QStringLiteral("バージョン情報"));
         QVERIFY(okFocused);
+        // The program's name, its version and its authors, and no address that reaches no one.
+        QCOMPARE(texts, (QStringList{"Runivo editor", "Version 1.00", "the Runivo editor team"}));
     }
 
     // A click below the last line or a Ctrl+click on the selected line leaves no line
@@ -450,7 +470,7 @@ class MainWindowTest : public QObject {
 
         w.Button3Click(); // as the handler would run whatever the button shows
         QTest::keyClick(w.ListBox1(), Qt::Key_Delete);
-        QVERIFY(w.script().records[1].hasMove);
+        QVERIFY(w.document().script().records[1].hasMove);
         w.Button2Click();
         QTest::keyClick(w.ListBox1(), Qt::Key_Return);
         QVERIFY(window.dialogs.calls.empty());
@@ -479,7 +499,7 @@ class MainWindowTest : public QObject {
         QTest::keyClick(target, Qt::Key_Return);
         if (opened.isEmpty()) {
             QVERIFY(window.dialogs.calls.empty());
-            QVERIFY(!w.script().records[1].hasMove);
+            QVERIFY(!w.document().script().records[1].hasMove);
         } else {
             QVERIFY(!window.dialogs.calls.empty());
             QCOMPARE(QString::fromStdString(window.dialogs.calls.front().operation), opened);

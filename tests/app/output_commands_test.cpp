@@ -6,9 +6,11 @@
 #include "codec/cp932_codec.h"
 #include "generator/generate_script.h"
 #include "platform/fake_platform.h"
+#include "tests/support/document_changes.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/small_disk.h"
 
+#include <filesystem>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -59,7 +61,9 @@ class OutputCommandsTest : public QObject {
         window = std::make_unique<Tmain>();
         window->New1Click();
         // A picture whose name needs the code page, to see the clipboard text converted.
-        window->script().records[0].images = {ToCp932(QStringLiteral("猫.gif"))};
+        test::Show(window->document(), [](AnimeScript& s) {
+            s.records[0].images = {ToCp932(QStringLiteral("猫.gif"))};
+        });
     }
 
     void cleanup() {
@@ -80,7 +84,7 @@ class OutputCommandsTest : public QObject {
         QCOMPARE(fake->plains(),
                  QStringList{"クリップボードにスクリプトをコピーしました。\rbodyタグの外側に"
                              "ペーストして下さい。"});
-        QVERIFY(!window->script().modified);
+        QVERIFY(!window->document().modified());
     }
 
     // The program for today's browsers: its own picture element with an id, a closed hint
@@ -91,7 +95,7 @@ class OutputCommandsTest : public QObject {
         const QString text = *fake->clipboard;
         QVERIFY(text.startsWith(kScriptStart + "\r\n"));
         QVERIFY(text.contains("\r\n(function(){\r\n"));
-        const QString id = QString::fromStdString(PictureElementId(window->script()));
+        const QString id = QString::fromStdString(PictureElementId(window->document().script()));
         QVERIFY(text.contains("document.getElementById(\"" + id + "\")"));
         QVERIFY(
             text.endsWith("})();\r\n</script>\r\n<!-- 次の行をbodyの内側に移して下さい（この行は"
@@ -110,7 +114,7 @@ class OutputCommandsTest : public QObject {
 
     // The current page is written in UTF-8, as its meta element declares.
     void currentNewPageIsUtf8() {
-        window->script().fileName = QFile::encodeName(tmp->filePath("猫.rnv")).toStdString();
+        window->document().setFileName(QFile::encodeName(tmp->filePath("猫.rnv")).toStdString());
         window->findChild<QAction*>("currenthtml1")->trigger();
         const QString page = tmp->filePath("newpage.htm");
         QFile f(page);
@@ -158,7 +162,8 @@ class OutputCommandsTest : public QObject {
             QVERIFY2(system->mounted(), system->error().c_str());
         }
         if (!scriptFile.isEmpty())
-            window->script().fileName = QFile::encodeName(tmp->filePath(scriptFile)).toStdString();
+            window->document().setFileName(
+                QFile::encodeName(tmp->filePath(scriptFile)).toStdString());
         const QString page = tmp->filePath(pageFolder + "/newpage.htm");
         writeText(page, "an older page that is replaced without a question");
 
@@ -191,7 +196,8 @@ class OutputCommandsTest : public QObject {
         QVERIFY2(system.mounted(), system.error().c_str());
         Forms forms;
         forms.main().New1Click();
-        forms.main().script().records[0].images = {"a.png"};
+        test::Show(forms.main().document(),
+                   [](AnimeScript& s) { s.records[0].images = {"a.png"}; });
         QString missing = QStringLiteral("(no preview)");
         test::whenModalShown([&](QWidget* d) {
             missing = d->findChild<QLabel*>(QStringLiteral("Label4"))->text();
@@ -203,11 +209,48 @@ class OutputCommandsTest : public QObject {
 
     void newPageThatCannotBeCreated() {
         const QString folder = tmp->filePath("gone");
-        window->script().fileName = QFile::encodeName(folder + "/x.rnv").toStdString();
+        window->document().setFileName(QFile::encodeName(folder + "/x.rnv").toStdString());
         window->makehtml1Click();
         QCOMPARE(fake->errors(),
                  QStringList{"ファイル " + folder + "/newpage.htm を作成できません。"});
         QVERIFY(fake->plains().isEmpty());
+    }
+
+    // A folder unpacked from elsewhere with links named like the pages, pointing out of it:
+    // each page replaces its link in the folder, and the files outside stay as they were.
+    void fixedPageNamesReplaceLinksInTheirFolder_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("new page") << "makehtml1"
+                                  << "newpage.htm";
+        QTest::newRow("current new page") << "currenthtml1"
+                                          << "newpage.htm";
+        QTest::newRow("test page") << "test1"
+                                   << "testpage.htm";
+    }
+
+    void fixedPageNamesReplaceLinksInTheirFolder() {
+        QFETCH(QString, command);
+        QFETCH(QString, page);
+        namespace stdfs = std::filesystem;
+        writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n");
+        writeText(tmp->filePath("outside/.bashrc"), "the user's own");
+        QDir(tmp->path()).mkpath("archive");
+        const stdfs::path archive = QFile::encodeName(tmp->filePath("archive")).toStdString();
+        stdfs::create_symlink("../outside/.bashrc", archive / "newpage.htm");
+        stdfs::create_symlink("../outside/.bashrc", archive / "testpage.htm");
+        window->document().setFileName((archive / "cat.rnv").string());
+
+        window->findChild<QAction*>(command)->trigger();
+
+        QVERIFY(fake->errors().isEmpty());
+        QCOMPARE(readText(tmp->filePath("outside/.bashrc")), QStringLiteral("the user's own"));
+        QCOMPARE(QDir(tmp->filePath("outside")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{".bashrc"});
+        const QFileInfo written(tmp->filePath("archive/" + page));
+        QVERIFY(!written.isSymLink());
+        QVERIFY(written.isFile());
+        QVERIFY(readText(written.filePath()).contains("</script>"));
     }
 
     // The template is read from the working folder first, then from the data folder.
@@ -220,7 +263,7 @@ class OutputCommandsTest : public QObject {
     void testPageFromTemplate() {
         QFETCH(QString, templateAt);
         writeText(tmp->filePath(templateAt), "<html>\r\n<body>\n</body>\r\n");
-        window->script().fileName = QFile::encodeName(tmp->filePath("cat.rnv")).toStdString();
+        window->document().setFileName(QFile::encodeName(tmp->filePath("cat.rnv")).toStdString());
 
         window->test1Click();
 
@@ -231,6 +274,17 @@ class OutputCommandsTest : public QObject {
         QVERIFY(text.endsWith("</script>\r\n</html>\r\n"));
         QCOMPARE(fake->openedDocuments, std::vector<QString>{page});
         QVERIFY(fake->shown.empty());
+    }
+
+    // The page is written all the same; the user learns where, and that no browser showed it.
+    void testPageWhenTheBrowserFails() {
+        writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n</html>\r\n");
+        fake->documentHandlerFails = true;
+        window->test1Click();
+        const QString page = tmp->filePath("bin/testpage.htm");
+        QVERIFY(QFileInfo::exists(page));
+        QCOMPARE(fake->errors(), QStringList{"テストページ " + page +
+                                             " を作成しましたが、ブラウザを開けませんでした。"});
     }
 
     void workingFolderTemplateWins() {
@@ -265,13 +319,14 @@ class OutputCommandsTest : public QObject {
         writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n");
         QString message = "キャラクタが未定です。";
         if (markup) {
-            AnimeScript& script = window->script();
-            script.eventCount = 2;
-            script.records[2].conditions[0].variable = ConditionVariable::FrameCount;
-            script.records[2].conditions[0].value = "1</SCRIPT";
+            test::Show(window->document(), [](AnimeScript& script) {
+                script.eventCount = 2;
+                script.records[2].conditions[0].variable = ConditionVariable::FrameCount;
+                script.records[2].conditions[0].value = "1</SCRIPT";
+            });
             message = "イベント2の実行条件1の値には「</script」「<script」「<!--」を書けません。";
         } else {
-            window->script().records[0].images.clear();
+            test::Show(window->document(), [](AnimeScript& s) { s.records[0].images.clear(); });
         }
         fake->clipboard = QStringLiteral("old");
         window->findChild<QAction*>(command)->trigger();

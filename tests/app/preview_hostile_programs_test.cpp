@@ -83,7 +83,7 @@ void PreviewHostileProgramsTest::endsWithItsMessageAndTheEditorGoesOn() {
     fake.openFiles.push_back(path);
     w.Open1Click();
     QVERIFY(fake.errors().isEmpty());
-    const AnimeScript opened = w.script();
+    const AnimeScript opened = w.document().script();
     const int lines = w.ListBox1()->count();
 
     Seen seen;
@@ -108,20 +108,20 @@ void PreviewHostileProgramsTest::endsWithItsMessageAndTheEditorGoesOn() {
     }
 
     // The editor is untouched: its script, its listing, nothing to save.
-    QCOMPARE(w.script().eventCount, opened.eventCount);
-    QVERIFY(w.script().records == opened.records);
+    QCOMPARE(w.document().script().eventCount, opened.eventCount);
+    QVERIFY(w.document().script().records == opened.records);
     QCOMPARE(w.ListBox1()->count(), lines);
-    QVERIFY(!w.script().modified);
+    QVERIFY(!w.document().modified());
     // And it edits on: the event goes, and comes back with undo.
     const QList<QListWidgetItem*> header =
         w.ListBox1()->findItems(QStringLiteral("[イベント1]"), Qt::MatchExactly);
     QCOMPARE(header.size(), 1);
     w.ListBox1()->setCurrentItem(header.front());
     w.Button3Click();
-    QCOMPARE(w.script().eventCount, opened.eventCount - 1);
+    QCOMPARE(w.document().script().eventCount, opened.eventCount - 1);
     QVERIFY(w.ListBox1()->count() < lines);
     w.findChild<QAction*>(QStringLiteral("undo1"))->trigger();
-    QVERIFY(w.script().records == opened.records);
+    QVERIFY(w.document().script().records == opened.records);
     QCOMPARE(w.ListBox1()->count(), lines);
 }
 
@@ -133,9 +133,9 @@ void PreviewHostileProgramsTest::outputsRefuseAStartThatFails() {
         FakePlatform fake;
         Forms forms;
         Tmain& w = forms.main();
-        w.script() = c.script;
-        w.script().fileName =
-            QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
+        AnimeScript script = c.script;
+        script.fileName = QFile::encodeName(dir.filePath(QStringLiteral("s.rnv"))).toStdString();
+        w.document().start(std::move(script));
         w.Makescript1Click();
         w.makehtml1Click();
         // Each refusal is the preview's message, and nothing was written.

@@ -6,6 +6,7 @@
 #include "app/sample_copy.h"
 #include "app/unit1_main_window.h"
 #include "platform/fake_platform.h"
+#include "tests/support/document_changes.h"
 #include "tests/support/file_size_limit.h"
 
 #include <optional>
@@ -151,8 +152,12 @@ class SampleOpenTest : public QObject {
 
         Tmain w;
         w.New1Click();
-        w.script().records[0].height = 5; // the script in the window before the command
-        w.script().modified = unsaved;
+        // The script in the window before the command.
+        const auto height5 = [](ScriptContent& s) { s.records[0].height = 5; };
+        if (unsaved)
+            test::Change(w.document(), height5);
+        else
+            test::Show(w.document(), height5);
         const QString savedAs = home->filePath(QStringLiteral("mine.rnv"));
         fake->answers.push_back(answer);
         fake->saveFiles.push_back(savedAs);
@@ -176,17 +181,17 @@ class SampleOpenTest : public QObject {
             QCOMPARE(ReadAll(firstCopyScript), usersOwnScript); // never overwritten
 
         if (openedFolder.isEmpty()) {
-            QCOMPARE(w.script().records[0].height, 5); // nothing lost
-            QCOMPARE(w.script().modified, unsaved);
+            QCOMPARE(w.document().script().records[0].height, 5); // nothing lost
+            QCOMPARE(w.document().modified(), unsaved);
             QCOMPARE(QDir(copies).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                      QStringList()); // no copy, not even part of one
             return;
         }
         const QString folder = copies + QLatin1Char('/') + openedFolder;
         const QString script = folder + QStringLiteral("/ねこ.rnv");
-        QCOMPARE(QString::fromStdString(w.script().fileName), script);
+        QCOMPARE(QString::fromStdString(w.document().fileName()), script);
         QCOMPARE(w.windowTitle(), QStringLiteral("Runivo ") + script);
-        QVERIFY(!w.script().modified);
+        QVERIFY(!w.document().modified());
         QVERIFY(w.ListBox1()->count() > 9); // its events are listed
         const QDir sample(SamplesFolder(kBuiltEditor) + QLatin1Char('/') + kCatFolder);
         QCOMPARE(QDir(folder).entryList(QDir::Files), sample.entryList(QDir::Files));

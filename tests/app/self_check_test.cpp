@@ -66,7 +66,7 @@ class SelfCheckTest : public QObject {
         QCOMPARE(report.lines[0], QStringLiteral("script: %1 (%2 lines in the listing)")
                                       .arg(tmp->filePath("cat.rnv"))
                                       .arg(listed));
-        QCOMPARE(forms->main().script().fileName, tmp->filePath("cat.rnv").toStdString());
+        QCOMPARE(forms->main().document().fileName(), tmp->filePath("cat.rnv").toStdString());
         QCOMPARE(report.lines[1], QStringLiteral("template: %1 (2 lines)")
                                       .arg(tmp->filePath("usr/share/runivo-editor/testsrc.txt")));
 

@@ -7,11 +7,13 @@
 #include "app/unit1_main_window.h"
 #include "model/script_file.h"
 #include "platform/fake_platform.h"
+#include "tests/support/document_changes.h"
 #include "tests/support/entry_operations_forms.h"
 #include "tests/support/modal_driver.h"
 #include "tests/support/recording_entry_operations.h"
 #include "tests/support/script_fixtures.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -44,15 +46,11 @@ QStringList listingOf(const Tmain& w) {
     return lines;
 }
 
-// The first line of `record` whose tag has `kind`, or -1.
+// The first line of `record` of `kind`, or -1.
 int lineOf(const Tmain& w, int record, LineKind kind) {
-    const auto& tags = w.listing().lineTags;
-    for (std::size_t t = 0; t < tags.size(); ++t) {
-        const auto tag = ParseLineTag(tags[t]);
-        if (tag && tag->record == record && tag->kind == kind)
-            return static_cast<int>(t) + kInitialSettingsLines;
-    }
-    return -1;
+    const auto& targets = w.listing().targets;
+    const auto at = std::find(targets.begin(), targets.end(), LineTarget{kind, record, 0});
+    return at == targets.end() ? -1 : static_cast<int>(at - targets.begin());
 }
 
 QAction* action(const Tmain& w, const char* name) {
@@ -115,6 +113,7 @@ class UndoRedoTest : public QObject {
     void saveThatOpenAskedForIsTheSavedState();
     void selectionFollowsTheRebuild();
     void historyWindowGoesToTheChosenStep();
+    void historyWindowOfAFreshScript();
     void keyboardShortcuts();
     void drops_data();
     void drops();
@@ -125,8 +124,8 @@ class UndoRedoTest : public QObject {
     void openFixture(Tmain& w) {
         fake->openFiles.push_back(scriptPath);
         w.Open1Click();
-        QVERIFY(!w.script().modified);
-        QCOMPARE(w.script().eventCount, 2);
+        QVERIFY(!w.document().modified());
+        QCOMPARE(w.document().script().eventCount, 2);
     }
 
     std::unique_ptr<FakePlatform> fake;
@@ -202,20 +201,20 @@ void UndoRedoTest::commandIsOneNamedStep() {
     QVERIFY(!redo->isEnabled());
     if (step.isEmpty()) {
         QCOMPARE(after, before);
-        QCOMPARE(w.editMenu().history().stack().count(), 0);
+        QCOMPARE(w.document().history().count(), 0);
         // The script is still what the file holds: New has nothing to ask.
-        QVERIFY(!w.script().modified);
+        QVERIFY(!w.document().modified());
         w.New1Click();
         QVERIFY(fake->shown.empty());
-        QCOMPARE(w.script().eventCount, 0);
+        QCOMPARE(w.document().script().eventCount, 0);
         return;
     }
     QVERIFY(after != before);
-    QVERIFY(w.script().modified);
+    QVERIFY(w.document().modified());
 
     undo->trigger();
     QCOMPARE(listingOf(w), before);
-    QVERIFY(!w.script().modified); // back at the state the file holds
+    QVERIFY(!w.document().modified()); // back at the state the file holds
     QCOMPARE(undo->text(), undoCaption(QString()));
     QVERIFY(!undo->isEnabled());
     QCOMPARE(redo->text(), redoCaption(step));
@@ -223,7 +222,7 @@ void UndoRedoTest::commandIsOneNamedStep() {
 
     redo->trigger();
     QCOMPARE(listingOf(w), after);
-    QVERIFY(w.script().modified);
+    QVERIFY(w.document().modified());
     QCOMPARE(undo->text(), undoCaption(step));
     QCOMPARE(redo->text(), redoCaption(QString()));
     QVERIFY(!redo->isEnabled());
@@ -247,18 +246,19 @@ void UndoRedoTest::eventMadeThroughTheRealDialogs() {
             chooser->findChild<QPushButton*>(QStringLiteral("CancelBtn"))->click();
         });
     w.Button1()->click();
-    QCOMPARE(w.script().eventCount, 1);
+    QCOMPARE(w.document().script().eventCount, 1);
     const QStringList made = listingOf(w);
     QCOMPARE(made.mid(9, 2), (QStringList{"[イベント1]", "    1回だけ実行"}));
     QCOMPARE(action(w, "undo1")->text(), undoCaption("イベント1を作成"));
 
     action(w, "undo1")->trigger();
     QCOMPARE(listingOf(w), fresh);
-    QCOMPARE(w.script().eventCount, 0);
-    QVERIFY(!w.script().modified);
+    QCOMPARE(w.document().script().eventCount, 0);
+    QVERIFY(!w.document().modified());
     action(w, "redo1")->trigger();
     QCOMPARE(listingOf(w), made);
-    QCOMPARE(w.script().records[1].conditions[0].variable, ConditionVariable::CharacterX);
+    QCOMPARE(w.document().script().records[1].conditions[0].variable,
+             ConditionVariable::CharacterX);
 }
 
 void UndoRedoTest::undoAcrossASave() {
@@ -275,31 +275,31 @@ void UndoRedoTest::undoAcrossASave() {
     const QString copy = dir.filePath("copy.rnv");
     fake->saveFiles.push_back(copy);
     w.namedsave1Click();
-    QVERIFY(!w.script().modified);
+    QVERIFY(!w.document().modified());
     QCOMPARE(w.windowTitle(), "Runivo " + copy);
 
     // Back before the save: the script differs from its file, so New asks first.
     undo->trigger();
-    QVERIFY(w.script().modified);
-    QCOMPARE(w.script().frameTiming, 250);
+    QVERIFY(w.document().modified());
+    QCOMPARE(w.document().script().frameTiming, 250);
     fake->answers.push_back(SaveAnswer::Cancel);
     w.New1Click();
     QCOMPARE(fake->shown.size(), std::size_t(1));
-    QCOMPARE(w.script().frameTiming, 250);       // Cancel kept the script and its history
-    QCOMPARE(w.windowTitle(), "Runivo " + copy); // the file name is no part of the history
+    QCOMPARE(w.document().script().frameTiming, 250); // Cancel kept the script and its history
+    QCOMPARE(w.windowTitle(), "Runivo " + copy);      // the file name is no part of the history
 
     // Forward to the saved state again: nothing to ask.
     redo->trigger();
-    QVERIFY(!w.script().modified);
+    QVERIFY(!w.document().modified());
     undo->trigger();
     undo->trigger();
-    QVERIFY(w.script().modified); // the opened state is no longer what the file holds
-    QCOMPARE(w.script().frameTiming, 100);
+    QVERIFY(w.document().modified()); // the opened state is no longer what the file holds
+    QCOMPARE(w.document().script().frameTiming, 100);
     redo->trigger();
     redo->trigger();
     w.New1Click();
     QCOMPARE(fake->shown.size(), std::size_t(1));
-    QCOMPARE(w.script().eventCount, 0);
+    QCOMPARE(w.document().script().eventCount, 0);
     QVERIFY(!undo->isEnabled() && !redo->isEnabled()); // New starts a fresh history
 }
 
@@ -314,11 +314,11 @@ void UndoRedoTest::saveThatOpenAskedForIsTheSavedState() {
     w.Button2()->click();
     fake->answers.push_back(SaveAnswer::Yes);
     w.Open1Click(); // saves to the file's own name, then the open dialog is cancelled
-    QVERIFY(!w.script().modified);
+    QVERIFY(!w.document().modified());
     action(w, "undo1")->trigger();
-    QVERIFY(w.script().modified);
+    QVERIFY(w.document().modified());
     action(w, "redo1")->trigger();
-    QVERIFY(!w.script().modified);
+    QVERIFY(!w.document().modified());
 }
 
 // Undo and redo rebuild the listing as any command does: a selected line above the first
@@ -342,6 +342,27 @@ void UndoRedoTest::selectionFollowsTheRebuild() {
     action(w, "redo1")->trigger();
     QCOMPARE(w.ListBox1()->currentRow(), 2);
     QVERIFY(w.ListBox1()->item(7)->text().endsWith(QStringLiteral(": 4")));
+}
+
+// Before any script and after 新規作成 the history window opens on its one first row, and
+// Escape closes it as it closes the help.
+void UndoRedoTest::historyWindowOfAFreshScript() {
+    Tmain w;
+    w.show();
+    QAction* history = action(w, "history1");
+    for (bool started : {false, true}) {
+        if (started)
+            w.New1Click();
+        QVERIFY(history->isEnabled());
+        history->trigger();
+        Thistorywindow* window = w.editMenu().historyWindow();
+        QVERIFY(window && window->isVisible());
+        const QAbstractItemModel* rows = window->View1()->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("最初の状態"));
+        QTest::keyClick(window->View1(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
 }
 
 void UndoRedoTest::historyWindowGoesToTheChosenStep() {
@@ -377,7 +398,7 @@ void UndoRedoTest::historyWindowGoesToTheChosenStep() {
         QVERIFY(!rect.isEmpty());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(listingOf(w).join('\n'), states[row]);
-        QCOMPARE(w.script().modified, row != 0);
+        QCOMPARE(w.document().modified(), row != 0);
         QCOMPARE(action(w, "undo1")->isEnabled(), row != 0);
         QCOMPARE(action(w, "redo1")->isEnabled(), row != 3);
     }
@@ -478,8 +499,8 @@ void UndoRedoTest::drops() {
     }
     const QString path = dir.filePath(files.front());
     QTRY_COMPARE(w.windowTitle(), "Runivo " + path);
-    QCOMPARE(w.script().eventCount, 2);
-    QVERIFY(!w.script().modified);
+    QCOMPARE(w.document().script().eventCount, 2);
+    QVERIFY(!w.document().modified());
     QVERIFY(fake->fileDialogs.empty()); // the drop gave the path: no open dialog
     QVERIFY(!action(w, "undo1")->isEnabled());
 }
@@ -490,21 +511,20 @@ void UndoRedoTest::dropAsksToSaveFirst() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.New1Click();
-    w.script().records[0].width = 77;
-    w.script().modified = true;
+    test::Change(w.document(), [](ScriptContent& s) { s.records[0].width = 77; });
     const QList<QUrl> urls{QUrl::fromLocalFile(scriptPath)};
 
     fake->answers.push_back(SaveAnswer::Cancel);
     QVERIFY(dragAndDrop(w, urls).dropped);
     QTRY_COMPARE(fake->shown.size(), std::size_t(1));
     QCOMPARE(fake->shown[0].text, QStringLiteral("現在のスクリプトを保存しますか？"));
-    QCOMPARE(w.script().records[0].width, 77);
+    QCOMPARE(w.document().script().records[0].width, 77);
     QCOMPARE(w.windowTitle(), QStringLiteral("Runivo "));
 
     fake->answers.push_back(SaveAnswer::No);
     QVERIFY(dragAndDrop(w, urls).dropped);
     QTRY_COMPARE(w.windowTitle(), "Runivo " + scriptPath);
-    QCOMPARE(w.script().records[0].width, test::TwoEvents().records[0].width);
+    QCOMPARE(w.document().script().records[0].width, test::TwoEvents().records[0].width);
     QCOMPARE(fake->shown.size(), std::size_t(2));
 }
 

@@ -12,6 +12,7 @@
 #include "app/unit1_main_window.h"
 #include "platform/help_viewer.h"
 #include "platform/qt_platform.h"
+#include "tests/support/document_changes.h"
 #include "tests/support/modal_driver.h"
 
 #include <QAction>
@@ -152,14 +153,14 @@ class WindowsBesideDialogsTest : public QObject {
                 w.namedsave1Click();
             break;
         case SaveQuestion:
-            w.script().modified = true;
+            test::MakeModified(w.document());
             w.help1Click();
             test::whenModalShown([&](QWidget* box) {
                 CheckHelpBeside(box, checks);
                 static_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
             });
             w.New1Click();
-            QVERIFY(w.script().modified); // Cancel kept the script
+            QVERIFY(w.document().modified()); // Cancel kept the script
             break;
         case RefusedPicture:
             w.ListBox1()->setCurrentRow(1); // キャラクタ

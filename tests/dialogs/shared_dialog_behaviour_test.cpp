@@ -9,6 +9,7 @@
 #include <memory>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -31,6 +32,7 @@ class FormsTest : public QObject {
   private slots:
     void captionsAndButtons();
     void helpEnterAndEscape();
+    void f1ShowsTheDialogsTopic();
     void everyFieldHasAName();
 };
 
@@ -73,6 +75,30 @@ void FormsTest::helpEnterAndEscape() {
 
         test::whenModalShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         QVERIFY2(!form.open(*d), form.unit);
+    }
+}
+
+// F1 wherever the focus is, as the Help button does, and the dialog stays open; a message
+// box the dialog opened shows its topic too.
+void FormsTest::f1ShowsTheDialogsTopic() {
+    for (const DialogRow& form : Dialogs()) {
+        FakePlatform fake;
+        auto d = form.make();
+        bool openAfterF1 = false;
+        test::whenModalShown([&](QWidget* w) {
+            const bool focused =
+                QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+            QTest::keyClick(focused ? QApplication::focusWidget() : w, Qt::Key_F1);
+            openAfterF1 = w->isVisible();
+            QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("x"), QMessageBox::Ok,
+                            w);
+            box.show();
+            QTest::keyClick(&box, Qt::Key_F1);
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QVERIFY2(!form.open(*d), form.unit);
+        QVERIFY2(openAfterF1, form.unit);
+        QCOMPARE(fake.helpContexts, (std::vector<int>{form.helpContext, form.helpContext}));
     }
 }
 

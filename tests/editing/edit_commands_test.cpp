@@ -3,6 +3,7 @@
 #include "tests/support/recording_entry_operations.h"
 #include "tests/support/script_fixtures.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -15,12 +16,22 @@ using runivo::test::TwoEvents;
 namespace {
 
 int lineOf(const ScriptListing& listing, int record, LineKind kind, int nth = 0) {
-    for (std::size_t t = 0; t < listing.lineTags.size(); ++t) {
-        const auto tag = ParseLineTag(listing.lineTags[t]);
-        if (tag && tag->record == record && tag->kind == kind && nth-- == 0)
-            return static_cast<int>(t) + kInitialSettingsLines;
-    }
-    return -1;
+    const auto& targets = listing.targets;
+    const auto at = std::find(targets.begin(), targets.end(), LineTarget{kind, record, nth});
+    return at == targets.end() ? -1 : static_cast<int>(at - targets.begin());
+}
+
+// The content after a command: the step's, or the one it started from when it made none.
+ScriptContent After(const ScriptContent& before, const std::optional<EditStep>& step) {
+    return step ? step->content : before;
+}
+
+// The edit command on listing line `line` of `script`, as the main window calls it.
+std::optional<EditStep> EditListingLine(const ScriptContent& script, int line,
+                                        RecordingEntryOperations& dialogs) {
+    ScriptListing listing;
+    BuildListing(script, listing);
+    return EditSelectedLine(script, TargetOfLine(listing, line), dialogs);
 }
 
 // Every action switch of a record, in the order of the record's fields.
@@ -56,9 +67,9 @@ TEST_P(DispatchTest, OpensTheRightDialogWithTheRightFields) {
     ASSERT_GE(line, 0);
 
     RecordingEntryOperations dialogs;
-    EditSelectedLine(script, listing, line, dialogs);
+    const ScriptContent after = After(script, EditListingLine(script, line, dialogs));
     // Every action of the initial settings stays as it is, whatever its dialog answers.
-    EXPECT_EQ(switchesOf(script.records[0]), switchesOf(TwoEvents().records[0]));
+    EXPECT_EQ(switchesOf(after.records[0]), switchesOf(TwoEvents().records[0]));
     if (std::string(c.operation).empty()) {
         EXPECT_TRUE(dialogs.calls.empty());
         return;
@@ -101,26 +112,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EditSelectedLine, SpeedSwitchesAreSetOnlyWhenAccepted) {
-    AnimeScript script = TwoEvents();
+    const AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
     const int line = lineOf(listing, 2, LineKind::Speed);
     RecordingEntryOperations dialogs;
 
     dialogs.axisAnswer = {false, true, false}; // cancelled: flags carry no meaning
-    EditSelectedLine(script, listing, line, dialogs);
-    EXPECT_TRUE(script.records[2].hasSpeedX);
-    EXPECT_FALSE(script.records[2].hasSpeedY);
+    EXPECT_EQ(EditListingLine(script, line, dialogs), std::nullopt);
 
     dialogs.axisAnswer = {false, true, true};
-    EditSelectedLine(script, listing, line, dialogs);
-    EXPECT_FALSE(script.records[2].hasSpeedX);
-    EXPECT_TRUE(script.records[2].hasSpeedY);
-    EXPECT_EQ(script.records[2].speedY, -3);
+    const ScriptContent after = After(script, EditListingLine(script, line, dialogs));
+    EXPECT_FALSE(after.records[2].hasSpeedX);
+    EXPECT_TRUE(after.records[2].hasSpeedY);
+    EXPECT_EQ(after.records[2].speedY, -3);
 
     // The initial settings keep both speeds whatever the dialog answers.
-    EditSelectedLine(script, listing, 4, dialogs);
-    EXPECT_TRUE(script.records[0].hasSpeedX && script.records[0].hasSpeedY);
+    const ScriptContent initial = After(script, EditListingLine(script, 4, dialogs));
+    EXPECT_TRUE(initial.records[0].hasSpeedX && initial.records[0].hasSpeedY);
 }
 
 namespace {
@@ -147,8 +156,7 @@ TEST_P(ChosenActionTest, FollowOnDialogSetsTheSwitchesAtOkOnly) {
     const auto& [c, ok] = GetParam();
     AnimeScript script = TwoEvents();
     script.frameTiming = 120;
-    EventRecord& event = runivo::test::AddEvent(script);
-    const EventRecord before = event;
+    const EventRecord before = runivo::test::AddEvent(script);
     ScriptListing listing;
     BuildListing(script, listing);
 
@@ -157,7 +165,8 @@ TEST_P(ChosenActionTest, FollowOnDialogSetsTheSwitchesAtOkOnly) {
     dialogs.answer = ok;
     dialogs.axisAnswer = c.axes;
     dialogs.axisAnswer.accepted = ok;
-    EditSelectedLine(script, listing, lineOf(listing, 3, LineKind::Program), dialogs);
+    const ScriptContent after =
+        After(script, EditListingLine(script, lineOf(listing, 3, LineKind::Program), dialogs));
 
     ASSERT_EQ(dialogs.calls.size(), 2u);
     EXPECT_EQ(dialogs.calls[0].operation, "PickAction");
@@ -166,7 +175,7 @@ TEST_P(ChosenActionTest, FollowOnDialogSetsTheSwitchesAtOkOnly) {
     EventRecord expected = before;
     if (ok)
         c.atOk(expected);
-    EXPECT_EQ(event, expected);
+    EXPECT_EQ(after.records[3], expected);
 }
 
 const ChosenAction kChosenActions[] = {
@@ -267,54 +276,67 @@ TEST(CreateEvent, TenEventsDoNothingAtAll) {
     ResetScript(script);
     script.eventCount = 10;
     RecordingEntryOperations dialogs;
-    EXPECT_FALSE(CreateEvent(script, dialogs));
-    EXPECT_EQ(script.eventCount, 10);
+    EXPECT_EQ(CreateEvent(script, dialogs), std::nullopt);
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST(CreateEvent, ConditionsThenTheChooserOrNothingKept) {
-    AnimeScript script = TwoEvents();
+    const AnimeScript script = TwoEvents();
     RecordingEntryOperations dialogs;
-    ASSERT_TRUE(CreateEvent(script, dialogs));
-    EXPECT_EQ(script.eventCount, 3);
+    const std::optional<EditStep> step = CreateEvent(script, dialogs);
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->content.eventCount, 3);
+    EXPECT_EQ(step->content.records[3].conditions[0].value, PositionText("300"));
     ASSERT_EQ(dialogs.calls.size(), 2u);
-    EXPECT_EQ(dialogs.calls[0].field, &script.records[3]);
+    EXPECT_EQ(dialogs.calls[0].operation, "EditCondition");
     EXPECT_EQ(dialogs.calls[1].operation, "PickAction");
     EXPECT_EQ(dialogs.calls[1].numbers, (std::vector<long>{1, 2, 3, 4, 5, 6, 7, 8}));
 
     dialogs.calls.clear();
     dialogs.answer = false; // the condition dialog is cancelled
-    ASSERT_TRUE(CreateEvent(script, dialogs));
-    EXPECT_EQ(script.eventCount, 3);
+    EXPECT_EQ(CreateEvent(script, dialogs), std::nullopt);
     EXPECT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_EQ(script.records[4], BlankRecord());
 }
 
 TEST(DeleteSelectedItem, ByKindOfTheSelectedLine) {
-    AnimeScript script = TwoEvents();
+    const AnimeScript script = TwoEvents();
     ScriptListing listing;
     BuildListing(script, listing);
+    const auto deleteLine = [&](int line) {
+        return After(script, DeleteSelectedItem(script, TargetOfLine(listing, line)));
+    };
 
     // The y speed line removes both speed lines.
-    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Speed, 1));
-    EXPECT_FALSE(script.records[1].hasSpeedX || script.records[1].hasSpeedY);
-    EXPECT_EQ(script.records[1].speedX, 0); // the values stay for a later add
+    const ScriptContent noSpeed = deleteLine(lineOf(listing, 1, LineKind::Speed, 1));
+    EXPECT_FALSE(noSpeed.records[1].hasSpeedX || noSpeed.records[1].hasSpeedY);
+    EXPECT_EQ(noSpeed.records[1].speedX, 0); // the values stay for a later add
 
-    // Condition and program lines delete nothing.
-    const EventRecord before = script.records[1];
-    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Condition));
-    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Program));
-    EXPECT_EQ(script.records[1], before);
+    // Condition and program lines, the initial settings and no line delete nothing.
+    for (int line :
+         {lineOf(listing, 1, LineKind::Condition), lineOf(listing, 1, LineKind::Program), 1, 8})
+        EXPECT_EQ(DeleteSelectedItem(script, TargetOfLine(listing, line)), std::nullopt) << line;
+    EXPECT_EQ(DeleteSelectedItem(script, std::nullopt), std::nullopt);
 
     // A header removes the whole event and the next one moves up.
-    const EventRecord second = script.records[2];
-    DeleteSelectedItem(script, listing, lineOf(listing, 1, LineKind::Header));
-    EXPECT_EQ(script.eventCount, 1);
-    EXPECT_EQ(script.records[1], second);
+    const ScriptContent oneEvent = deleteLine(lineOf(listing, 1, LineKind::Header));
+    EXPECT_EQ(oneEvent.eventCount, 1);
+    EXPECT_EQ(oneEvent.records[1], script.records[2]);
+}
+
+// A target left from a listing of more events than the script now has acts on nothing.
+TEST(EditSelectedLine, TargetOfAnEventNotInUseActsOnNothing) {
+    const AnimeScript script = TwoEvents();
+    RecordingEntryOperations dialogs;
+    for (LineKind kind : {LineKind::Condition, LineKind::Move, LineKind::Header}) {
+        const LineTarget third{kind, 3, 0};
+        EXPECT_EQ(EditSelectedLine(script, third, dialogs), std::nullopt);
+        EXPECT_EQ(DeleteSelectedItem(script, third), std::nullopt);
+    }
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 // The table of what each selected line allows, over a listing that holds every kind of
-// line; tags the listing never writes leave the buttons alone.
+// line; targets the listing never writes leave the buttons alone.
 TEST(CommandsOfLine, ByTheSelectedLine) {
     const AnimeScript script = TwoEvents();
     ScriptListing listing;
@@ -347,10 +369,14 @@ TEST(CommandsOfLine, ByTheSelectedLine) {
         ASSERT_TRUE(!c.line || *c.line >= 0) << c.name;
         EXPECT_EQ(CommandsOfLine(listing, c.line), c.expected) << c.name;
     }
+    // Every line the listing writes has its role.
+    for (int line = 0; line < static_cast<int>(listing.lines.size()); ++line)
+        EXPECT_TRUE(CommandsOfLine(listing, line)) << line;
 
+    // A kind no listing writes on its record leaves the buttons alone.
     ScriptListing foreign = listing;
-    foreign.lineTags[0] = "0,1";  // record 0
-    foreign.lineTags[1] = "1,12"; // no such kind
+    foreign.targets[kInitialSettingsLines] = {LineKind::Header, 0, 0};
+    foreign.targets[kInitialSettingsLines + 1] = {LineKind::FrameTiming, 1, 0};
     EXPECT_EQ(CommandsOfLine(foreign, kInitialSettingsLines), std::nullopt);
     EXPECT_EQ(CommandsOfLine(foreign, kInitialSettingsLines + 1), std::nullopt);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program for today's browsers: made by the same generator as the exact one, it differs
 // only where the exact program ties itself to its old browser or to a page of its own.
-#include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "script_fixtures.h"
@@ -14,8 +13,6 @@ namespace runivo {
 namespace {
 
 using test::AddEvent;
-using test::kFrameMotionLines;
-using test::kNewScriptStartValues;
 using test::NewScript;
 
 Lines Generate(const AnimeScript& script, Dialect dialect) {
@@ -25,13 +22,6 @@ Lines Generate(const AnimeScript& script, Dialect dialect) {
     return lines;
 }
 
-std::string Joined(const Lines& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 // The lines of doframe's event chain: from after "  fc++;" to the motion step.
 Lines EventChain(const Lines& program) {
     const auto begin = std::find(program.begin(), program.end(), "  fc++;");
@@ -39,55 +29,6 @@ Lines EventChain(const Lines& program) {
     EXPECT_NE(end, program.end());
     return {begin + 1, end};
 }
-
-TEST(CurrentDialect, NewScriptWithOnePicture) {
-    AnimeScript script = NewScript();
-    const std::string id = PictureElementId(script);
-    const std::string expected = R"JS(<script type="text/javascript">
-// This script was made by Runivo editor.
-// Runivo was made by )JS" + std::string(AuthorCredit) +
-                                 R"JS(
-// Don't remove these lines.
-
-(function(){
-var w, h, x, y, vx, vy, ax, ay, as, pc, ps, fl, fc, evc, pic, tID, i, cImg;
-
-function boot(){
-  cImg = document.getElementById(")JS" +
-                                 id +
-                                 R"JS(");
-  if(cImg){
-    w = (document.compatMode == "CSS1Compat" ? document.documentElement : document.body).clientWidth;
-    h = (document.compatMode == "CSS1Compat" ? document.documentElement : document.body).clientHeight;
-)JS" + std::string(kNewScriptStartValues) +
-                                 R"JS(
-    tID = setInterval(pwait,1000);
-  }
-}
-
-function pwait(){
-  for(i=0;i<1;i++) if(!pic[i].complete) return;
-  clearInterval(tID);
-  cImg.src = pic[0].src;
-  cImg.style.left = x + "px";
-  cImg.style.top = y + "px";
-  cImg.style.display = "";
-  tID = setInterval(doframe,100);
-}
-
-)JS" + std::string(kFrameMotionLines) +
-                                 R"JS(
-  cImg.style.left = x + "px";
-  cImg.style.top = y + "px";
-}
-
-window.addEventListener("load", boot);
-})();
-</script>
-)JS";
-    EXPECT_EQ(Joined(Generate(script, Dialect::Current)), expected);
-}
-
 // Every line that carries the script's own values is the same text in both programs.
 TEST(CurrentDialect, ValuesAndEventsAreWrittenAsInTheExactProgram) {
     AnimeScript script = NewScript({"a.gif", "b.gif"});

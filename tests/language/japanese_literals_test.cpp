@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = fs::path(RUNIVO_TEST_DATA).parent_path().parent_path().parent_path();
+const fs::path kRoot = RUNIVO_SOURCE_DIR;
 
 std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -122,8 +122,8 @@ TEST(JapaneseLiterals, OfTheLanguageFreeFoldersAreAllTranslated) {
     ASSERT_GT(sources.size(), 100);
     QStringList unknown;
     int checked = 0;
-    for (const char* folder :
-         {"model", "generator", "editing", "codec", "runtime", "worker", "playback"}) {
+    for (const char* folder : {"fs", "model", "generator", "editing", "codec", "runtime", "worker",
+                               "playback", "outputs"}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(kRoot / folder)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h")

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editing/step_names.h"
+#include "editing/edit_commands.h"
 #include "generator/generate_script.h"
 #include "language/interface_language.h"
 #include "language/message_translation.h"
 #include "model/file_errors.h"
+#include "tests/support/recording_entry_operations.h"
+#include "tests/support/script_fixtures.h"
 
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -28,10 +30,9 @@ class English : public ::testing::Test {
     void TearDown() override { UseLanguage(InterfaceLanguage::Japanese); }
 };
 
-AnimeScript WithEvents(int count) {
-    AnimeScript script;
-    script.eventCount = static_cast<std::uint8_t>(count);
-    return script;
+// The name of the step the command makes, or nothing when it makes none.
+std::string StepName(const std::optional<EditStep>& step) {
+    return step ? step->name : std::string();
 }
 
 struct MessageCase {
@@ -42,7 +43,8 @@ struct MessageCase {
 
 // Messages made by the real producers, fixed and from patterns, some nested.
 std::vector<MessageCase> Messages() {
-    const AnimeScript two = WithEvents(2);
+    const AnimeScript two = test::TwoEvents();
+    test::RecordingEntryOperations dialogs;
     return {
         {"FileNotFound", StatusFromErrno(ENOENT).message, "File not found"},
         {"OtherErrno", StatusFromErrno(EIO).message, "I/O error (5)"},
@@ -50,15 +52,15 @@ std::vector<MessageCase> Messages() {
         {"NoCharacter", kNoCharacterMessage, "The character has no picture yet"},
         {"MarkupInACondition", std::string("イベント3の実行条件2の値") + kMarkupInExpressionMessage,
          "The value of condition 2 in event 3 may not contain “</script”, “<script” or “<!--”"},
-        {"CreateEvent", StepName({EditCommand::CreateEvent, std::nullopt, std::nullopt}, {}, two),
-         "Create event 2"},
-        {"EditAnAction",
-         StepName({EditCommand::EditLine, 12, LineTag{1, LineKind::Move}}, two, two),
+        {"CreateEvent", StepName(CreateEvent(two, dialogs)), "Create event 3"},
+        {"EditAnAction", StepName(EditSelectedLine(two, LineTarget{LineKind::Move, 1, 0}, dialogs)),
          "Edit Move in event 1"},
-        {"DeleteAnAction",
-         StepName({EditCommand::DeleteItem, 12, LineTag{2, LineKind::Flag}}, two, two),
-         "Delete Change flag from event 2"},
-        {"InitialSetting", StepName({EditCommand::EditLine, 6, std::nullopt}, two, two),
+        {"DeleteAnAction", StepName(DeleteSelectedItem(two, LineTarget{LineKind::Flag, 1, 0})),
+         "Delete Change flag from event 1"},
+        {"DeleteAnEvent", StepName(DeleteSelectedItem(two, LineTarget{LineKind::Header, 2, 0})),
+         "Delete event 2"},
+        {"InitialSetting",
+         StepName(EditSelectedLine(two, LineTarget{LineKind::FrameTiming, 0, 0}, dialogs)),
          "Change the frame timing"},
         // a user's text inside a pattern stays as it is
         {"FieldWithTheUsersText", "イベント1の場所移動のx「w/ねこ」: 式として読めません",
@@ -80,25 +82,27 @@ TEST_P(MessageTranslation, LeavesTheJapaneseAsItIsInJapanese) {
 INSTANTIATE_TEST_SUITE_P(Producers, MessageTranslation, ::testing::ValuesIn(Messages()),
                          NameOf<MessageCase>);
 
+// Every step an edit or a delete of any line of the listing makes, and a new event.
 TEST_F(English, EveryStepNameOfTheHistoryIsEnglish) {
-    AnimeScript before = WithEvents(2);
-    AnimeScript after = before;
-    after.records[2].hasFlag = true; // the action the chooser added
-    std::vector<EditedItem> items = {{EditCommand::DeleteItem, 9, LineTag{2, LineKind::Header}},
-                                     {EditCommand::EditLine, 9, LineTag{2, LineKind::Header}},
-                                     {EditCommand::EditLine, 10, LineTag{2, LineKind::Condition}},
-                                     {EditCommand::EditLine, 11, LineTag{2, LineKind::Program}}};
-    for (int line = 0; line <= 8; ++line)
-        items.push_back({EditCommand::EditLine, line, std::nullopt});
-    for (int kind = static_cast<int>(LineKind::Move); kind <= static_cast<int>(LineKind::End);
-         ++kind)
-        items.push_back({EditCommand::EditLine, 12, LineTag{2, static_cast<LineKind>(kind)}});
-    for (const EditedItem& item : items) {
-        const QString name = TranslatedMessage(StepName(item, before, after));
-        EXPECT_FALSE(HasJapanese(name)) << name.toStdString();
+    const AnimeScript script = test::EveryKindOfLine();
+    ScriptListing listing;
+    BuildListing(script, listing);
+    test::RecordingEntryOperations dialogs;
+    dialogs.picked = ActionKind::Move;
+    std::vector<std::string> names = {StepName(CreateEvent(script, dialogs))};
+    for (const LineTarget& target : listing.targets) {
+        names.push_back(StepName(EditSelectedLine(script, target, dialogs)));
+        names.push_back(StepName(DeleteSelectedItem(script, target)));
     }
-    EXPECT_EQ(TranslatedMessage(StepName(items[3], before, after)).toStdString(),
-              "Add Change flag to event 2");
+    int named = 0;
+    for (const std::string& name : names) {
+        if (name.empty())
+            continue;
+        ++named;
+        const QString english = TranslatedMessage(name);
+        EXPECT_FALSE(HasJapanese(english)) << name << " -> " << english.toStdString();
+    }
+    EXPECT_GT(named, 20);
 }
 
 TEST_F(English, EndsASentenceWithItsOwnFullStop) {

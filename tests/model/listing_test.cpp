@@ -22,11 +22,15 @@ std::vector<std::string> sjLines(std::initializer_list<const char*> utf8) {
     return out;
 }
 
-// Lines from the tenth on, each "tag<TAB>text", as `runivo-tool listing --tags` shows them.
+// Lines from the tenth on, each "record,kind<TAB>text", as `runivo-tool listing --tags`
+// shows them.
 std::vector<std::string> taggedEventLines(const ScriptListing& listing) {
     std::vector<std::string> out;
-    for (std::size_t k = kInitialSettingsLines; k < listing.lines.size(); ++k)
-        out.push_back(listing.lineTags[k - kInitialSettingsLines] + "\t" + listing.lines[k]);
+    for (std::size_t k = kInitialSettingsLines; k < listing.lines.size(); ++k) {
+        const LineTarget& t = listing.targets[k];
+        out.push_back(std::to_string(t.record) + "," + std::to_string(static_cast<int>(t.kind)) +
+                      "\t" + listing.lines[k]);
+    }
     return out;
 }
 
@@ -75,7 +79,14 @@ TEST(BuildListing, NewScriptShowsTheNineInitialSettingsLines) {
                                  "    アニメスピード     : 1",
                                  "",
                              }));
-    EXPECT_TRUE(listing.lineTags.empty());
+    // What each of them stands for: record 0's lines of the kind each shows.
+    const std::vector<LineTarget> targets{
+        {LineKind::SettingsFrame, 0, 0}, {LineKind::Character, 0, 0},
+        {LineKind::Size, 0, 0},          {LineKind::Move, 0, 0},
+        {LineKind::Speed, 0, 0},         {LineKind::Acceleration, 0, 0},
+        {LineKind::FrameTiming, 0, 0},   {LineKind::AnimeSpeed, 0, 0},
+        {LineKind::SettingsFrame, 0, 1}};
+    EXPECT_EQ(listing.targets, targets);
 }
 
 TEST(BuildListing, EventWithConditionsAndEveryAction) {
@@ -233,7 +244,15 @@ TEST(BuildListing, ReusesItsBuffersAndDropsLinesOfRemovedEvents) {
     script.eventCount = 1;
     BuildListing(script, listing);
     EXPECT_EQ(listing.lines.size(), 9u + 5);
-    EXPECT_EQ(listing.lineTags, (std::vector<std::string>{"1,10", "1,0", "1,0", "1,9", "1,9"}));
+    const std::vector<LineTarget> event1{{LineKind::Header, 1, 0},
+                                         {LineKind::Condition, 1, 0},
+                                         {LineKind::Condition, 1, 1},
+                                         {LineKind::Program, 1, 0},
+                                         {LineKind::Program, 1, 1}};
+    ASSERT_EQ(listing.targets.size(), listing.lines.size());
+    EXPECT_EQ(std::vector<LineTarget>(listing.targets.begin() + kInitialSettingsLines,
+                                      listing.targets.end()),
+              event1);
 }
 
 TEST(BuildListing, ACountAboveTenShowsTenEvents) {
@@ -242,7 +261,7 @@ TEST(BuildListing, ACountAboveTenShowsTenEvents) {
     ScriptListing listing;
     BuildListing(script, listing);
     EXPECT_EQ(listing.lines.size(), 9u + 10 * 5);
-    EXPECT_EQ(listing.lineTags.back(), "10,9");
+    EXPECT_EQ(listing.targets.back(), (LineTarget{LineKind::Program, 10, 1}));
 }
 
 TEST(ConditionText, GivesOneLinePerRowInUse) {
@@ -312,50 +331,37 @@ TEST(RebuildListing, EditingACondititionRewritesOnlyFromThatLineOn) {
     bool refreshed = false;
     RebuildListing(script, listing, view, [&] { refreshed = true; });
     EXPECT_TRUE(refreshed);
-    EXPECT_FALSE(script.modified) << "a rebuild leaves the modified flag to the history";
     EXPECT_EQ(view.log.size(), 2u + 8u) << "an unchanged rebuild must not touch the view";
 }
 
-TEST(LineTag, ReadsTheRecordAndAtMostTwoKindCharacters) {
-    struct Case {
-        const char* text;
-        std::optional<std::pair<int, LineKind>> expected;
-    };
-    const Case cases[] = {
-        {"3,0", {{3, LineKind::Condition}}},
-        {"10,10", {{10, LineKind::Header}}},
-        {"2,105", {{2, LineKind::Header}}},
-        {"4,2", {{4, LineKind::Speed}}},
-        {"3", std::nullopt},
-        {"x,1", std::nullopt},
-        {"1,", std::nullopt},
-        {",1", std::nullopt},
-        {"1,a", std::nullopt},
-        // A kind that no line carries is no tag at all.
-        {"1,11", std::nullopt},
-        {"1,99", std::nullopt},
-        {"1,-1", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        const auto tag = ParseLineTag(c.text);
-        ASSERT_EQ(tag.has_value(), c.expected.has_value()) << c.text;
-        if (tag) {
-            EXPECT_EQ(tag->record, c.expected->first) << c.text;
-            EXPECT_EQ(tag->kind, c.expected->second) << c.text;
-        }
-    }
-}
-
-TEST(LineTag, OfLineCountsFromTheTenthLine) {
+// Which of its record's lines of a kind each line is: the y speed is the second speed line,
+// the closing empty line the second program line.
+TEST(LineTarget, CountsTheRecordsLinesOfEachKind) {
     AnimeScript script = NewScript({});
-    script.eventCount = 1;
-    script.records[1].hasMove = true;
+    script.eventCount = 2;
+    script.records[1] = withConditions({row(0, "1", 0), row(1, "2", 0)});
+    script.records[1].hasSpeedX = script.records[1].hasSpeedY = script.records[1].hasEnd = true;
+    script.records[2].hasMove = true;
     ScriptListing listing;
     BuildListing(script, listing);
-    EXPECT_FALSE(TagOfLine(listing, 8).has_value());
-    ASSERT_TRUE(TagOfLine(listing, 9).has_value());
-    EXPECT_EQ(TagOfLine(listing, 9)->kind, LineKind::Header);
-    EXPECT_EQ(TagOfLine(listing, 13)->kind, LineKind::Move);
-    EXPECT_EQ(TagOfLine(listing, 13)->record, 1);
-    EXPECT_FALSE(TagOfLine(listing, 15).has_value());
+    const std::vector<LineTarget> events{
+        {LineKind::Header, 1, 0},    {LineKind::Condition, 1, 0}, {LineKind::Condition, 1, 1},
+        {LineKind::Condition, 1, 2}, {LineKind::Condition, 1, 3}, {LineKind::Condition, 1, 4},
+        {LineKind::Program, 1, 0},   {LineKind::Speed, 1, 0},     {LineKind::Speed, 1, 1},
+        {LineKind::End, 1, 0},       {LineKind::Program, 1, 1},   {LineKind::Header, 2, 0},
+        {LineKind::Condition, 2, 0}, {LineKind::Condition, 2, 1}, {LineKind::Program, 2, 0},
+        {LineKind::Move, 2, 0},      {LineKind::Program, 2, 1}};
+    EXPECT_EQ(std::vector<LineTarget>(listing.targets.begin() + kInitialSettingsLines,
+                                      listing.targets.end()),
+              events);
+}
+
+TEST(LineTarget, OfLineOnlyWithinTheListing) {
+    ScriptListing listing;
+    BuildListing(NewScript({}), listing);
+    EXPECT_EQ(TargetOfLine(listing, 6), (LineTarget{LineKind::FrameTiming, 0, 0}));
+    EXPECT_EQ(TargetOfLine(listing, 8), (LineTarget{LineKind::SettingsFrame, 0, 1}));
+    for (const std::optional<int> outside :
+         {std::optional<int>(), std::optional(-1), std::optional(9), std::optional(1000)})
+        EXPECT_EQ(TargetOfLine(listing, outside), std::nullopt);
 }

@@ -220,6 +220,44 @@ class QtPlatformTest : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("<script>\r\n猫\r\n"));
     }
 
+    // The desktop's opener failing at once is told; one that opened the document, or still
+    // runs a browser, is not. The opener is a script first on the PATH.
+    void openerFailureIsTold_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no browser") << "echo 'no browser' >&2; exit 3" << true;
+        QTest::newRow("crashed") << "kill -SEGV $$" << true;
+        QTest::newRow("opened") << "exit 0" << false;
+        QTest::newRow("browser still running") << "sleep 3" << false;
+    }
+    void openerFailureIsTold() {
+        QFETCH(QString, opener);
+        QFETCH(bool, told);
+        QTemporaryDir bin;
+        QFile script(bin.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$1\" >\"$(dirname \"$0\")/asked\"\n" + opener.toUtf8() +
+                     "\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        QtPlatform desktop;
+        int failures = 0;
+        desktop.openDocument(QStringLiteral("/tmp/ページ.htm"), [&] { ++failures; });
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFileInfo::exists(bin.filePath("asked")));
+        QFile asked(bin.filePath("asked"));
+        QVERIFY(asked.open(QIODevice::ReadOnly));
+        QCOMPARE(QUrl(QString::fromUtf8(asked.readAll().trimmed())).toLocalFile(),
+                 QStringLiteral("/tmp/ページ.htm"));
+        if (told)
+            QTRY_COMPARE(failures, 1);
+        else
+            QTest::qWait(1500);
+        QCOMPARE(failures, told ? 1 : 0);
+    }
+
     void helpReachesTheViewer() {
         QtPlatform desktop;
         desktop.showHelp(2);

@@ -47,6 +47,11 @@ void click(QWidget& d, const char* button, int times = 1) {
         child<QPushButton>(d, button)->click();
 }
 
+// The counters as one line, wherever the label wrapped them.
+QString counters(QWidget& d) {
+    return child<QLabel>(d, "Label2")->text().replace(QLatin1Char('\n'), QStringLiteral("  "));
+}
+
 QString readout(QWidget& d) {
     return child<QLabel>(d, "Label1")->text().simplified();
 }
@@ -84,6 +89,7 @@ class PreviewDialogTest : public QObject {
     void motionFollowsSpeedAndAcceleration();
     void pageSizeGivesWidthAndHeight();
     void runCountAndEndSeenInTrace();
+    void countersWrapBetweenEvents();
     void missingPictureDrawnAsPlaceholder();
     void picturesComeFromTheScriptFilesFolder();
     void scriptErrorNamesItsOrigin_data();
@@ -166,6 +172,35 @@ void PreviewDialogTest::pageSizeGivesWidthAndHeight() {
     QCOMPARE(d.session().report().y, 384.0);
 }
 
+// Six events' counters do not fit the readout's width: each line holds whole counters, as
+// wide as the label at most.
+void PreviewDialogTest::countersWrapBetweenEvents() {
+    FakePlatform fake;
+    AnimeScript script = NewScript({"a.png"});
+    for (int k = 0; k < 6; ++k)
+        AddEvent(script, ConditionVariable::FrameCount, "0").runCount = 10;
+    Tpreviewdialog d;
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    d.resize(d.sizeHint());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto* label = child<QLabel>(d, "Label2");
+    const int width = label->contentsRect().width();
+    QStringList lines = label->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeFirst(), QStringLiteral("実行: なし"));
+    QVERIFY2(lines.size() >= 2, qPrintable(label->text()));
+    static const QRegularExpression counter(QStringLiteral("^イベント[1-6]: 0/10$"));
+    QStringList all;
+    for (const QString& line : lines) {
+        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= width, qPrintable(line));
+        for (const QString& item : line.split(QStringLiteral("  "))) {
+            QVERIFY2(counter.match(item).hasMatch(), qPrintable(item));
+            all << item;
+        }
+    }
+    QCOMPARE(all.size(), 6);
+}
+
 void PreviewDialogTest::runCountAndEndSeenInTrace() {
     FakePlatform fake;
     AnimeScript script = NewScript({"a.png"});
@@ -185,8 +220,9 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     Tpreviewdialog d;
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
     // The preview's own state from the first moment: the page's status text (the author
-    // credit the program shows while it loads) is the page's, not the preview's.
-    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 一時停止中"));
+    // credit the program shows while it loads) is the page's, not the preview's. Nothing of
+    // the page is in view before its first frame, paused or not.
+    QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 読み込み中"));
     click(d, "Button1");
     QVERIFY(d.playing());
     QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("一時停止"));
@@ -195,8 +231,8 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 読み込み中"));
     d.advanceRealTime(500 + 4 * 100);
     QVERIFY(d.playing());
-    QCOMPARE(child<QLabel>(d, "Label2")->text(),
-             QStringLiteral("実行: イベント3\nイベント1 2/2  イベント2 0/1  イベント3 2/∞"));
+    QCOMPARE(counters(d),
+             QStringLiteral("実行: イベント3  イベント1: 2/2  イベント2: 0/1  イベント3: 2/∞"));
     QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 再生中"));
     d.advanceRealTime(100);
 
@@ -204,8 +240,8 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     for (const FrameFiring& f : d.session().trace().frames())
         fired.push_back(f.fired);
     QCOMPARE(fired, (std::vector<int>{1, 1, 3, 3, 2}));
-    QCOMPARE(child<QLabel>(d, "Label2")->text(),
-             QStringLiteral("実行: イベント2\nイベント1 2/2  イベント2 1/1  イベント3 2/∞"));
+    QCOMPARE(counters(d),
+             QStringLiteral("実行: イベント2  イベント1: 2/2  イベント2: 1/1  イベント3: 2/∞"));
     auto* list = child<QListWidget>(d, "ListBox1");
     QCOMPARE(list->count(), 5);
     QCOMPARE(list->item(0)->text(), QStringLiteral("fc 1: イベント1  [1/2 0/1 0/∞]"));
@@ -488,7 +524,7 @@ void PreviewDialogTest::restartReturnsToFrameZero() {
     QVERIFY(d.session().trace().frames().empty());
     QVERIFY(d.session().trail().empty());
     QCOMPARE(list->count(), 0);
-    QVERIFY(child<QLabel>(d, "Label2")->text().contains(QStringLiteral("イベント1 0/1")));
+    QVERIFY(counters(d).contains(QStringLiteral("イベント1: 0/1")));
     // The event's one run is available again.
     click(d, "Button2", 2);
     QCOMPARE(d.session().trace().frames().back().fired, 1);

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "generator/output_pages.h"
 #include "page_run.h"
@@ -47,7 +46,7 @@ TEST_F(PageRuntimeTest, SpeedAndAccelerationMoveTheCharacterEveryFrame) {
     start.width = 20;
     script.frameTiming = 50;
     const auto runtime = boot(script);
-    EXPECT_EQ(runtime->status().toStdString(), std::string("Runivo ") + AuthorCredit);
+    EXPECT_EQ(runtime->status().toStdString(), "Runivo the Runivo editor team");
     EXPECT_FALSE(runtime->report().visible);
 
     const auto reports = frames(*runtime, 2);

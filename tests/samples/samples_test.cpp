@@ -93,6 +93,30 @@ TEST(Samples, CommittedFilesAreWhatTheMakerMakes) {
             }
 }
 
+// On a white page a light part of a figure shows only by its outline: no light pixel of a
+// picture touches the transparent background, not even at a corner, nor the picture's edge.
+TEST(Samples, LightPartsAreOutlinedAllRound) {
+    for (const samples::SampleFile& file : samples::SampleFiles()) {
+        if (fs::u8path(file.path).extension() != ".png")
+            continue;
+        const QImage picture = Decoded(file.bytes);
+        const auto transparent = [&](int x, int y) {
+            return !picture.rect().contains(x, y) || qAlpha(picture.pixel(x, y)) == 0;
+        };
+        int bare = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) == 0 || qGray(pixel) < 200)
+                    continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        bare += transparent(x + dx, y + dy);
+            }
+        EXPECT_EQ(bare, 0) << file.path << ": light pixels next to the page";
+    }
+}
+
 class EachSample : public test::FolderTest, public ::testing::WithParamInterface<fs::path> {};
 
 // Opened and saved again, the file is the same 2,499 bytes.

@@ -8,41 +8,6 @@
 
 namespace runivo::test {
 
-// The start of both programs' frame function: the frame count, the motion and the picture
-// of the frame, before each program places the picture its own way.
-inline constexpr const char* kFrameMotionLines = R"JS(function doframe(){
-  fc++;
-  vx = vx + ax;
-  vy = vy + ay;
-  x = x + vx;
-  y = y + vy;
-  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;)JS";
-
-// The lines with which both programs' boot sets a new script's start values (one picture,
-// a.gif), as the expected texts of the programs spell them out.
-inline constexpr const char* kNewScriptStartValues = R"JS(    x = 0;
-    y = 0;
-    vx = 0;
-    vy = 0;
-    ax = 0;
-    ay = 0;
-    cImg.width = 32;
-    cImg.height = 32;
-    as = 1;
-    pc = 1;
-    ps = 0;
-    fl = 0;
-    fc = 0;
-    evc = new Array(0)
-    for(i=0;i<0;i++){
-      evc[i] = 0;
-    }
-    pic = new Array(1)
-    for(i=0;i<1;i++){
-      pic[i] = new Image;
-    }
-    pic[0].src = "a.gif";)JS";
-
 // A new script whose initial image list holds the given names (none for `{}`).
 inline AnimeScript NewScript(std::initializer_list<const char*> images = {"a.gif"}) {
     AnimeScript script;
@@ -53,7 +18,7 @@ inline AnimeScript NewScript(std::initializer_list<const char*> images = {"a.gif
 }
 
 // Appends an event with one condition row (x >= 0) and returns it for the test to fill.
-inline EventRecord& AddEvent(AnimeScript& script) {
+inline EventRecord& AddEvent(ScriptContent& script) {
     ++script.eventCount;
     EventRecord& e = script.records[script.eventCount];
     e.conditions[0].variable = ConditionVariable::CharacterX;
@@ -62,7 +27,7 @@ inline EventRecord& AddEvent(AnimeScript& script) {
 }
 
 // Appends an event that runs in frame `frame` only (fc == frame) and returns it.
-inline EventRecord& AddEventAtFrame(AnimeScript& script, const char* frame) {
+inline EventRecord& AddEventAtFrame(ScriptContent& script, const char* frame) {
     EventRecord& e = AddEvent(script);
     e.conditions[0].variable = ConditionVariable::FrameCount;
     e.conditions[0].comparison = Comparison::Equal;
@@ -87,6 +52,22 @@ inline AnimeScript TwoEvents() {
     e2.conditions[0].variable = ConditionVariable::FrameCount;
     e2.hasSpeedX = true;
     e2.speedX = -4;
+    return s;
+}
+
+// TwoEvents with the rest of the listing's words too: event 1 runs three times, on a second
+// condition (the random number not equal to w/2) joined by "||", counts its flag down and
+// ends keeping the character.
+inline AnimeScript EveryKindOfLine() {
+    AnimeScript s = TwoEvents();
+    EventRecord& e = s.records[1];
+    e.conditions[1].variable = ConditionVariable::Random;
+    e.conditions[1].value = "w/2";
+    e.conditions[1].comparison = Comparison::NotEqual;
+    e.combinator = "||";
+    e.runCount = 3;
+    e.flagOperation = FlagOperation::Decrement;
+    e.endErase = false;
     return s;
 }
 

@@ -64,19 +64,6 @@ struct ScriptCase {
     std::function<AnimeScript()> make;
 };
 
-AnimeScript EveryKindOfLine() {
-    AnimeScript s = test::TwoEvents();
-    EventRecord& e = s.records[1];
-    e.conditions[1].variable = ConditionVariable::Random;
-    e.conditions[1].value = "w/2";
-    e.conditions[1].comparison = Comparison::NotEqual;
-    e.combinator = "||";
-    e.runCount = 3;
-    e.flagOperation = FlagOperation::Decrement;
-    e.endErase = false;
-    return s;
-}
-
 AnimeScript TenEvents() {
     AnimeScript s = test::NewScript({"a.gif", "b.gif"});
     for (int k = 1; k <= kMaxEvents; ++k) {
@@ -91,7 +78,7 @@ AnimeScript TenEvents() {
 
 const ScriptCase kScripts[] = {
     {"NewScriptWithoutPictures", [] { return test::NewScript({}); }},
-    {"EveryKindOfLine", EveryKindOfLine},
+    {"EveryKindOfLine", test::EveryKindOfLine},
     {"TenEvents", TenEvents},
 };
 
@@ -168,7 +155,7 @@ TEST_F(ToolLanguage, MessagesFollowTheDesktopsLanguage) {
 // Japanese one.
 TEST_F(ToolLanguage, WritesTheSameBytesWhateverTheDesktopSpeaks) {
     const std::string file = path("script.rnv");
-    ASSERT_TRUE(WriteScriptFile(file, EveryKindOfLine()).ok());
+    ASSERT_TRUE(WriteScriptFile(file, test::EveryKindOfLine()).ok());
     const std::vector<std::vector<std::string>> commands = {
         {"script", file},
         {"script", "--dialect", "current", file},

@@ -5,6 +5,7 @@
 #include "model/anime_script.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -57,9 +58,12 @@ void EditEventAction(ActionKind kind, EventRecord& record, std::uint16_t frameTi
                      EntryOperations& dialogs);
 
 // The chooser on an event's missing actions, then the chosen action's dialog. Nothing
-// changes when the chooser ends without a choice.
-void AddActionThroughChooser(EventRecord& record, std::uint16_t frameTiming,
-                             std::int16_t initialWidth, std::int16_t initialHeight,
-                             EntryOperations& dialogs);
+// changes when the chooser ends without a choice. Returns the action added: the one chosen,
+// once its dialog has switched it on (OK in a speed's or an acceleration's dialog with both
+// axes off changes its values and adds nothing).
+std::optional<ActionKind> AddActionThroughChooser(EventRecord& record, std::uint16_t frameTiming,
+                                                  std::int16_t initialWidth,
+                                                  std::int16_t initialHeight,
+                                                  EntryOperations& dialogs);
 
 } // namespace runivo

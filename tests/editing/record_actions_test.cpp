@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editing/action_dialogs.h"
+#include "editing/record_actions.h"
 #include "tests/support/recording_entry_operations.h"
 
 #include <gtest/gtest.h>

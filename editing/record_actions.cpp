@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "action_dialogs.h"
+#include "record_actions.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace runivo {
@@ -150,11 +151,18 @@ void EditEventAction(ActionKind kind, EventRecord& record, std::uint16_t frameTi
                dialogs);
 }
 
-void AddActionThroughChooser(EventRecord& record, std::uint16_t frameTiming,
-                             std::int16_t initialWidth, std::int16_t initialHeight,
-                             EntryOperations& dialogs) {
-    if (const std::optional<ActionKind> kind = dialogs.PickAction(ChooserItems(record)))
-        EditEventAction(*kind, record, frameTiming, initialWidth, initialHeight, dialogs);
+std::optional<ActionKind> AddActionThroughChooser(EventRecord& record, std::uint16_t frameTiming,
+                                                  std::int16_t initialWidth,
+                                                  std::int16_t initialHeight,
+                                                  EntryOperations& dialogs) {
+    const std::optional<ActionKind> kind = dialogs.PickAction(ChooserItems(record));
+    if (!kind)
+        return std::nullopt;
+    EditEventAction(*kind, record, frameTiming, initialWidth, initialHeight, dialogs);
+    const std::vector<ActionKind> missing = MissingActions(record);
+    if (std::find(missing.begin(), missing.end(), *kind) != missing.end())
+        return std::nullopt;
+    return kind;
 }
 
 } // namespace runivo

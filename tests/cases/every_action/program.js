@@ -1,0 +1,95 @@
+<script type="text/javascript">
+<!--
+// This script was made by Runivo editor.
+// Runivo was made by @AUTHOR_CREDIT@
+// Don't remove these lines.
+
+function boot(){
+  if(navigator.appName == "Microsoft Internet Explorer" && navigator.appVersion.charAt(0) == 4){
+    w = document.body.clientWidth;
+    h = document.body.clientHeight;
+    x = 0;
+    y = 0;
+    vx = 0;
+    vy = 0;
+    ax = 0;
+    ay = 0;
+    cImg.width = 32;
+    cImg.height = 32;
+    as = 1;
+    pc = 2;
+    ps = 0;
+    fl = 0;
+    fc = 0;
+    evc = new Array(3)
+    for(i=0;i<3;i++){
+      evc[i] = 0;
+    }
+    pic = new Array(5)
+    for(i=0;i<5;i++){
+      pic[i] = new Image;
+    }
+    pic[0].src = "a.gif";
+    pic[1].src = "b.gif";
+    pic[2].src = "c.gif";
+    pic[3].src = "d.gif";
+    pic[4].src = "e.gif";
+    status = "Runivo @AUTHOR_CREDIT@";
+    tID = setInterval("pwait()",1000);
+  }
+}
+
+function pwait(){
+  status = "Runivo: pictures load in progress...";
+  for(i=0;i<5;i++) if(!pic[i].complete) return;
+  status = "";
+  clearInterval(tID);
+  cImg.src = pic[0].src;
+  cImg.style.posLeft = x;
+  cImg.style.posTop = y;
+  cImg.style.display = "";
+  tID = setInterval("doframe()",100);
+}
+
+function doframe(){
+  fc++;
+  if(x>=0){
+    x = Math.floor(w/3);
+    y = 10;
+    vx = -5;
+    vy = 7;
+    ax = -2;
+    ay = 2;
+    cImg.width = 10;
+    cImg.height = 255;
+    as = 3;
+    pc = 1;
+    ps = 2;
+    fl = -3
+  }
+  else
+  if((x>=0)&&evc[1]<2){
+    pc = 2;
+    ps = 3;
+    clearInterval(tID);
+    return;
+    evc[1]++;
+  }
+  else
+  if((x>=0)&&evc[2]<1){
+    fl--;
+    cImg.style.display = "none";
+    clearInterval(tID);
+    return;
+    evc[2]++;
+  }
+  vx = vx + ax;
+  vy = vy + ay;
+  x = x + vx;
+  y = y + vy;
+  cImg.src = pic[Math.floor(fc/as) % pc + ps].src;
+  cImg.style.posLeft = x;
+  cImg.style.posTop = y;
+}
+// -->
+</script>
