@@ -394,8 +394,14 @@ class LanguageWalkTest : public QObject {
         QVERIFY(expected.open(QIODevice::ReadOnly));
         const QStringList want = QString::fromUtf8(expected.readAll()).split('\n');
         const QStringList got = Lines(walk.texts).split('\n');
+        // A change meant to the Japanese texts is taken into the file by running this test
+        // with RUNIVO_WRITE_TEXTS set to it.
         for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i)
-            QCOMPARE(got.value(i), want.value(i));
+            QVERIFY2(got.value(i) == want.value(i),
+                     qPrintable(QStringLiteral("line %1: %2, expected %3 (an intended change: run "
+                                               "with RUNIVO_WRITE_TEXTS=%4)")
+                                    .arg(i + 1)
+                                    .arg(got.value(i), want.value(i), expected.fileName())));
     }
 };
 
