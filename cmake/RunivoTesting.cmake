@@ -2,6 +2,45 @@
 # Test helpers: every *_test.cpp of a folder is picked up without editing a list.
 include(GoogleTest)
 
+# How long one test may run before CTest stops it: a few times what the slowest takes on a
+# loaded machine or in the sanitizer build, and far below the test command's --timeout, so
+# that a test caught in an endless loop fails within minutes instead of holding the run. (A
+# test's TIMEOUT wins over the command line's, so none is set above these.)
+set(RUNIVO_CASE_TIMEOUT 90)     # one GoogleTest case
+set(RUNIVO_PROGRAM_TIMEOUT 180) # one Qt Test program, script or benchmark run
+
+# Every test makes its temporary files in a TMPDIR of this build's own, which a test run
+# makes afresh first and checks and removes afterwards (tests/CMakeLists.txt): a test that
+# leaves anything behind fails the run instead of filling the user's TMPDIR. Its name is
+# short, since a socket's whole path must fit in 107 bytes. Every test runs under a Japanese
+# desktop (LANGUAGE=ja) too, so that the programs speak their own language; a test of the
+# English texts chooses English itself.
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+  set(temp_root "$ENV{TMPDIR}")
+else()
+  set(temp_root /tmp)
+endif()
+string(SHA1 build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING ${build_hash} 0 6 build_hash)
+set(RUNIVO_TEST_TMPDIR ${temp_root}/runivo-${build_hash})
+set(RUNIVO_TEST_ENVIRONMENT "TMPDIR=${RUNIVO_TEST_TMPDIR};LANGUAGE=ja")
+# The same for a discovered GoogleTest case, whose ENVIRONMENT holds a single value.
+set(RUNIVO_TEST_TMPDIR_SETTING "TMPDIR=set:${RUNIVO_TEST_TMPDIR}")
+
+# Gives every test the calling folder added itself (add_test) and left without a TIMEOUT
+# the program's, the tests' TMPDIR and its check; each such folder calls it at its end.
+function(runivo_bound_tests)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT}
+                                              FIXTURES_REQUIRED runivo_tmpdir)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${RUNIVO_TEST_ENVIRONMENT})
+    endif()
+  endforeach()
+endfunction()
+
 # A test file is named for what it tests. Which framework it uses is read from the file
 # itself: a Qt Test file has a line that starts with QTEST_MAIN (or its GUI-less or
 # application-less form); every other test file is GoogleTest.
@@ -44,12 +83,11 @@ function(runivo_gtest_folder name)
   # value (raw bytes for a struct) stays out of the test's name.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                                  ENVIRONMENT_MODIFICATION "LANGUAGE=set:ja")
+                                  ENVIRONMENT_MODIFICATION "${RUNIVO_TEST_TMPDIR_SETTING}"
+                                  TIMEOUT ${RUNIVO_CASE_TIMEOUT} FIXTURES_REQUIRED runivo_tmpdir)
 endfunction()
 
 # One Qt Test executable per Qt Test file of the calling folder, on the offscreen platform.
-# Every test runs under a Japanese desktop (LANGUAGE=ja), where the programs speak Japanese;
-# a test of the English texts chooses English itself.
 function(runivo_qtest_each prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   runivo_test_sources(gtest_sources sources)
@@ -64,7 +102,7 @@ function(runivo_qtest_each prefix)
     add_dependencies(${target} runivo-page-worker)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8;LANGUAGE=ja"
-      TIMEOUT 300)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;LANG=C.UTF-8;${RUNIVO_TEST_ENVIRONMENT}"
+      TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT} FIXTURES_REQUIRED runivo_tmpdir)
   endforeach()
 endfunction()

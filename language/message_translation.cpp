@@ -27,6 +27,7 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Message", "無効なドライブです"),
     QT_TRANSLATE_NOOP("Message", "ファイルの末尾以降を読み込みました"),
     QT_TRANSLATE_NOOP("Message", "ディスクがいっぱいです"),
+    QT_TRANSLATE_NOOP("Message", "ファイルが大きすぎます"),
     QT_TRANSLATE_NOOP("Message", "I/O エラー (%1)"),
     QT_TRANSLATE_NOOP("Message", "ストリーム書き込みエラー"),
     QT_TRANSLATE_NOOP("Message", "ファイル %1 を作成できません"),
@@ -41,8 +42,28 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Message", "イベント%1の場所移動のx座標"),
     QT_TRANSLATE_NOOP("Message", "イベント%1の場所移動のy座標"),
     QT_TRANSLATE_NOOP("Message", "イベント%1の実行条件%2の値"),
+    QT_TRANSLATE_NOOP("Message", "初期設定の絵%1の名前"),
+    QT_TRANSLATE_NOOP("Message", "イベント%1の絵%2の名前"),
+    // the texts a page cannot hold
+    QT_TRANSLATE_NOOP("Message", "このスクリプトには、ページに書けない値があります"),
+    QT_TRANSLATE_NOOP("Message", "それぞれのダイアログで直すまで、スクリプトを作成できません"),
+    QT_TRANSLATE_NOOP("Message", "%1「%2」は式として使えません"),
+    QT_TRANSLATE_NOOP("Message", "%1「%2」はページの外を指しています"),
+    QT_TRANSLATE_NOOP("Message",
+                      "位置と実行条件の値に書けるのは、数（整数か小数）、w h x y vx vy ax "
+                      "ay fc fl の名前、+ - * / % の計算、かっこと空白だけです"),
+    QT_TRANSLATE_NOOP("Message", "絵はページのフォルダにあるファイルの名前で、「/」や「\\」で始める"
+                                 "ことも、最初の「/」より前に「:」を書くこともできません"),
     // the exports
     QT_TRANSLATE_NOOP("Message", "書き出すコマがありません"),
+    QT_TRANSLATE_NOOP("Message", "キャンセルしました"),
+    QT_TRANSLATE_NOOP("Message",
+                      "保存先はスクリプトのファイルかその画像です。スクリプトのファイルを"
+                      "置き換えないよう、別の名前を付けてください"),
+    QT_TRANSLATE_NOOP("Message", "書き出しのモジュール %1 を読み込めません（%2）"),
+    QT_TRANSLATE_NOOP("Message", "版が違います"),
+    QT_TRANSLATE_NOOP("Message", "絵 %1 のファイルが大きすぎます"),
+    QT_TRANSLATE_NOOP("Message", "絵 %1 が見つかりません"),
     QT_TRANSLATE_NOOP("Message", "保存する形式はファイル名の拡張子で決まります。.gif、.webp、.png"
                                  "（APNG）、.webm、.mp4 のどれかで終わる名前にしてください"),
     QT_TRANSLATE_NOOP("Message", "MP4には透明な部分を持たせられません。背景を透明にするときは "
@@ -120,6 +141,31 @@ constexpr const char* kMessages[] = {
     QT_TRANSLATE_NOOP("Message", "編集"),
     QT_TRANSLATE_NOOP("Message", "条件変更"),
     QT_TRANSLATE_NOOP("Message", "追加"),
+    // runivo-tool's command line
+    QT_TRANSLATE_NOOP("Message", "空のファイル名は使えません"),
+    QT_TRANSLATE_NOOP("Message", "オプション %1 はありません"),
+    QT_TRANSLATE_NOOP("Message", "%1 は値を取りません"),
+    QT_TRANSLATE_NOOP("Message", "%1 の値がありません"),
+    QT_TRANSLATE_NOOP("Message", "コマンドラインを読めません（%1）"),
+    QT_TRANSLATE_NOOP("Message", "「%1」はファイル名に使えません（./%2 と書けます）"),
+    QT_TRANSLATE_NOOP("Message", "余分な引数「%1」があります"),
+    QT_TRANSLATE_NOOP("Message", "%1 が二度あります"),
+    QT_TRANSLATE_NOOP("Message", "%1 の値が空です"),
+    QT_TRANSLATE_NOOP("Message", "%1 の値「%2」は %3 から %4 の整数です"),
+    QT_TRANSLATE_NOOP("Message", "--size の値「%1」は 幅x高さ、それぞれ 1 から %2 の整数です"),
+    QT_TRANSLATE_NOOP("Message", "--encoding の値「%1」は cp932 か utf-8 です"),
+    QT_TRANSLATE_NOOP("Message", "--dialect の値「%1」は exact か current です"),
+    QT_TRANSLATE_NOOP("Message", "--language の値「%1」は ja か en です"),
+    QT_TRANSLATE_NOOP("Message", "--help と --version は一緒に使えません"),
+    QT_TRANSLATE_NOOP("Message", "--help と --version はコマンドの前に置けません"),
+    QT_TRANSLATE_NOOP("Message", "コマンドがありません"),
+    QT_TRANSLATE_NOOP("Message", "コマンド「%1」はありません"),
+    QT_TRANSLATE_NOOP("Message",
+                      "gif は GIF を書き出します。.gif で終わる名前にするか、ほかの形式は "
+                      "export で書き出してください"),
+    QT_TRANSLATE_NOOP("Message", "%1 がありません"),
+    QT_TRANSLATE_NOOP("Message", "runivo-tool --help で全部のコマンドの使い方を表示します。"),
+    QT_TRANSLATE_NOOP("Message", "%1 フレーム"),
     // a place and what is wrong there
     QT_TRANSLATE_NOOP("Message", "%1: %2"),
 };
@@ -195,6 +241,18 @@ QString TranslatedText(const QString& text) {
         for (std::size_t g = 0; g < pattern.order.size(); ++g)
             parts[pattern.order[g]] = TranslatedText(m.captured(static_cast<int>(g) + 1));
         return Filled(Translate(kContext, pattern.source), parts);
+    }
+    // A message of several lines, or of several sentences that no pattern holds whole, is
+    // said line by line and sentence by sentence.
+    for (const QString& separator : {QStringLiteral("\n"), QStringLiteral("。")}) {
+        if (!text.contains(separator))
+            continue;
+        QStringList pieces = text.split(separator);
+        for (QString& piece : pieces)
+            piece = TranslatedText(piece);
+        return pieces.join(separator == QLatin1String("\n")
+                               ? separator
+                               : Translate(kContext, QT_TRANSLATE_NOOP("Message", "。")));
     }
     return text;
 }

@@ -26,8 +26,10 @@ FileDialogSettings AnimationSaveDialog() {
         filters.push_back(QStringLiteral("%1 (*.%2)")
                               .arg(TranslatedMessage(f.description), QLatin1String(f.suffix)));
     filters.push_back(QStringLiteral("All files (*)"));
-    return FileDialogSettings{QStringLiteral("AnimationSaveDialog"), Title(), filters,
-                              QStringLiteral("gif")};
+    FileDialogSettings settings{QStringLiteral("AnimationSaveDialog"), Title(), filters,
+                                QStringLiteral("gif")};
+    settings.confirmReplace = true;
+    return settings;
 }
 
 } // namespace
@@ -59,6 +61,7 @@ bool SaveAnimation(QWidget* parent, const AnimeScript& script, const PictureStor
     // Random numbers are the engine's own, as in the preview.
     AnimationSettings settings{choice.pageSize, choice.frames, std::nullopt};
     settings.transparent = choice.transparent;
+    settings.scriptFile = script.fileName;
     const ExportResult result =
         ExportAnimation(session, pictures, *format, settings, path, [&progress](int done) {
             progress.setValue(done);

@@ -20,7 +20,7 @@ void FrameWatchdog::arm(QJSEngine& engine) {
         const std::lock_guard lock(m_mutex);
         m_engine = &engine;
         m_fired = false;
-        m_deadline = std::chrono::steady_clock::now() + kFrameBudget;
+        m_deadline = std::chrono::steady_clock::now() + m_budget;
     }
     if (!m_thread.joinable())
         m_thread = std::thread([this] { watch(); });

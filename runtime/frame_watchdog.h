@@ -21,7 +21,8 @@ inline constexpr std::chrono::milliseconds kFrameBudget{2000};
 // engine's own (QJSEngine::setInterrupted), which makes the running code throw.
 class FrameWatchdog {
   public:
-    FrameWatchdog() = default;
+    // `budget` is kFrameBudget but where a test wants to see it run out sooner.
+    explicit FrameWatchdog(std::chrono::milliseconds budget = kFrameBudget) : m_budget(budget) {}
     ~FrameWatchdog();
     FrameWatchdog(const FrameWatchdog&) = delete;
     FrameWatchdog& operator=(const FrameWatchdog&) = delete;
@@ -36,6 +37,7 @@ class FrameWatchdog {
   private:
     void watch();
 
+    const std::chrono::milliseconds m_budget;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     QJSEngine* m_engine = nullptr;

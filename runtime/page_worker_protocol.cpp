@@ -13,9 +13,6 @@ namespace runivo {
 
 namespace {
 
-// Far above any real message: a frame is some hundred bytes, a program some ten kilobytes.
-constexpr quint32 kLargestMessage = 64u << 20;
-
 QDataStream& operator<<(QDataStream& out, const FrameReport& r) {
     return out << r.fc << r.x << r.y << r.vx << r.vy << r.ax << r.ay << r.fl << r.picture << r.left
                << r.top << r.width << r.height << r.visible << r.time << r.frameTimerRunning;
@@ -57,7 +54,7 @@ QDataStream& operator>>(QDataStream& in, PlayedFrame& f) {
     quint32 count = 0;
     in >> f.report >> f.fired >> count;
     // A counter takes eight bytes: a count the message cannot hold is a broken message.
-    if (count > kLargestMessage / 8) {
+    if (count > kLargestWorkerMessage / 8) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     }
@@ -230,7 +227,7 @@ std::optional<QByteArray> ReadMessage(int fd, int timeoutMs, bool* timedOut) {
         deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     quint32 size = 0;
     if (!ReadAll(fd, reinterpret_cast<char*>(&size), sizeof size, deadline, timedOut) ||
-        size > kLargestMessage)
+        size > kLargestWorkerMessage)
         return std::nullopt;
     QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
     if (!ReadAll(fd, bytes.data(), size, deadline, timedOut))

@@ -9,6 +9,11 @@
 
 namespace runivo {
 
+// The longest message either end takes: far above any real one (a frame is some hundred
+// bytes, a program some ten kilobytes), so that a broken length or count is refused before
+// anything is allocated for it.
+inline constexpr quint32 kLargestWorkerMessage = 64u << 20;
+
 // The messages between a WorkerPagePlayer and its worker process. Each goes over the
 // connection as a 32-bit length (native order: both ends are one machine) and that many
 // bytes, a QDataStream of the request or the answer.

@@ -14,10 +14,8 @@ int RunExport(const Invocation& call) {
     const auto out = call.value("out");
     const std::optional<AnimationFormat> format =
         out ? FormatForFile(*out) : std::optional<AnimationFormat>();
-    if (out && !format) {
-        PrintMessage(TranslatedMessage(UnknownFormatStatus().message).toStdString());
-        return UsageError();
-    }
+    if (out && !format)
+        return UsageError(call, UnknownFormatStatus().message);
     AnimationSettings settings;
     settings.transparent = call.isSet("transparent");
     settings.lossy = call.isSet("lossy");

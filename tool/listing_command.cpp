@@ -18,7 +18,7 @@ int RunListing(const Invocation& call) {
     const std::optional<InterfaceLanguage> language =
         code ? LanguageOfCode(QString::fromStdString(*code)) : InterfaceLanguage::Japanese;
     if (!language)
-        return UsageError();
+        return UsageError(call, "--language の値「" + *code + "」は ja か en です");
     AnimeScript script;
     if (!ReadScript(call.file(), script))
         return kExitFailure;

@@ -657,6 +657,158 @@
         <source>追加</source>
         <translation>Add</translation>
     </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>初期設定の絵%1の名前</source>
+        <translation>The name of picture %1 in the initial settings</translation>
+    </message>
+    <message>
+        <source>イベント%1の絵%2の名前</source>
+        <translation>The name of picture %2 in event %1</translation>
+    </message>
+    <message>
+        <source>このスクリプトには、ページに書けない値があります</source>
+        <translation>This script has values that a page cannot hold</translation>
+    </message>
+    <message>
+        <source>それぞれのダイアログで直すまで、スクリプトを作成できません</source>
+        <translation>No script can be made until each is corrected in its dialog</translation>
+    </message>
+    <message>
+        <source>%1「%2」は式として使えません</source>
+        <translation>%1 “%2” cannot be used as an expression</translation>
+    </message>
+    <message>
+        <source>%1「%2」はページの外を指しています</source>
+        <translation>%1 “%2” points outside the page</translation>
+    </message>
+    <message>
+        <source>位置と実行条件の値に書けるのは、数（整数か小数）、w h x y vx vy ax ay fc fl の名前、+ - * / % の計算、かっこと空白だけです</source>
+        <translation>Positions and condition values may hold only numbers (whole or decimal), the names w h x y vx vy ax ay fc fl, the operations + - * / %, brackets and spaces</translation>
+    </message>
+    <message>
+        <source>絵はページのフォルダにあるファイルの名前で、「/」や「\」で始めることも、最初の「/」より前に「:」を書くこともできません</source>
+        <translation>A picture is the name of a file in the page’s folder: it may not start with “/” or “\”, nor have a “:” before its first “/”</translation>
+    </message>
+    <message>
+        <source>キャンセルしました</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>保存先はスクリプトのファイルかその画像です。スクリプトのファイルを置き換えないよう、別の名前を付けてください</source>
+        <translation>That is the script’s file or one of its pictures. Choose another name, so that the script’s file is not replaced</translation>
+    </message>
+    <message>
+        <source>書き出しのモジュール %1 を読み込めません（%2）</source>
+        <translation>Cannot load the export module %1 (%2)</translation>
+    </message>
+    <message>
+        <source>版が違います</source>
+        <translation>wrong version</translation>
+    </message>
+    <message>
+        <source>絵 %1 のファイルが大きすぎます</source>
+        <translation>The file of the picture %1 is too large</translation>
+    </message>
+    <message>
+        <source>絵 %1 が見つかりません</source>
+        <translation>The picture %1 is not found</translation>
+    </message>
+    <message>
+        <source>空のファイル名は使えません</source>
+        <translation>An empty file name cannot be used</translation>
+    </message>
+    <message>
+        <source>「%1」はファイル名に使えません（./%2 と書けます）</source>
+        <translation>“%1” cannot be a file name (it can be written ./%2)</translation>
+    </message>
+    <message>
+        <source>余分な引数「%1」があります</source>
+        <translation>There is an extra argument “%1”</translation>
+    </message>
+    <message>
+        <source>%1 が二度あります</source>
+        <translation>%1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 の値が空です</source>
+        <translation>The value of %1 is empty</translation>
+    </message>
+    <message>
+        <source>%1 の値「%2」は %3 から %4 の整数です</source>
+        <translation>The value “%2” of %1 must be a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>--size の値「%1」は 幅x高さ、それぞれ 1 から %2 の整数です</source>
+        <translation>The value “%1” of --size must be WIDTHxHEIGHT, each a whole number from 1 to %2</translation>
+    </message>
+    <message>
+        <source>--encoding の値「%1」は cp932 か utf-8 です</source>
+        <translation>The value “%1” of --encoding must be cp932 or utf-8</translation>
+    </message>
+    <message>
+        <source>--dialect の値「%1」は exact か current です</source>
+        <translation>The value “%1” of --dialect must be exact or current</translation>
+    </message>
+    <message>
+        <source>--language の値「%1」は ja か en です</source>
+        <translation>The value “%1” of --language must be ja or en</translation>
+    </message>
+    <message>
+        <source>--help と --version は一緒に使えません</source>
+        <translation>--help and --version cannot be used together</translation>
+    </message>
+    <message>
+        <source>--help と --version はコマンドの前に置けません</source>
+        <translation>--help and --version cannot come before a command</translation>
+    </message>
+    <message>
+        <source>コマンドがありません</source>
+        <translation>There is no command</translation>
+    </message>
+    <message>
+        <source>コマンド「%1」はありません</source>
+        <translation>There is no command “%1”</translation>
+    </message>
+    <message>
+        <source>gif は GIF を書き出します。.gif で終わる名前にするか、ほかの形式は export で書き出してください</source>
+        <translation>gif writes GIFs. Use a name ending in .gif, or write other formats with export</translation>
+    </message>
+    <message>
+        <source>%1 がありません</source>
+        <translation>%1 is missing</translation>
+    </message>
+    <message>
+        <source>runivo-tool --help で全部のコマンドの使い方を表示します。</source>
+        <translation>runivo-tool --help shows the usage of every command.</translation>
+    </message>
+    <message>
+        <source>%1 フレーム</source>
+        <translation>%1 frames</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>オプション %1 はありません</source>
+        <translation>There is no option %1</translation>
+    </message>
+    <message>
+        <source>%1 は値を取りません</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 の値がありません</source>
+        <translation>%1 has no value</translation>
+    </message>
+    <message>
+        <source>コマンドラインを読めません（%1）</source>
+        <translation>Cannot read the command line (%1)</translation>
+    </message>
 </context>
 <context>
     <name>OutputCommands</name>
@@ -742,6 +894,14 @@
     <message>
         <source>実行: </source>
         <translation>Run: </translation>
+    </message>
+    <message>
+        <source>大きすぎて読まない絵: </source>
+        <translation>Pictures too large to read: </translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>  </translation>
     </message>
 </context>
 <context>
@@ -1409,10 +1569,6 @@
         <translation>Frames to write</translation>
     </message>
     <message>
-        <source>保存するプログラムのフレームの数です。GIFではフレームタイミングが20ミリ秒未満のとき、いくつかのフレームを1コマにまとめます</source>
-        <translation>The number of the program’s frames to save. In a GIF, with a frame timing under 20 milliseconds, several frames are merged into one</translation>
-    </message>
-    <message>
         <source>背景を透明にする</source>
         <translation>Transparent background</translation>
     </message>
@@ -1423,6 +1579,10 @@
     <message>
         <source>保存 ...</source>
         <translation>Save ...</translation>
+    </message>
+    <message>
+        <source>保存するプログラムのフレームの数です。ブラウザーは10ミリ秒以下のコマを100ミリ秒で見せるため、GIFではフレームタイミングが20ミリ秒未満、WebPとAPNGでは11ミリ秒未満のとき、いくつかのフレームを1コマにまとめます</source>
+        <translation>The number of the program’s frames to save. Browsers show frames of 10 milliseconds or less for 100 milliseconds, so several frames are merged into one below a frame timing of 20 milliseconds in a GIF and of 11 milliseconds in WebP and APNG</translation>
     </message>
 </context>
 <context>

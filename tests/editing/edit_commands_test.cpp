@@ -335,6 +335,26 @@ TEST(EditSelectedLine, TargetOfAnEventNotInUseActsOnNothing) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
+// A listing left over from a script that had one event more (its lines tag the record one
+// past the last event) edits and deletes nothing: no dialog opens on that record, and the
+// script stays as it is.
+TEST(EditSelectedLine, ALineOfTheRecordPastTheLastEventDoesNothing) {
+    const AnimeScript two = TwoEvents();
+    ScriptListing stale;
+    BuildListing(two, stale);
+    AnimeScript script = two;
+    script.eventCount = 1; // record 2 keeps its fields, as a removed event's slot may
+    for (const LineKind kind :
+         {LineKind::Header, LineKind::Condition, LineKind::Program, LineKind::Speed}) {
+        const int line = lineOf(stale, 2, kind);
+        ASSERT_GE(line, 0);
+        RecordingEntryOperations dialogs;
+        EXPECT_EQ(EditSelectedLine(script, TargetOfLine(stale, line), dialogs), std::nullopt);
+        EXPECT_TRUE(dialogs.calls.empty()) << dialogs.calls.front().operation;
+        EXPECT_EQ(DeleteSelectedItem(script, TargetOfLine(stale, line)), std::nullopt);
+    }
+}
+
 // The table of what each selected line allows, over a listing that holds every kind of
 // line; targets the listing never writes leave the buttons alone.
 TEST(CommandsOfLine, ByTheSelectedLine) {

@@ -40,8 +40,9 @@ TEST(OutputPages, WrapTheProgram) {
 class TextFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/runivo-text-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "runivo-text-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }

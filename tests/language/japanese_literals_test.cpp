@@ -123,7 +123,7 @@ TEST(JapaneseLiterals, OfTheLanguageFreeFoldersAreAllTranslated) {
     QStringList unknown;
     int checked = 0;
     for (const char* folder : {"fs", "model", "generator", "editing", "codec", "runtime", "worker",
-                               "playback", "outputs"}) {
+                               "playback", "outputs", "tool"}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(kRoot / folder)) {
             const std::string ext = entry.path().extension().string();
             if (ext != ".cpp" && ext != ".h")

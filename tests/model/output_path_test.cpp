@@ -77,10 +77,12 @@ TEST_F(UntitledOutputFolderTest, IsTheProgramsFolderOnlyWhereTheUserMayWriteIt) 
 }
 
 // An installed program's folder is the system's: its pages go to the documents folder even
-// for root, who may write there.
+// for root, who may write there. (On Debian every folder but the last exists; run as root,
+// only its being the system's keeps the pages out of it.)
 TEST(UntitledOutputFolder, IsNeverASystemProgramFolder) {
     const char* const programs[] = {"/usr/bin/runivo-editor", "/usr/local/bin/runivo-editor",
-                                    "/bin/runivo-editor", "/opt/runivo/bin/runivo-editor"};
+                                    "/bin/runivo-editor",     "/sbin/runivo-editor",
+                                    "/opt/runivo-editor",     "/opt/runivo/bin/runivo-editor"};
     for (const char* program : programs)
         EXPECT_EQ(UntitledOutputFolder(program, "/root/Documents"), "/root/Documents/") << program;
 }

@@ -20,15 +20,17 @@ debs=("$build"/package/runivo-editor_*.deb)
 deb=${debs[0]}
 echo "package: $deb"
 
-echo "== lintian =="
-# Overrides ship in the package (usr/share/lintian/overrides), each with its reason.
-status=0
-lintian --fail-on error,warning,info --display-info "$deb" >"$build/lintian.txt" 2>&1 || status=$?
-grep -v '^running with root privileges' "$build/lintian.txt" || true
-[ "$status" -eq 0 ] || fail "lintian reports the package above"
-
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+echo "== lintian =="
+# Overrides ship in the package (usr/share/lintian/overrides), each with its reason.
+# lintian leaves a cache file in its TMPDIR: it gets this script's own folder.
+status=0
+TMPDIR=$tmp lintian --fail-on error,warning,info --display-info "$deb" >"$build/lintian.txt" 2>&1 ||
+  status=$?
+grep -v '^running with root privileges' "$build/lintian.txt" || true
+[ "$status" -eq 0 ] || fail "lintian reports the package above"
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 
@@ -112,6 +114,9 @@ cd "$work"
 "$root/usr/bin/runivo-tool" listing cat.rnv >listing.txt || fail "runivo-tool listing"
 head -1 listing.txt | grep -qx '初期設定' || fail "the listing does not start with 初期設定"
 listed=$(wc -l <listing.txt)
+# An export loads the encoders' module, which the package holds beside the helper.
+[ -f "$root/usr/libexec/runivo-editor/runivo-encoders.so" ] ||
+    fail "the package holds no runivo-encoders.so in /usr/libexec/runivo-editor"
 
 report=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/runivo-editor" --self-check cat.rnv 2>editor.err) ||
     { cat editor.err >&2; echo "$report" >&2; fail "runivo-editor --self-check"; }
@@ -155,6 +160,9 @@ grep -qxF "samples: $count in $samples" <<<"$report" ||
     fail "the editor did not find the $count unpacked samples"
 sample=$samples/ねこ/ねこ.rnv
 "$root/usr/bin/runivo-tool" listing "$sample" >sample-listing.txt || fail "runivo-tool listing $sample"
+"$root/usr/bin/runivo-tool" export "$sample" --out sample.webm --frames 3 --size 64x48 >/dev/null ||
+    fail "runivo-tool export from the unpacked package"
+[ -s sample.webm ] || fail "runivo-tool export wrote no file"
 sample_report=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/runivo-editor" --self-check "$sample" 2>editor.err) ||
     { cat editor.err >&2; echo "$sample_report" >&2; fail "runivo-editor --self-check $sample"; }
 grep -qxF "script: $sample ($(wc -l <sample-listing.txt) lines in the listing)" <<<"$sample_report" ||

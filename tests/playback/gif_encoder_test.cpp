@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback/gif_encoder.h"
+#include "encoders/gif_encoder.h"
+#include "tests/support/decoded_animation.h"
 #include "tests/support/decoded_gif.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <QImage>
+#include <string>
+#include <utility>
 
 using namespace runivo;
 using runivo::test::DecodedGif;
@@ -13,6 +17,14 @@ using runivo::test::DecodeGif;
 namespace {
 
 constexpr QSize kScreen(64, 48);
+
+// An encoder whose file is kept in memory.
+struct MemoryGif {
+    std::string bytes;
+    GifEncoder encoder;
+    explicit MemoryGif(QSize screen, bool transparent = false)
+        : encoder(screen, transparent, [this](std::string_view b) { bytes.append(b); }) {}
+};
 
 // The picture's pixels as the decoder gives them.
 std::vector<std::uint32_t> PixelsOf(const QImage& image) {
@@ -41,12 +53,13 @@ TEST(GifEncoder, FramesComeBackAsDrawnWithTheirDelaysAndLoopForever) {
     const std::vector<std::pair<QPoint, int>> frames = {
         {{0, 0}, 10}, {{3, 2}, 3},   {{3, 2}, 0},      {{40, 30}, 7},
         {{1, 1}, 12}, {{5, 5}, 300}, {{6, 6}, 0xFFFF}, {{60, 44}, 10}};
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     for (const auto& [at, delay] : frames)
         ASSERT_TRUE(encoder.addFrame(Page(at), delay).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     EXPECT_EQ(gif.width, kScreen.width());
     EXPECT_EQ(gif.height, kScreen.height());
@@ -66,12 +79,13 @@ TEST(GifEncoder, MoreThan256ColoursAreQuantizedCloseToTheFrame) {
             gradient.setPixel(x, y, qRgb(x * 4, y * 5, 255 - x * 2));
     QImage moved = gradient;
     moved.setPixel(10, 10, qRgb(0, 0, 0));
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     ASSERT_TRUE(encoder.addFrame(gradient, 5).ok());
     ASSERT_TRUE(encoder.addFrame(moved, 5).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     ASSERT_EQ(gif.frames.size(), 2u);
     int worst = 0;
@@ -107,12 +121,13 @@ TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
         for (int x = 0; x < kScreen.width(); ++x)
             many.setPixel(x, y,
                           x >= 32 ? qRgba(x * 4, y * 5, 255 - x * 2, 255) : qRgba(0, 0, 0, 0));
-    GifEncoder encoder(kScreen, true);
+    MemoryGif gifFile(kScreen, true);
+    GifEncoder& encoder = gifFile.encoder;
     ASSERT_TRUE(encoder.addFrame(few, 5).ok());
     ASSERT_TRUE(encoder.addFrame(many, 5).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     ASSERT_EQ(gif.frames.size(), 2u);
     EXPECT_EQ(gif.pixel(0, 0, 0), runivo::test::kShowsThrough);
@@ -126,8 +141,98 @@ TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
     }
 }
 
+// A transparent frame of few colours (kept exactly) and one of more than 256 (quantized),
+// with holes in it and alpha on both sides of half: 127 shows through, 128 keeps its colour.
+// The map stays within 256 entries, the transparent colour one of them.
+TEST(GifEncoder, TransparentHolesAtHalfAlphaInFewAndManyColours) {
+    for (const bool many : {false, true}) {
+        SCOPED_TRACE(many ? "more than 256 colours" : "few colours");
+        QImage frame(kScreen, QImage::Format_ARGB32);
+        const auto colourAt = [many](int x, int y) {
+            return many ? qRgb(x * 4, y * 5, 255 - x * 2) : qRgb(0, 0, 255);
+        };
+        const auto alphaAt = [](int x, int y) {
+            const int k = (x + y) % 3;
+            return k == 0 ? 127 : k == 1 ? 128 : 255;
+        };
+        for (int y = 0; y < kScreen.height(); ++y)
+            for (int x = 0; x < kScreen.width(); ++x) {
+                const QRgb c = colourAt(x, y);
+                frame.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), alphaAt(x, y)));
+            }
+        GifEncoder encoder(kScreen, true);
+        ASSERT_TRUE(encoder.addFrame(frame, 5).ok());
+        ASSERT_TRUE(encoder.finish().ok());
+
+        const DecodedGif gif = DecodeGif(encoder.bytes());
+        ASSERT_EQ(gif.error, "");
+        ASSERT_EQ(gif.frames.size(), 1u);
+        const DecodedGif::Frame& shown = gif.frames[0];
+        EXPECT_LE(shown.colours, 256);
+        EXPECT_GE(shown.transparentIndex, 0);
+        EXPECT_LT(shown.transparentIndex, shown.colours);
+        int worst = 0;
+        for (int y = 0; y < kScreen.height(); ++y)
+            for (int x = 0; x < kScreen.width(); ++x) {
+                const std::uint32_t pixel = gif.pixel(0, x, y);
+                if (alphaAt(x, y) < 128) {
+                    ASSERT_EQ(pixel, runivo::test::kShowsThrough) << x << "," << y;
+                    continue;
+                }
+                ASSERT_NE(pixel, runivo::test::kShowsThrough) << x << "," << y;
+                const QRgb c = colourAt(x, y);
+                for (const auto& [want, got] : {std::pair{qRed(c), int(pixel >> 16 & 0xFF)},
+                                                std::pair{qGreen(c), int(pixel >> 8 & 0xFF)},
+                                                std::pair{qBlue(c), int(pixel & 0xFF)}})
+                    worst = std::max(worst, std::abs(want - got));
+            }
+        EXPECT_LE(worst, many ? 32 : 0);
+    }
+}
+
+// The rectangle a frame stores holds every row's pixels, whichever rows are the widest: a
+// character's hat wider than its feet, and the other way round, in a transparent animation
+// (its opaque pixels) and an opaque one (what changed since the frame before).
+TEST(GifEncoder, RowsOfEveryWidthAreStoredWhole) {
+    // A wide bar over a narrow one (or under it), in blue.
+    const auto shape = [](bool wideOnTop) {
+        return [wideOnTop](int x, int y) {
+            const bool wideRow = wideOnTop ? y == 10 : y == 12;
+            const bool narrowRow = wideOnTop ? y == 11 || y == 12 : y == 10 || y == 11;
+            return (wideRow && x >= 5 && x < 50) || (narrowRow && x >= 20 && x < 24);
+        };
+    };
+    for (const bool transparent : {true, false})
+        for (const bool wideOnTop : {true, false}) {
+            SCOPED_TRACE(std::string(transparent ? "transparent" : "opaque") +
+                         (wideOnTop ? ", wide on top" : ", wide below"));
+            const auto inShape = shape(wideOnTop);
+            QImage blank(kScreen, QImage::Format_ARGB32);
+            blank.fill(transparent ? Qt::transparent : Qt::white);
+            QImage drawn = blank;
+            for (int y = 0; y < kScreen.height(); ++y)
+                for (int x = 0; x < kScreen.width(); ++x)
+                    if (inShape(x, y))
+                        drawn.setPixel(x, y, qRgb(0, 0, 255));
+            GifEncoder encoder(kScreen, transparent);
+            ASSERT_TRUE(encoder.addFrame(blank, 5).ok());
+            ASSERT_TRUE(encoder.addFrame(drawn, 5).ok());
+            ASSERT_TRUE(encoder.finish().ok());
+
+            const DecodedGif gif = DecodeGif(encoder.bytes());
+            ASSERT_EQ(gif.error, "");
+            ASSERT_EQ(gif.frames.size(), 2u);
+            const std::uint32_t background = transparent ? runivo::test::kShowsThrough : 0xFFFFFFu;
+            for (int y = 0; y < kScreen.height(); ++y)
+                for (int x = 0; x < kScreen.width(); ++x)
+                    ASSERT_EQ(gif.pixel(1, x, y), inShape(x, y) ? 0x0000FFu : background)
+                        << x << "," << y;
+        }
+}
+
 TEST(GifEncoder, RefusesAFrameOfAnotherSize) {
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     QImage small(32, 32, QImage::Format_RGB32);
     small.fill(Qt::white);
     const Status status = encoder.addFrame(small, 10);
@@ -136,7 +241,86 @@ TEST(GifEncoder, RefusesAFrameOfAnotherSize) {
     EXPECT_EQ(encoder.frameCount(), 0);
     ASSERT_TRUE(encoder.addFrame(Page({0, 0}), 10).ok());
     ASSERT_TRUE(encoder.finish().ok());
-    EXPECT_EQ(DecodeGif(encoder.bytes()).frames.size(), 1u);
+    EXPECT_EQ(DecodeGif(gifFile.bytes).frames.size(), 1u);
 }
 
 } // namespace
+
+namespace {
+
+// A smooth picture of tens of thousands of colours, with dark greys along its top rows.
+QImage SmoothPicture(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(
+                x, y,
+                y < 10 ? qRgb(x / 6, x / 6, x / 6)
+                       : qRgb(x, y * 255 / (size.height() - 1), (x * 3 + y * 5) / 8 % 256));
+    return picture;
+}
+
+QImage DecodedFrame(const DecodedGif& gif, std::size_t frame) {
+    QImage image(gif.width, gif.height, QImage::Format_RGB32);
+    for (int y = 0; y < gif.height; ++y)
+        for (int x = 0; x < gif.width; ++x)
+            image.setPixel(x, y, 0xFF000000u | gif.pixel(frame, x, y));
+    return image;
+}
+
+} // namespace
+
+TEST(GifEncoder, ASmoothPictureKeepsItsShadesAndGreysStayGrey) {
+    const QSize size(256, 200);
+    const QImage smooth = SmoothPicture(size);
+    std::string bytes;
+    GifEncoder encoder(size, false, [&bytes](std::string_view b) { bytes.append(b); });
+    ASSERT_TRUE(encoder.addFrame(smooth, 10).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+    const DecodedGif gif = DecodeGif(bytes);
+    ASSERT_EQ(gif.error, "");
+    const QImage shown = DecodedFrame(gif, 0);
+    // giflib's own quantizer gave 29 dB here and tinted the greys by 20.
+    EXPECT_GE(runivo::test::Psnr(smooth, shown), 34.0);
+    int worstTint = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            worstTint = std::max(
+                {worstTint, std::abs(qRed(p) - qGreen(p)), std::abs(qGreen(p) - qBlue(p))});
+        }
+    EXPECT_LE(worstTint, 6) << "a dark grey took a colour";
+}
+
+TEST(GifEncoder, ATransparentFileShowsThroughInEveryDecoder) {
+    // Decoders that start the page with the screen's background colour (not only browsers)
+    // need it to be the colour that shows through: a global table holding it, and the
+    // background index and each frame's transparent index naming it, even for a first
+    // frame that has no clear pixel of its own.
+    QImage opaque(kScreen, QImage::Format_ARGB32);
+    opaque.fill(Qt::transparent);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            opaque.setPixel(x, y, qRgba(0, 0, 255, 255));
+    std::string bytes;
+    GifEncoder encoder(kScreen, true, [&bytes](std::string_view b) { bytes.append(b); });
+    ASSERT_TRUE(encoder.addFrame(opaque, 10).ok());
+    ASSERT_TRUE(encoder.addFrame(opaque, 10).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+
+    runivo::test::detail::Reader reader{bytes};
+    int error = D_GIF_SUCCEEDED;
+    GifFileType* gif = DGifOpen(&reader, &runivo::test::detail::Read, &error);
+    ASSERT_NE(gif, nullptr);
+    ASSERT_NE(DGifSlurp(gif), GIF_ERROR);
+    EXPECT_NE(gif->SColorMap, nullptr) << "no global colour table";
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+        EXPECT_EQ(control.TransparentColor, gif->SBackGroundColor) << i;
+    }
+    DGifCloseFile(gif, nullptr);
+    const DecodedGif decoded = DecodeGif(bytes);
+    EXPECT_EQ(decoded.pixel(0, 0, 0), runivo::test::kShowsThrough);
+    EXPECT_EQ(decoded.pixel(0, 12, 12), 0x0000FFu);
+}

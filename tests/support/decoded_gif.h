@@ -32,6 +32,8 @@ struct DecodedGif {
     struct Frame {
         int delay = 0;
         std::vector<std::uint32_t> pixels; // 0xRRGGBB or kShowsThrough, row by row
+        int colours = 0;                   // entries of the colour map the frame is drawn with
+        int transparentIndex = -1;         // the index that shows through, -1 for none
     };
 
     std::string error; // empty when the file was read
@@ -138,7 +140,8 @@ inline DecodedGif DecodeGif(const std::string& bytes) {
                 canvas[static_cast<std::size_t>(cy * out.width + cx)] =
                     std::uint32_t(c.Red) << 16 | std::uint32_t(c.Green) << 8 | c.Blue;
             }
-        out.frames.push_back({control.DelayTime, canvas});
+        out.frames.push_back(
+            {control.DelayTime, canvas, map ? map->ColorCount : 0, control.TransparentColor});
         if (control.DisposalMode == DISPOSE_PREVIOUS) {
             canvas = before;
         } else if (control.DisposalMode == DISPOSE_BACKGROUND) {

@@ -26,10 +26,13 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 class FolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("runivo-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
+        // A parameterised suite's name ("Ways/SafeFile") and case's name ("Name/0") hold
+        // slashes: the folder must be one level, or removing it would leave its parents.
+        std::string name = "runivo-" + std::to_string(::getpid()) + "-" + test.test_suite_name() +
+                           "-" + test.name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_dir = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }

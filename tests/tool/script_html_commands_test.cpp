@@ -19,8 +19,9 @@ using test::ToolRun;
 class ToolCommands : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/runivo-tool-gen-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "runivo-tool-gen-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
