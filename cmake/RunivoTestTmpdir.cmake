@@ -6,6 +6,9 @@
 if(MODE STREQUAL "empty")
   file(REMOVE_RECURSE ${DIR})
   file(MAKE_DIRECTORY ${DIR})
+  # Open to everyone with the sticky bit, as /tmp is: the tests that drop to another user
+  # make their scratch files here too.
+  execute_process(COMMAND chmod 1777 ${DIR} COMMAND_ERROR_IS_FATAL ANY)
   return()
 endif()
 file(GLOB left LIST_DIRECTORIES true RELATIVE ${DIR} ${DIR}/* ${DIR}/.*)

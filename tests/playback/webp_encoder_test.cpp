@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The WebP encoder on pictures made for it, read back with libwebp's demuxer and decoders:
 // the canvas's background, the colours under transparent pixels, lossy and lossless frames.
-#include "playback/animation_format.h"
+#include "encoders/webp_encoder.h"
 #include "tests/support/decoded_animation.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QImage>
@@ -18,16 +19,25 @@ constexpr QSize kSize(40, 30);
 
 // The animation of `frames` with the given settings, as the file's bytes.
 std::string Encode(const std::vector<QImage>& frames, bool transparent, bool lossy) {
-    std::unique_ptr<AnimationEncoder> encoder;
-    EXPECT_TRUE(MakeAnimationEncoder(AnimationFormat::Webp,
-                                     EncoderSettings{kSize, transparent, lossy}, encoder)
-                    .ok());
-    if (!encoder)
+    std::FILE* file = std::tmpfile();
+    if (!file) {
+        ADD_FAILURE() << "no temporary file";
         return {};
-    for (const QImage& frame : frames)
-        EXPECT_TRUE(encoder->addFrame(frame, 100).ok());
-    EXPECT_TRUE(encoder->finish().ok());
-    return encoder->bytes();
+    }
+    {
+        EncoderSettings settings{kSize, transparent, lossy};
+        WebpEncoder encoder(settings, fileno(file));
+        for (const QImage& frame : frames)
+            EXPECT_TRUE(encoder.addFrame(frame, 100).ok());
+        EXPECT_TRUE(encoder.finish().ok());
+    }
+    std::string bytes;
+    std::rewind(file);
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        bytes.append(chunk, n);
+    std::fclose(file);
+    return bytes;
 }
 
 struct Container {
@@ -80,13 +90,13 @@ TEST(WebpEncoder, TheCanvasBackgroundIsClearOnlyForATransparentAnimation) {
     }
 }
 
-// A lossless file gives back every pixel as it was painted, the colour under a transparent
-// pixel included (a page's script may fade it in).
+// A lossless file gives back every pixel of a frame's rectangle as it was painted, the
+// colour under a transparent pixel included (a page's script may fade it in).
 TEST(WebpEncoder, ALosslessFileKeepsTheColoursUnderClearPixels) {
     QImage page(kSize, QImage::Format_ARGB32);
     for (int y = 0; y < kSize.height(); ++y)
         for (int x = 0; x < kSize.width(); ++x)
-            page.setPixel(x, y, qRgba(x * 6, y * 8, 200, x < 20 ? 0 : 255));
+            page.setPixel(x, y, qRgba(x * 6, y * 8, 200, (x + y) % 3 == 0 ? 0 : 255));
     const runivo::test::DecodedAnimation file =
         runivo::test::DecodeWebp(Encode({page}, true, false));
     ASSERT_EQ(file.error, "");
@@ -96,17 +106,23 @@ TEST(WebpEncoder, ALosslessFileKeepsTheColoursUnderClearPixels) {
         EXPECT_EQ(shown.pixel(at), page.pixel(at)) << at.x() << "," << at.y();
 }
 
-// Lossy frames are stored in the lossy bitstream, close to the page; the lossless ones in
-// the lossless one.
-TEST(WebpEncoder, LossyFramesAreLossyAndClose) {
+// A lossless file stores every frame in the lossless bitstream; a lossy one takes for each
+// frame whichever bitstream is smaller, so that it is never larger, and stays close to the
+// page.
+TEST(WebpEncoder, LossyFramesAreNeverLargerAndClose) {
     const std::vector<QImage> frames = {Page(false), Page(false).mirrored(true, false)};
+    std::size_t losslessSize = 0;
     for (const bool lossy : {false, true}) {
         SCOPED_TRACE(lossy ? "lossy" : "lossless");
         const std::string bytes = Encode(frames, false, lossy);
         const Container file = ReadContainer(bytes);
         ASSERT_EQ(file.formats.size(), frames.size());
-        for (const int format : file.formats)
-            EXPECT_EQ(format, lossy ? 1 : 2);
+        if (lossy)
+            EXPECT_LE(bytes.size(), losslessSize);
+        else
+            for (const int format : file.formats)
+                EXPECT_EQ(format, 2);
+        losslessSize = bytes.size();
         const runivo::test::DecodedAnimation shown = runivo::test::DecodeWebp(bytes);
         ASSERT_EQ(shown.frames.size(), frames.size());
         for (std::size_t k = 0; k < frames.size(); ++k)
