@@ -4,6 +4,7 @@
 #include "platform/window_placement.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QUndoStack>
 #include <QWidget>
@@ -14,9 +15,10 @@ namespace {
 
 // "元に戻す「イベント3を作成」", or the bare verb when there is no step to act on.
 QString CaptionFor(const char* verb, bool can, const QString& step) {
-    const QString bare = QString::fromUtf8(verb);
-    return can && !step.isEmpty() ? bare + QStringLiteral("「") + step + QStringLiteral("」")
-                                  : bare;
+    const QString bare = QCoreApplication::translate("EditMenu", verb);
+    return can && !step.isEmpty()
+               ? QCoreApplication::translate("EditMenu", "%1「%2」").arg(bare, step)
+               : bare;
 }
 
 } // namespace
@@ -46,9 +48,11 @@ EditMenu::~EditMenu() = default;
 
 void EditMenu::updateCaptions() {
     const QUndoStack& stack = m_history;
-    m_actions.undo->setText(CaptionFor("元に戻す", stack.canUndo(), stack.undoText()));
+    m_actions.undo->setText(
+        CaptionFor(QT_TRANSLATE_NOOP("EditMenu", "元に戻す"), stack.canUndo(), stack.undoText()));
     m_actions.undo->setEnabled(stack.canUndo());
-    m_actions.redo->setText(CaptionFor("やり直し", stack.canRedo(), stack.redoText()));
+    m_actions.redo->setText(
+        CaptionFor(QT_TRANSLATE_NOOP("EditMenu", "やり直し"), stack.canRedo(), stack.redoText()));
     m_actions.redo->setEnabled(stack.canRedo());
 }
 

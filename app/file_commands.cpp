@@ -5,6 +5,7 @@
 #include "model/script_file.h"
 #include "platform/show_status.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,12 +31,14 @@ FileDialogSettings ScriptDialog(const QString& key, const QString& title,
 } // namespace
 
 FileDialogSettings ScriptSaveDialog(const std::string& scriptFile) {
-    return ScriptDialog(QStringLiteral("SaveDialog1"), QStringLiteral("名前を付けて保存"),
-                        scriptFile, true);
+    return ScriptDialog(QStringLiteral("SaveDialog1"),
+                        QCoreApplication::translate("FileCommands", "名前を付けて保存"), scriptFile,
+                        true);
 }
 
 FileDialogSettings ScriptOpenDialog(const std::string& scriptFile) {
-    return ScriptDialog(QStringLiteral("OpenDialog1"), QStringLiteral("ファイルを開く"), scriptFile,
+    return ScriptDialog(QStringLiteral("OpenDialog1"),
+                        QCoreApplication::translate("FileCommands", "ファイルを開く"), scriptFile,
                         false);
 }
 
@@ -71,7 +74,8 @@ void TellUnusableTexts(const ScriptContent& script) {
 QueryResult QuerySave(ScriptDocument& document) {
     if (!document.modified())
         return QueryResult::GoOn;
-    switch (platform().askYesNoCancel(QStringLiteral("現在のスクリプトを保存しますか？"))) {
+    switch (platform().askYesNoCancel(
+        QCoreApplication::translate("FileCommands", "現在のスクリプトを保存しますか？"))) {
     case SaveAnswer::Yes:
         switch (SaveScript(document, document.fileName())) {
         case SaveOutcome::Written:

@@ -2,6 +2,7 @@
 #include "history_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QUndoView>
@@ -12,11 +13,11 @@ namespace runivo {
 Thistorywindow::Thistorywindow(QUndoStack& stack, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_view(new QUndoView(&stack, this)) {
     setObjectName(QStringLiteral("historywindow"));
-    setWindowTitle(QStringLiteral("操作の履歴"));
+    setWindowTitle(QCoreApplication::translate("HistoryWindow", "操作の履歴"));
     m_view->setObjectName(QStringLiteral("View1"));
-    m_view->setAccessibleName(QStringLiteral("操作の履歴"));
+    m_view->setAccessibleName(QCoreApplication::translate("HistoryWindow", "操作の履歴"));
     // The first row is the script as it was started or opened.
-    m_view->setEmptyLabel(QStringLiteral("最初の状態"));
+    m_view->setEmptyLabel(QCoreApplication::translate("HistoryWindow", "最初の状態"));
     // The saved state carries the save icon, so the user sees which step the file holds.
     m_view->setCleanIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_view->setIconSize(QSize(16, 16)); // as high as a line of text

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/show_status.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,11 +54,14 @@ void CopyScriptToClipboard(const AnimeScript& script, Dialect dialect) {
     platform().setClipboardText(FromCp932(output.text));
     // The current program runs from anywhere in the page, but its picture must stand where
     // the program's positions are measured from.
-    const QString where = dialect == Dialect::Current
-                              ? QStringLiteral("全体をページに貼り付け、最後のimgの行はbodyの直下"
-                                               "（位置を指定した要素の外）に置いて下さい。")
-                              : QStringLiteral("bodyタグの外側にペーストして下さい。");
-    platform().showPlain(QStringLiteral("クリップボードにスクリプトをコピーしました。") +
+    const QString where =
+        dialect == Dialect::Current
+            ? QCoreApplication::translate("OutputCommands",
+                                          "全体をページに貼り付け、最後のimgの行はbodyの直下"
+                                          "（位置を指定した要素の外）に置いて下さい。")
+            : QCoreApplication::translate("OutputCommands", "bodyタグの外側にペーストして下さい。");
+    platform().showPlain(QCoreApplication::translate(
+                             "OutputCommands", "クリップボードにスクリプトをコピーしました。") +
                          QLatin1Char('\r') + where);
 }
 
@@ -65,9 +69,11 @@ void WriteNewHtmlPage(const AnimeScript& script, Dialect dialect) {
     const PageOutput page = WriteNewPage(script, ScriptOutputPlace(script), dialect);
     if (ShowIfFailed(page.status))
         return;
-    platform().showPlain(QStringLiteral("スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
-                         QLatin1Char('\r') + QLatin1Char('(') +
-                         QFile::decodeName(page.path.c_str()) + QLatin1Char(')'));
+    platform().showPlain(
+        QCoreApplication::translate("OutputCommands",
+                                    "スクリプトを組み込んだ新規HTMLファイルを作成しました。") +
+        QLatin1Char('\r') + QLatin1Char('(') + QFile::decodeName(page.path.c_str()) +
+        QLatin1Char(')'));
 }
 
 void WriteAndOpenTestPage(const AnimeScript& script) {
@@ -80,9 +86,11 @@ void WriteAndOpenTestPage(const AnimeScript& script) {
     // The desktop resolves no bare names against a working folder, so it gets the full path.
     const QString pagePath = QFile::decodeName(page.path.c_str());
     platform().openDocument(pagePath, [pagePath] {
-        ShowStatus(ErrorStatus((QStringLiteral("テストページ ") + pagePath +
-                                QStringLiteral(" を作成しましたが、ブラウザを開けませんでした"))
-                                   .toStdString()));
+        ShowStatus(ErrorStatus(
+            QCoreApplication::translate(
+                "OutputCommands", "テストページ %1 を作成しましたが、ブラウザを開けませんでした")
+                .arg(pagePath)
+                .toStdString()));
     });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/show_status.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,9 +57,10 @@ std::optional<QString> CopyFiles(const QDir& from, const QDir& to) {
 }
 
 void ShowCopyFailure(const QString& target, const QString& reason) {
-    ShowStatus(RefusalStatus(QStringLiteral("サンプルを %1 にコピーできません（%2）")
-                                 .arg(target, reason)
-                                 .toStdString()));
+    ShowStatus(RefusalStatus(
+        QCoreApplication::translate("SampleCopy", "サンプルを %1 にコピーできません（%2）")
+            .arg(target, reason)
+            .toStdString()));
 }
 
 } // namespace
@@ -96,7 +98,8 @@ std::optional<QString> CopySampleForUser(const Sample& sample) {
     // mkdir, not mkpath, for the copy itself: it fails rather than share a folder that
     // appeared in the meantime.
     if (!QDir().mkpath(copies) || !parent.mkdir(name)) {
-        ShowCopyFailure(copies, QStringLiteral("フォルダを作成できません"));
+        ShowCopyFailure(copies,
+                        QCoreApplication::translate("SampleCopy", "フォルダを作成できません"));
         return std::nullopt;
     }
     QDir to(parent.filePath(name));

@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace runivo {
@@ -15,7 +16,9 @@ void ListSamplesIn(QMenu& menu, std::function<void(const Sample&)> open) {
             QObject::connect(menu.addAction(sample.title), &QAction::triggered, &menu,
                              [open, sample] { open(sample); });
         if (samples.isEmpty())
-            menu.addAction(QStringLiteral("（サンプルが見つかりません）"))->setEnabled(false);
+            menu.addAction(
+                    QCoreApplication::translate("SampleMenu", "（サンプルが見つかりません）"))
+                ->setEnabled(false);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/focus_ring_style.h"
 #include "app/forms.h"
+#include "app/language_setting.h"
 #include "app/unit1_main_window.h"
 #include "dialogs/accessible_controls.h"
 #include "platform/qt_platform.h"
@@ -11,13 +12,10 @@
 #include <csignal>
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace runivo {
 
-void PrepareApplication(QApplication& app) {
+void PrepareApplication(QApplication& /*app*/) {
     QApplication::setApplicationName(QStringLiteral("Runivo editor"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
     QGuiApplication::setDesktopFileName(QStringLiteral("runivo-editor"));
@@ -29,11 +27,8 @@ void PrepareApplication(QApplication& app) {
     QApplication::setStyle(new FocusRingStyle); // owned by the application
     // Screen readers get the editor's names for its lists and grids from the first window on.
     InstallAccessibleControls();
-    // The whole interface is Japanese, so the standard buttons are too, whatever the locale.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+    // The user's choice or the desktop's language, for the standard buttons too.
+    UseLanguage(StartLanguage());
 }
 
 int RunEditor(QApplication& app, const std::string& scriptPath) {

@@ -7,7 +7,7 @@ class QApplication;
 
 namespace runivo {
 
-// Names the application, gives it its icon and Qt's Japanese texts for standard buttons.
+// Names the application, gives it its icon and the language it speaks.
 void PrepareApplication(QApplication& app);
 
 // Creates every form, opens `scriptPath` (the file system's bytes) unless it is empty, shows

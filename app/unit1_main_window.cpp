@@ -3,6 +3,7 @@
 
 #include "app/edit_menu.h"
 #include "app/file_commands.h"
+#include "app/language_menu.h"
 #include "app/listing_focus_frame.h"
 #include "app/listing_font.h"
 #include "app/main_window_forms.h"
@@ -13,6 +14,8 @@
 #include "app/unit14_about_box.h"
 #include "dialogs/dialog_support.h"
 #include "editing/edit_commands.h"
+#include "language/listing_words.h"
+#include "language/message_translation.h"
 #include "platform/help_key.h"
 #include "platform/platform.h"
 #include "preview/preview_dialog.h"
@@ -39,7 +42,8 @@ AnimeScript NewScript() {
 } // namespace
 
 Tmain::Tmain(MainWindowForms* forms, QWidget* parent)
-    : QMainWindow(parent), m_ui(std::make_unique<Ui::Tmain>()), m_forms(forms) {
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::Tmain>()),
+      m_words(ListingWordsFor(CurrentLanguage())), m_forms(forms) {
     m_ui->setupUi(this);
     // Enter presses whichever of the three buttons has the focus; a main window has no
     // default-button handling of its own, so each button answers Enter itself.
@@ -102,6 +106,7 @@ void Tmain::connectHandlers() {
     };
     for (const auto& [action, handler] : menu)
         connect(action, &QAction::triggered, this, handler);
+    ConnectLanguageMenu(*m_ui->languageJa1, *m_ui->languageEn1);
     ListSamplesIn(*m_ui->samples1, [this](const Sample& sample) { samples1Click(sample); });
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
@@ -120,15 +125,15 @@ void Tmain::RebuildListing() {
     // The list box reports no selection changes while lines are replaced; the buttons are
     // set once the list is complete.
     const QSignalBlocker quiet(m_ui->ListBox1);
-    runivo::RebuildListing(m_document.content(), m_listing, *m_view, [this] { UpdateButtons(); });
+    runivo::RebuildListing(
+        m_document.content(), m_listing, *m_view, [this] { UpdateButtons(); }, m_words);
 }
 
 void Tmain::UpdateButtons() {
     const std::optional<LineCommands> commands = CommandsOfLine(m_listing, selectedLine());
     if (!commands)
         return;
-    m_ui->Button2->setText(QString::fromUtf8(commands->editCaption.data(),
-                                             static_cast<qsizetype>(commands->editCaption.size())));
+    m_ui->Button2->setText(TranslatedMessage(commands->editCaption));
     m_ui->Button2->setEnabled(commands->editActs);
     m_ui->Button3->setEnabled(commands->deleteActs);
 }
@@ -275,17 +280,24 @@ std::optional<LineTarget> Tmain::selectedTarget() const {
 // signal rebuilds the listing.
 void Tmain::Button1Click() {
     if (m_forms)
-        m_document.apply(CreateEvent(m_document.content(), m_forms->entryOperations()));
+        applyStep(CreateEvent(m_document.content(), m_forms->entryOperations()));
 }
 
 void Tmain::Button2Click() {
     if (m_forms)
-        m_document.apply(
+        applyStep(
             EditSelectedLine(m_document.content(), selectedTarget(), m_forms->entryOperations()));
 }
 
 void Tmain::Button3Click() {
-    m_document.apply(DeleteSelectedItem(m_document.content(), selectedTarget()));
+    applyStep(DeleteSelectedItem(m_document.content(), selectedTarget()));
+}
+
+// A command's step, named in the editor's language for the history and the edit menu.
+void Tmain::applyStep(std::optional<EditStep> step) {
+    if (step)
+        step->name = TranslatedMessage(step->name).toStdString();
+    m_document.apply(std::move(step));
 }
 
 void Tmain::dragEnterEvent(QDragEnterEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "app/list_box_view.h"
 #include "app/list_colours.h"
+#include "editing/edit_commands.h"
 #include "editing/script_document.h"
 #include "model/listing.h"
 
@@ -94,6 +95,7 @@ class Tmain : public QMainWindow {
     // Brings the list box up to the document and sets the edit buttons: after every change
     // of the document's content.
     void RebuildListing();
+    void applyStep(std::optional<EditStep> step);
     void connectHandlers();
     void StartNewScript(AnimeScript script);
     void UpdateCaption();
@@ -104,6 +106,7 @@ class Tmain : public QMainWindow {
 
     std::unique_ptr<Ui::Tmain> m_ui;
     ScriptDocument m_document;
+    ListingWords m_words; // the listing's fixed words, in the editor's language
     ScriptListing m_listing;
     std::unique_ptr<ListBoxView> m_view;
     std::unique_ptr<ListColours> m_colours;

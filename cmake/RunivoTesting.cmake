@@ -12,7 +12,9 @@ set(RUNIVO_PROGRAM_TIMEOUT 180) # one Qt Test program, script or benchmark run
 # Every test makes its temporary files in a TMPDIR of this build's own, which a test run
 # makes afresh first and checks and removes afterwards (tests/CMakeLists.txt): a test that
 # leaves anything behind fails the run instead of filling the user's TMPDIR. Its name is
-# short, since a socket's whole path must fit in 107 bytes.
+# short, since a socket's whole path must fit in 107 bytes. Every test runs under a Japanese
+# desktop (LANGUAGE=ja) too, so that the programs speak their own language; a test of the
+# English texts chooses English itself.
 if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
   set(temp_root "$ENV{TMPDIR}")
 else()
@@ -21,7 +23,7 @@ endif()
 string(SHA1 build_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING ${build_hash} 0 6 build_hash)
 set(RUNIVO_TEST_TMPDIR ${temp_root}/runivo-${build_hash})
-set(RUNIVO_TEST_ENVIRONMENT "TMPDIR=${RUNIVO_TEST_TMPDIR}")
+set(RUNIVO_TEST_ENVIRONMENT "TMPDIR=${RUNIVO_TEST_TMPDIR};LANGUAGE=ja")
 # The same for a discovered GoogleTest case, whose ENVIRONMENT holds a single value.
 set(RUNIVO_TEST_TMPDIR_SETTING "TMPDIR=set:${RUNIVO_TEST_TMPDIR}")
 

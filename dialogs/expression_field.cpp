@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "expression_field.h"
 
+#include "language/message_translation.h"
 #include "model/expression_text.h"
 #include "platform/platform.h"
 
@@ -12,8 +13,7 @@ namespace runivo {
 bool AcceptExpressionField(std::string_view place, std::string_view text, QLineEdit& edit) {
     if (IsExpressionText(text))
         return true;
-    platform().showPlain(QString::fromStdString(ExpressionRefusal(place, text)) +
-                         QStringLiteral("。"));
+    platform().showPlain(MessageSentence(ExpressionRefusal(place, text)));
     edit.setFocus();
     edit.selectAll();
     return false;

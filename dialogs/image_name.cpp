@@ -4,6 +4,8 @@
 #include "codec/cp932_codec.h"
 #include "model/cp932.h"
 
+#include <QCoreApplication>
+
 namespace runivo {
 
 namespace {
@@ -35,7 +37,9 @@ QString FileNamePartOf(const QString& path) {
 std::optional<Status> ImageCountRefusal(std::size_t count) {
     if (count >= kMaxImageNames)
         return RefusalStatus(
-            QString::fromUtf8("絵は%1個までしか登録できません").arg(kMaxImageNames).toStdString());
+            QCoreApplication::translate("ImageName", "絵は%1個までしか登録できません")
+                .arg(kMaxImageNames)
+                .toStdString());
     return std::nullopt;
 }
 
@@ -45,12 +49,14 @@ std::optional<Status> ImageNameRefusal(const QString& path) {
     const QString shown = FileNamePartOf(path);
     if (!FitsCp932(shown))
         return RefusalStatus(
-            QString::fromUtf8("ファイル名「%1」はShift_JISで表せない文字を含んでいます")
+            QCoreApplication::translate("ImageName",
+                                        "ファイル名「%1」はShift_JISで表せない文字を含んでいます")
                 .arg(shown)
                 .toStdString());
     if (ImageNameOfPath(ToCp932(path)).size() > kMaxImageNameBytes)
         return RefusalStatus(
-            QString::fromUtf8("ファイル名「%2」は長すぎます。半角%1文字（%1バイト）までです")
+            QCoreApplication::translate(
+                "ImageName", "ファイル名「%2」は長すぎます。半角%1文字（%1バイト）までです")
                 .arg(kMaxImageNameBytes)
                 .arg(shown)
                 .toStdString());

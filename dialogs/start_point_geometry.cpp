@@ -2,6 +2,7 @@
 #include "start_point_geometry.h"
 
 #include <algorithm>
+#include <QtGlobal>
 
 namespace runivo {
 
@@ -32,14 +33,20 @@ const char* YPrefixFor(int cell) {
     return prefixes[std::clamp(cell, 0, 3)];
 }
 
-// UTF-8 names; the dialog turns them into widget text.
+// UTF-8 names; the dialog translates them into widget text.
 const char* XReferenceName(int cell) {
-    static constexpr const char* names[] = {"左端", "中央", "中央", "右端"};
+    static constexpr const char* names[] = {QT_TRANSLATE_NOOP("StartPointDialog", "左端"),
+                                            QT_TRANSLATE_NOOP("StartPointDialog", "中央"),
+                                            QT_TRANSLATE_NOOP("StartPointDialog", "中央"),
+                                            QT_TRANSLATE_NOOP("StartPointDialog", "右端")};
     return names[std::clamp(cell, 0, 3)];
 }
 
 const char* YReferenceName(int cell) {
-    static constexpr const char* names[] = {"上端", "中央", "中央", "下端"};
+    static constexpr const char* names[] = {QT_TRANSLATE_NOOP("StartPointDialog", "上端"),
+                                            QT_TRANSLATE_NOOP("StartPointDialog", "中央"),
+                                            QT_TRANSLATE_NOOP("StartPointDialog", "中央"),
+                                            QT_TRANSLATE_NOOP("StartPointDialog", "下端")};
     return names[std::clamp(cell, 0, 3)];
 }
 

@@ -2,6 +2,7 @@
 #include "unit11_add_program_dialog.h"
 
 #include "dialogs/dialog_support.h"
+#include "language/message_translation.h"
 #include "ui_unit11_add_program_dialog.h"
 
 #include <QEvent>
@@ -28,9 +29,7 @@ void Taddprogramdialog::beginEdit(const std::vector<ActionItem>& items) {
     m_ui->ListBox1->clear();
     for (const ActionItem& listed : items) {
         m_listed.push_back(listed.kind);
-        auto* item = new QListWidgetItem(
-            QString::fromUtf8(listed.text.data(), static_cast<qsizetype>(listed.text.size())),
-            m_ui->ListBox1);
+        auto* item = new QListWidgetItem(TranslatedMessage(listed.text), m_ui->ListBox1);
         item->setSizeHint(QSize(0, kItemHeight));
     }
     m_ui->ListBox1->setCurrentRow(-1);

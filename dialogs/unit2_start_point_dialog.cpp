@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "ui_unit2_start_point_dialog.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace runivo {
@@ -118,12 +119,12 @@ void Tstartpointdialog::drawImage() {
 }
 
 void Tstartpointdialog::resetEdgeLabels() {
-    m_ui->Label3->setText(QStringLiteral("左端"));
-    m_ui->Label4->setText(QStringLiteral("中央"));
-    m_ui->Label5->setText(QStringLiteral("右端"));
-    m_ui->Label6->setText(QStringLiteral("上端"));
-    m_ui->Label7->setText(QStringLiteral("中央"));
-    m_ui->Label8->setText(QStringLiteral("下端"));
+    m_ui->Label3->setText(QCoreApplication::translate("StartPointDialog", "左端"));
+    m_ui->Label4->setText(QCoreApplication::translate("StartPointDialog", "中央"));
+    m_ui->Label5->setText(QCoreApplication::translate("StartPointDialog", "右端"));
+    m_ui->Label6->setText(QCoreApplication::translate("StartPointDialog", "上端"));
+    m_ui->Label7->setText(QCoreApplication::translate("StartPointDialog", "中央"));
+    m_ui->Label8->setText(QCoreApplication::translate("StartPointDialog", "下端"));
 }
 
 void Tstartpointdialog::writeFineAxisLabels() {
@@ -171,9 +172,9 @@ void Tstartpointdialog::overviewPress(int x, int y) {
     m_yPrefix = YPrefixFor(cy);
     m_anchor = AnchorFor(cx, cy);
     (XLeftward(m_anchor) ? m_ui->Label5 : m_ui->Label3)
-        ->setText(QString::fromUtf8(XReferenceName(cx)));
+        ->setText(QCoreApplication::translate("StartPointDialog", XReferenceName(cx)));
     (YUpward(m_anchor) ? m_ui->Label8 : m_ui->Label6)
-        ->setText(QString::fromUtf8(YReferenceName(cy)));
+        ->setText(QCoreApplication::translate("StartPointDialog", YReferenceName(cy)));
     m_fineMode = true;
     m_scale = 1;
     m_pendingX = m_ui->Edit1->text();

@@ -7,6 +7,7 @@
 #include "platform/show_status.h"
 #include "ui_unit6_frame_timing_dialog.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace runivo {
@@ -45,7 +46,10 @@ void Tframetimingdialog::Edit1Change() {
     if (const auto value = StrictInteger(ToCp932(text)))
         m_frameTiming = NarrowToU16(*value);
     else
-        ShowStatus(ErrorStatus("'" + text.toStdString() + "' は整数ではありません"));
+        ShowStatus(ErrorStatus(
+            QCoreApplication::translate("FrameTimingDialog", "'%1' は整数ではありません")
+                .arg(text)
+                .toStdString()));
 }
 
 } // namespace runivo

@@ -33,15 +33,15 @@ constexpr std::string_view kEventHeadOpen = "[\x83"
                                             "C\x83x\x83\x93\x83g";              // [イベント
 constexpr std::string_view kRunTimes = "\x89\xF1\x82\xBE\x82\xAF\x8E\xC0\x8Ds"; // 回だけ実行
 constexpr std::string_view kRunAlways =
-    "    \x89\xBD\x89\xF1\x82\xC5\x82\xE0\x8E\xC0\x8Ds"; // "    何回でも実行"
-constexpr std::string_view kConditions = "    \x8E\xC0\x8Ds\x8F\xF0\x8C\x8F"; // "    実行条件"
+    "\x89\xBD\x89\xF1\x82\xC5\x82\xE0\x8E\xC0\x8Ds";                      // 何回でも実行
+constexpr std::string_view kConditions = "\x8E\xC0\x8Ds\x8F\xF0\x8C\x8F"; // 実行条件
 constexpr std::string_view kAllConditions =
-    "        \x91S\x82\xC4\x82\xCC\x8F\xF0\x8C\x8F\x82\xAA\x91\xB5\x82\xC1\x82\xBD\x82\xC6\x82"
-    "\xAB\x82\xC9\x8E\xC0\x8Ds"; // "        全ての条件が揃ったときに実行"
+    "\x91S\x82\xC4\x82\xCC\x8F\xF0\x8C\x8F\x82\xAA\x91\xB5\x82\xC1\x82\xBD\x82\xC6\x82"
+    "\xAB\x82\xC9\x8E\xC0\x8Ds"; // 全ての条件が揃ったときに実行
 constexpr std::string_view kAnyCondition =
-    "        \x88\xEA\x82\xC2\x82\xC5\x82\xE0\x8F\xF0\x8C\x8F\x82\xAA\x91\xB5\x82\xC1\x82\xBD"
-    "\x8E\x9E\x82\xC9\x8E\xC0\x8Ds"; // "        一つでも条件が揃った時に実行"
-constexpr std::string_view kProgram = "    \x83v\x83\x8D\x83O\x83\x89\x83\x80"; // "    プログラム"
+    "\x88\xEA\x82\xC2\x82\xC5\x82\xE0\x8F\xF0\x8C\x8F\x82\xAA\x91\xB5\x82\xC1\x82\xBD"
+    "\x8E\x9E\x82\xC9\x8E\xC0\x8Ds"; // 一つでも条件が揃った時に実行
+constexpr std::string_view kProgram = "\x83v\x83\x8D\x83O\x83\x89\x83\x80"; // プログラム
 
 constexpr std::string_view kMoveLabel = "\x8F\xEA\x8F\x8A\x88\xDA\x93\xAE";      // 場所移動
 constexpr std::string_view kSpeedXLabel = "x\x91\xAC\x93x\x95\xCF\x8DX";         // x速度変更
@@ -59,10 +59,10 @@ constexpr std::string_view kFlagChangeLabel = "\x83t\x83\x89\x83O\x95\xCF\x8DX";
 constexpr std::string_view kFlagIncrement = "1\x91\x9D\x82\xE2\x82\xB7";         // 1増やす
 constexpr std::string_view kFlagDecrement = "1\x8C\xB8\x82\xE7\x82\xB7";         // 1減らす
 constexpr std::string_view kEndErase =
-    "        \x83L\x83\x83\x83\x89\x83N\x83^\x82\xF0\x8F\xC1"
+    "\x83L\x83\x83\x83\x89\x83N\x83^\x82\xF0\x8F\xC1"
     "\x8B\x8E\x82\xB5\x82\xC4\x8FI\x97\xB9"; // キャラクタを消去して終了
 constexpr std::string_view kEndKeep =
-    "        \x83L\x83\x83\x83\x89\x83N\x83^\x82\xF0\x8F\xC1\x8B\x8E\x82\xB5\x82\xC8\x82\xA2\x82"
+    "\x83L\x83\x83\x83\x89\x83N\x83^\x82\xF0\x8F\xC1\x8B\x8E\x82\xB5\x82\xC8\x82\xA2\x82"
     "\xC5\x8FI\x97\xB9"; // キャラクタを消去しないで終了
 
 // Indexed by ConditionVariable code; each ends with one space.
@@ -84,9 +84,46 @@ constexpr std::string_view kComparisonSuffixes[] = {
     " \x82\xC6\x93\x99\x82\xB5\x82\xAD\x82\xC8\x82\xA2", // と等しくない
 };
 
-constexpr std::size_t kLabelField = 19;
 constexpr std::string_view kSettingIndent = "    ";
 constexpr std::string_view kActionIndent = "        ";
+
+ListingWords MakeJapaneseWords() {
+    ListingWords w;
+    w.initialSettings = kInitialSettings;
+    w.undecided = kUndecided;
+    w.character = kCharacterLabel;
+    w.size = kSizeLabel;
+    w.start = kStartLabel;
+    w.initialSpeed = kInitialSpeedLabel;
+    w.initialAcceleration = kInitialAccelLabel;
+    w.frameTiming = kFrameTimingLabel;
+    w.animeSpeed = kAnimeSpeedLabel;
+    w.eventHead = kEventHeadOpen;
+    w.runTimes = {"", std::string(kRunTimes)};
+    w.runAlways = kRunAlways;
+    w.conditions = kConditions;
+    w.allConditions = kAllConditions;
+    w.anyCondition = kAnyCondition;
+    w.program = kProgram;
+    w.move = kMoveLabel;
+    w.speedX = kSpeedXLabel;
+    w.speedY = kSpeedYLabel;
+    w.accelerationX = kAccelXLabel;
+    w.accelerationY = kAccelYLabel;
+    w.animeSpeedChange = kAnimeSpeedChangeLabel;
+    w.characterChange = kCharacterChangeLabel;
+    w.sizeChange = kSizeChangeLabel;
+    w.flagChange = kFlagChangeLabel;
+    w.flagIncrement = kFlagIncrement;
+    w.flagDecrement = kFlagDecrement;
+    w.endErase = kEndErase;
+    w.endKeep = kEndKeep;
+    for (std::size_t v = 0; v < w.variables.size(); ++v)
+        w.variables[v] = kVariableLabels[v];
+    for (std::size_t c = 0; c < w.comparisons.size(); ++c)
+        w.comparisons[c] = {"", std::string(kComparisonSuffixes[c])};
+    return w;
+}
 
 void AppendNumber(std::string& out, long value) {
     char digits[24];
@@ -95,11 +132,12 @@ void AppendNumber(std::string& out, long value) {
 }
 
 // indent, label padded to its field, ": " — so that every colon lines up.
-void AppendLabel(std::string& out, std::string_view indent, std::string_view label) {
+void AppendLabel(std::string& out, std::string_view indent, std::string_view label,
+                 std::size_t field) {
     out.append(indent);
     out.append(label);
-    if (label.size() < kLabelField)
-        out.append(kLabelField - label.size(), ' ');
+    if (label.size() < field)
+        out.append(field - label.size(), ' ');
     out.append(": ");
 }
 
@@ -117,9 +155,9 @@ void AppendPosition(std::string& out, const EventRecord& r) {
     out.push_back(')');
 }
 
-void AppendImageList(std::string& out, const ImageList& images) {
+void AppendImageList(std::string& out, const ImageList& images, std::string_view undecided) {
     if (images.empty()) {
-        out.append(kUndecided);
+        out.append(undecided);
         return;
     }
     for (std::size_t i = 0; i < images.size(); ++i) {
@@ -176,13 +214,16 @@ class ListingWriter {
     std::array<int, static_cast<std::size_t>(LineKind::FrameTiming) + 1> m_seen{};
 };
 
-void AppendConditionLine(std::string& out, const Condition& c) {
+void AppendConditionLine(std::string& out, const Condition& c, const ListingWords& words) {
     out.append(kActionIndent);
-    if (c.variable < std::size(kVariableLabels))
-        out.append(kVariableLabels[c.variable]);
+    if (c.variable < words.variables.size())
+        out.append(words.variables[c.variable]);
+    const bool known = c.comparison < words.comparisons.size();
+    if (known)
+        out.append(words.comparisons[c.comparison].first);
     out.append(c.value.view());
-    if (c.comparison < std::size(kComparisonSuffixes))
-        out.append(kComparisonSuffixes[c.comparison]);
+    if (known)
+        out.append(words.comparisons[c.comparison].second);
 }
 
 int ConditionLineCount(const EventRecord& record) {
@@ -192,110 +233,119 @@ int ConditionLineCount(const EventRecord& record) {
     return count;
 }
 
-void WriteInitialSettings(const ScriptContent& script, ListingWriter& out) {
+void WriteInitialSettings(const ScriptContent& script, const ListingWords& w, ListingWriter& out) {
     const EventRecord& r = script.records[0];
     auto setting = [&](LineKind kind, std::string_view label) -> std::string& {
         std::string& text = out.line(0, kind);
-        AppendLabel(text, kSettingIndent, label);
+        AppendLabel(text, kSettingIndent, label, w.labelField);
         return text;
     };
-    out.line(0, LineKind::SettingsFrame).append(kInitialSettings);
-    AppendImageList(setting(LineKind::Character, kCharacterLabel), r.images);
-    AppendPair(setting(LineKind::Size, kSizeLabel), r.width, r.height);
-    AppendPosition(setting(LineKind::Move, kStartLabel), r);
-    AppendPair(setting(LineKind::Speed, kInitialSpeedLabel), r.speedX, r.speedY);
-    AppendPair(setting(LineKind::Acceleration, kInitialAccelLabel), r.accelX, r.accelY);
-    AppendNumber(setting(LineKind::FrameTiming, kFrameTimingLabel), script.frameTiming);
-    AppendNumber(setting(LineKind::AnimeSpeed, kAnimeSpeedLabel), r.animeSpeed);
+    out.line(0, LineKind::SettingsFrame).append(w.initialSettings);
+    AppendImageList(setting(LineKind::Character, w.character), r.images, w.undecided);
+    AppendPair(setting(LineKind::Size, w.size), r.width, r.height);
+    AppendPosition(setting(LineKind::Move, w.start), r);
+    AppendPair(setting(LineKind::Speed, w.initialSpeed), r.speedX, r.speedY);
+    AppendPair(setting(LineKind::Acceleration, w.initialAcceleration), r.accelX, r.accelY);
+    AppendNumber(setting(LineKind::FrameTiming, w.frameTiming), script.frameTiming);
+    AppendNumber(setting(LineKind::AnimeSpeed, w.animeSpeed), r.animeSpeed);
     out.line(0, LineKind::SettingsFrame);
 }
 
-void WriteActions(int i, const EventRecord& r, ListingWriter& out) {
+void WriteActions(int i, const EventRecord& r, const ListingWords& w, ListingWriter& out) {
     auto action = [&](LineKind kind, std::string_view label) -> std::string& {
         std::string& text = out.line(i, kind);
-        AppendLabel(text, kActionIndent, label);
+        AppendLabel(text, kActionIndent, label, w.labelField);
         return text;
     };
     if (r.hasMove)
-        AppendPosition(action(LineKind::Move, kMoveLabel), r);
+        AppendPosition(action(LineKind::Move, w.move), r);
     if (r.hasSpeedX)
-        AppendNumber(action(LineKind::Speed, kSpeedXLabel), r.speedX);
+        AppendNumber(action(LineKind::Speed, w.speedX), r.speedX);
     if (r.hasSpeedY)
-        AppendNumber(action(LineKind::Speed, kSpeedYLabel), r.speedY);
+        AppendNumber(action(LineKind::Speed, w.speedY), r.speedY);
     if (r.hasAccelX)
-        AppendNumber(action(LineKind::Acceleration, kAccelXLabel), r.accelX);
+        AppendNumber(action(LineKind::Acceleration, w.accelerationX), r.accelX);
     if (r.hasAccelY)
-        AppendNumber(action(LineKind::Acceleration, kAccelYLabel), r.accelY);
+        AppendNumber(action(LineKind::Acceleration, w.accelerationY), r.accelY);
     if (r.hasAnimeSpeed)
-        AppendNumber(action(LineKind::AnimeSpeed, kAnimeSpeedChangeLabel), r.animeSpeed);
+        AppendNumber(action(LineKind::AnimeSpeed, w.animeSpeedChange), r.animeSpeed);
     if (r.hasCharacter)
-        AppendImageList(action(LineKind::Character, kCharacterChangeLabel), r.images);
+        AppendImageList(action(LineKind::Character, w.characterChange), r.images, w.undecided);
     if (r.hasSize)
-        AppendPair(action(LineKind::Size, kSizeChangeLabel), r.width, r.height);
+        AppendPair(action(LineKind::Size, w.sizeChange), r.width, r.height);
     if (r.hasFlag) {
-        std::string& text = action(LineKind::Flag, kFlagChangeLabel);
+        std::string& text = action(LineKind::Flag, w.flagChange);
         if (r.flagOperation == FlagOperation::Increment)
-            text.append(kFlagIncrement);
+            text.append(w.flagIncrement);
         else if (r.flagOperation == FlagOperation::Decrement)
-            text.append(kFlagDecrement);
+            text.append(w.flagDecrement);
         else
             AppendNumber(text, r.flagValue);
     }
     if (r.hasEnd)
-        out.line(i, LineKind::End).append(r.endErase ? kEndErase : kEndKeep);
+        out.line(i, LineKind::End)
+            .append(kActionIndent)
+            .append(r.endErase ? w.endErase : w.endKeep);
 }
 
-void WriteEvent(int i, const EventRecord& r, ListingWriter& out) {
+void WriteEvent(int i, const EventRecord& r, const ListingWords& w, ListingWriter& out) {
     {
         std::string& text = out.line(i, LineKind::Header);
-        text.append(kEventHeadOpen);
+        text.append(w.eventHead);
         AppendNumber(text, i);
         text.push_back(']');
     }
     if (r.runCount != 0) {
         std::string& text = out.line(i, LineKind::Condition);
         text.append(kSettingIndent);
+        text.append(w.runTimes.first);
         AppendNumber(text, r.runCount);
-        text.append(kRunTimes);
+        text.append(w.runTimes.second);
     } else {
-        out.line(i, LineKind::Condition).append(kRunAlways);
+        out.line(i, LineKind::Condition).append(kSettingIndent).append(w.runAlways);
     }
-    out.line(i, LineKind::Condition).append(kConditions);
+    out.line(i, LineKind::Condition).append(kSettingIndent).append(w.conditions);
     const int conditions = ConditionLineCount(r);
     for (int c = 0; c < conditions; ++c)
-        AppendConditionLine(out.line(i, LineKind::Condition), r.conditions[c]);
+        AppendConditionLine(out.line(i, LineKind::Condition), r.conditions[c], w);
     if (conditions >= 2)
         out.line(i, LineKind::Condition)
-            .append(r.needsAllConditions() ? kAllConditions : kAnyCondition);
-    out.line(i, LineKind::Program).append(kProgram);
-    WriteActions(i, r, out);
+            .append(kActionIndent)
+            .append(r.needsAllConditions() ? w.allConditions : w.anyCondition);
+    out.line(i, LineKind::Program).append(kSettingIndent).append(w.program);
+    WriteActions(i, r, w, out);
     out.line(i, LineKind::Program);
 }
 
 } // namespace
 
+const ListingWords& JapaneseListingWords() {
+    static const ListingWords words = MakeJapaneseWords();
+    return words;
+}
+
 std::vector<std::string> ConditionText(const EventRecord& record) {
     std::vector<std::string> lines(static_cast<std::size_t>(ConditionLineCount(record)));
     for (std::size_t c = 0; c < lines.size(); ++c)
-        AppendConditionLine(lines[c], record.conditions[c]);
+        AppendConditionLine(lines[c], record.conditions[c], JapaneseListingWords());
     return lines;
 }
 
 std::string ImageListText(const ImageList& images) {
     std::string text;
-    AppendImageList(text, images);
+    AppendImageList(text, images, JapaneseListingWords().undecided);
     if (text.size() > kMaxLineBytes)
         text.resize(cp932::WholeCharPrefixLength(text, kMaxLineBytes));
     return text;
 }
 
-void BuildListing(const ScriptContent& script, ScriptListing& listing) {
+void BuildListing(const ScriptContent& script, ScriptListing& listing, const ListingWords& words) {
     ListingWriter out(listing);
-    WriteInitialSettings(script, out);
+    WriteInitialSettings(script, words, out);
     // Only slots 1..10 can be events; a larger count never reaches past the records.
     const int events = std::min<int>(script.eventCount, kMaxEvents);
     for (int i = 1; i <= events; ++i)
-        WriteEvent(i, script.records[i], out);
+        WriteEvent(i, script.records[i], words, out);
     out.finishLine();
 }
 
@@ -317,8 +367,8 @@ void RefreshView(ListingView& view, const std::vector<std::string>& lines) {
 }
 
 void RebuildListing(const ScriptContent& script, ScriptListing& listing, ListingView& view,
-                    const std::function<void()>& afterRefresh) {
-    BuildListing(script, listing);
+                    const std::function<void()>& afterRefresh, const ListingWords& words) {
+    BuildListing(script, listing, words);
     RefreshView(view, listing.lines);
     if (afterRefresh)
         afterRefresh();

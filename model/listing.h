@@ -3,11 +3,13 @@
 
 #include "anime_script.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace runivo {
@@ -69,11 +71,36 @@ class ListingView {
     virtual void append(std::string_view line) = 0;
 };
 
+// The listing's fixed words, code page 932 bytes. The Japanese ones are the listing of the
+// file and the tool; the main window may show a translation, in the same columns.
+struct ListingWords {
+    std::string initialSettings;
+    std::string undecided; // the picture list when there is none
+    // the labels of the initial settings, before the colon
+    std::string character, size, start, initialSpeed, initialAcceleration, frameTiming, animeSpeed;
+    std::string eventHead;                        // before the event's number and "]"
+    std::pair<std::string, std::string> runTimes; // before and after the run count
+    std::string runAlways, conditions, allConditions, anyCondition, program;
+    // the labels of the actions, before the colon
+    std::string move, speedX, speedY, accelerationX, accelerationY, animeSpeedChange,
+        characterChange, sizeChange, flagChange;
+    std::string flagIncrement, flagDecrement, endErase, endKeep;
+    // by ConditionVariable code, each ending with one space
+    std::array<std::string, 7> variables;
+    // by Comparison code: the words before and after the condition's value
+    std::array<std::pair<std::string, std::string>, 4> comparisons;
+    // the bytes every label is padded to, so that the colons line up
+    std::size_t labelField = 19;
+};
+const ListingWords& JapaneseListingWords();
+
+// The Japanese texts of the conditions and of a picture list, as the dialogs show them.
 std::vector<std::string> ConditionText(const EventRecord& record);
 std::string ImageListText(const ImageList& images);
 
 // Fills `listing` from the script, reusing its buffers.
-void BuildListing(const ScriptContent& script, ScriptListing& listing);
+void BuildListing(const ScriptContent& script, ScriptListing& listing,
+                  const ListingWords& words = JapaneseListingWords());
 
 // Brings `view` up to `lines`, leaving every item before the first difference untouched.
 void RefreshView(ListingView& view, const std::vector<std::string>& lines);
@@ -81,7 +108,8 @@ void RefreshView(ListingView& view, const std::vector<std::string>& lines);
 // Rebuilds the listing, refreshes the view, then runs `afterRefresh`. Whether the script is
 // modified is the editing history's to say, not the listing's.
 void RebuildListing(const ScriptContent& script, ScriptListing& listing, ListingView& view,
-                    const std::function<void()>& afterRefresh);
+                    const std::function<void()>& afterRefresh,
+                    const ListingWords& words = JapaneseListingWords());
 
 // The target of list item `index` (none, or its index), when the listing has that line.
 std::optional<LineTarget> TargetOfLine(const ScriptListing& listing, std::optional<int> index);

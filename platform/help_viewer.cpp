@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/help_viewer.h"
 
+#include "language/interface_language.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -23,8 +25,12 @@ namespace {
 
 constexpr int kMainTopic = 2;
 
+// Each topic in the editor's language: the Japanese ones at the top, the English ones in en/.
 QString topicPath(int context) {
-    return QStringLiteral(":/help/topic-%1.html").arg(context);
+    return (CurrentLanguage() == InterfaceLanguage::English
+                ? QStringLiteral(":/help/en/topic-%1.html")
+                : QStringLiteral(":/help/topic-%1.html"))
+        .arg(context);
 }
 
 // Narrower than this the topics are hard to read.
@@ -41,16 +47,16 @@ constexpr int kMinimumWidth = 360;
 class HelpWindow : public QWidget {
   public:
     HelpWindow() {
-        setWindowTitle(QStringLiteral("Runivo editor ヘルプ"));
         setObjectName(QStringLiteral("helpWindow"));
         setWindowIcon(QIcon(QStringLiteral(":/runivo/runivo.png")));
         // An open help window must not keep the program running once the main window closes.
         setAttribute(Qt::WA_QuitOnClose, false);
 
         m_browser = new QTextBrowser(this);
-        auto* back = new QPushButton(QStringLiteral("戻る"), this);
-        auto* forward = new QPushButton(QStringLiteral("進む"), this);
-        auto* contents = new QPushButton(QStringLiteral("目次"), this);
+        auto* back = m_back = new QPushButton(this);
+        auto* forward = m_forward = new QPushButton(this);
+        auto* contents = m_contents = new QPushButton(this);
+        nameControls();
         back->setEnabled(false);
         forward->setEnabled(false);
         connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
@@ -76,6 +82,7 @@ class HelpWindow : public QWidget {
     QTextBrowser* browser() const { return m_browser; }
 
     void showFor(QWidget* origin, const QUrl& topic) {
+        nameControls(); // in the language the topic is in
         keepUsableBeside(modalHost());
         m_browser->setSource(topic);
         m_browser->setFocus(); // the keys scroll the topic asked for
@@ -90,6 +97,14 @@ class HelpWindow : public QWidget {
             PlaceClearOfEachOther(*origin, *this, kMinimumWidth);
         raise();
         activateWindow();
+    }
+
+  private:
+    void nameControls() {
+        setWindowTitle(QCoreApplication::translate("HelpViewer", "Runivo editor ヘルプ"));
+        m_back->setText(QCoreApplication::translate("HelpViewer", "戻る"));
+        m_forward->setText(QCoreApplication::translate("HelpViewer", "進む"));
+        m_contents->setText(QCoreApplication::translate("HelpViewer", "目次"));
     }
 
   protected:
@@ -174,6 +189,9 @@ class HelpWindow : public QWidget {
     }
 
     QTextBrowser* m_browser;
+    QPushButton* m_back;
+    QPushButton* m_forward;
+    QPushButton* m_contents;
     QPointer<QWidget> m_origin;
 };
 

@@ -65,7 +65,7 @@ void QtPlatform::showPlain(const QString& text) {
 }
 
 SaveAnswer QtPlatform::askYesNoCancel(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("確認"), text,
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtPlatform", "確認"), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "show_status.h"
 
+#include "language/message_translation.h"
 #include "platform.h"
 
 #include <QString>
@@ -8,7 +9,7 @@
 namespace runivo {
 
 void ShowStatus(const Status& status) {
-    const QString text = QString::fromUtf8(status.message) + QStringLiteral("。");
+    const QString text = MessageSentence(status.message);
     switch (status.kind) {
     case StatusKind::Ok:
         break;

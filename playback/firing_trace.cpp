@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "firing_trace.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace runivo {
@@ -31,13 +32,16 @@ QStringList FiringTrace::countersTexts(const FrameFiring& frame) const {
     // "イベント11/∞".
     QStringList parts;
     for (int k = 1; k <= static_cast<int>(m_limits.size()); ++k)
-        parts.append(QStringLiteral("イベント%1: %2").arg(k).arg(counterText(frame, k)));
+        parts.append(QCoreApplication::translate("FiringTrace", "イベント%1: %2")
+                         .arg(k)
+                         .arg(counterText(frame, k)));
     return parts;
 }
 
 QString FiringTrace::firingText(const FrameFiring& frame) const {
     const QString event =
-        frame.fired > 0 ? QStringLiteral("イベント%1").arg(frame.fired) : QStringLiteral("—");
+        frame.fired > 0 ? QCoreApplication::translate("FiringTrace", "イベント%1").arg(frame.fired)
+                        : QStringLiteral("—");
     QStringList counters;
     for (int k = 1; k <= static_cast<int>(m_limits.size()); ++k)
         counters.append(counterText(frame, k));

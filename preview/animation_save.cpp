@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation_save.h"
 
+#include "language/message_translation.h"
 #include "platform/platform.h"
 #include "platform/show_status.h"
 #include "playback/animation_export.h"
 #include "playback/preview_session.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProgressDialog>
 
@@ -13,15 +15,18 @@ namespace runivo {
 
 namespace {
 
-const QString kTitle = QStringLiteral("アニメーションを保存");
+// Asked for when shown, so that it is in the language the editor speaks by then.
+QString Title() {
+    return QCoreApplication::translate("AnimationSave", "アニメーションを保存");
+}
 
 FileDialogSettings AnimationSaveDialog() {
     QStringList filters;
     for (const AnimationFormatInfo& f : AnimationFormats())
         filters.push_back(QStringLiteral("%1 (*.%2)")
-                              .arg(QString::fromUtf8(f.description), QLatin1String(f.suffix)));
+                              .arg(TranslatedMessage(f.description), QLatin1String(f.suffix)));
     filters.push_back(QStringLiteral("All files (*)"));
-    FileDialogSettings settings{QStringLiteral("AnimationSaveDialog"), kTitle, filters,
+    FileDialogSettings settings{QStringLiteral("AnimationSaveDialog"), Title(), filters,
                                 QStringLiteral("gif")};
     settings.confirmReplace = true;
     return settings;
@@ -46,9 +51,10 @@ bool SaveAnimation(QWidget* parent, const AnimeScript& script, const PictureStor
         ShowStatus(loaded);
         return false;
     }
-    QProgressDialog progress(QStringLiteral("アニメーションを書き出しています ..."),
-                             QStringLiteral("キャンセル"), 0, choice.frames, parent);
-    progress.setWindowTitle(kTitle);
+    QProgressDialog progress(
+        QCoreApplication::translate("AnimationSave", "アニメーションを書き出しています ..."),
+        QCoreApplication::translate("AnimationSave", "キャンセル"), 0, choice.frames, parent);
+    progress.setWindowTitle(Title());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelayMs);
     progress.setAutoReset(false);

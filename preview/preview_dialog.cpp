@@ -4,6 +4,7 @@
 #include "animation_save.h"
 #include "codec/cp932_codec.h"
 #include "dialogs/dialog_support.h"
+#include "language/message_translation.h"
 #include "model/output_path.h"
 #include "platform/show_status.h"
 #include "playback/animation_export.h"
@@ -11,6 +12,7 @@
 #include "wrapped_between_items.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include <QScrollBar>
 
 namespace runivo {
@@ -44,7 +46,7 @@ QString readoutText(const FrameReport& r, const CharacterState& c, double w, dou
            QLatin1Char('\n') + field("vx", r.vx) + field("vy", r.vy) + QLatin1Char('\n') +
            field("ax", r.ax) + field("ay", r.ay) + QLatin1Char('\n') + field("w", w) +
            field("h", h) + QLatin1Char('\n') + field("fl", r.fl) + QLatin1Char('\n') +
-           QStringLiteral("絵 ") + picture;
+           QCoreApplication::translate("PreviewDialog", "絵 ") + picture;
 }
 
 // The pictures drawn as placeholders: those not found, then those too large to read.
@@ -55,11 +57,12 @@ QString missingPicturesText(const PictureStore& pictures) {
             absent.append(name);
     QStringList parts;
     if (!absent.isEmpty())
-        parts.append(QStringLiteral("見つからない絵: ") + absent.join(QStringLiteral(", ")));
+        parts.append(QCoreApplication::translate("PreviewDialog", "見つからない絵: ") +
+                     absent.join(QStringLiteral(", ")));
     if (!pictures.tooLarge().isEmpty())
-        parts.append(QStringLiteral("大きすぎて読まない絵: ") +
+        parts.append(QCoreApplication::translate("PreviewDialog", "大きすぎて読まない絵: ") +
                      pictures.tooLarge().join(QStringLiteral(", ")));
-    return parts.join(QStringLiteral("　"));
+    return parts.join(QCoreApplication::translate("PreviewDialog", "　"));
 }
 
 } // namespace
@@ -164,8 +167,9 @@ void Tpreviewdialog::setPlaying(bool playing) {
     } else {
         m_timer.stop();
     }
-    m_ui->Button1->setText(playing ? QStringLiteral("一時停止") : QStringLiteral("再生"));
-    m_ui->Label3->setText(QStringLiteral("状態: ") + stateText());
+    m_ui->Button1->setText(playing ? QCoreApplication::translate("PreviewDialog", "一時停止")
+                                   : QCoreApplication::translate("PreviewDialog", "再生"));
+    m_ui->Label3->setText(QCoreApplication::translate("PreviewDialog", "状態: ") + stateText());
 }
 
 QSize Tpreviewdialog::chosenPageSize() const {
@@ -190,14 +194,16 @@ void Tpreviewdialog::showState() {
     m_ui->Label1->setText(
         readoutText(report, character, m_session.pageWidth(), m_session.pageHeight()));
     const ScriptErrorText error = m_session.errorText();
-    m_ui->Label5->setText(error.message.isEmpty() ? QString()
-                                                  : QStringLiteral("エラー: ") + error.message);
-    m_ui->Label5->setToolTip(error.detail);
+    m_ui->Label5->setText(error.message.isEmpty()
+                              ? QString()
+                              : QCoreApplication::translate("PreviewDialog", "エラー: ") +
+                                    TranslatedMessage(error.message.toStdString()));
+    m_ui->Label5->setToolTip(TranslatedMessage(error.detail.toStdString()));
     m_ui->Label5->setVisible(!error.message.isEmpty());
     showTrace();
     if (playing() && !m_session.running())
         setPlaying(false);
-    m_ui->Label3->setText(QStringLiteral("状態: ") + stateText());
+    m_ui->Label3->setText(QCoreApplication::translate("PreviewDialog", "状態: ") + stateText());
 }
 
 QString Tpreviewdialog::stateText() const {
@@ -208,16 +214,19 @@ QString Tpreviewdialog::stateText() const {
         // so that the author sees the first error. A start that threw, a hung or a crashed
         // run ends in browsers too.
         if (error->kind == ScriptError::Thrown && m_session.report().frameTimerRunning)
-            return QStringLiteral("エラーで止まりました（ブラウザでは次のコマから続きます）。"
-                                  "「最初から」でやり直せます");
-        return QStringLiteral("エラーで止まりました。「最初から」でやり直せます");
+            return QCoreApplication::translate(
+                "PreviewDialog", "エラーで止まりました（ブラウザでは次のコマから続きます）。"
+                                 "「最初から」でやり直せます");
+        return QCoreApplication::translate("PreviewDialog",
+                                           "エラーで止まりました。「最初から」でやり直せます");
     }
     if (m_session.ended())
-        return QStringLiteral("アニメーションが終わりました");
+        return QCoreApplication::translate("PreviewDialog", "アニメーションが終わりました");
     // Until the page's first frame, paused or not, nothing of it is in view yet.
     if (m_session.trace().total() == 0)
-        return QStringLiteral("読み込み中");
-    return playing() ? QStringLiteral("再生中") : QStringLiteral("一時停止中");
+        return QCoreApplication::translate("PreviewDialog", "読み込み中");
+    return playing() ? QCoreApplication::translate("PreviewDialog", "再生中")
+                     : QCoreApplication::translate("PreviewDialog", "一時停止中");
 }
 
 // The event that fired last and every event's counter, the counters wrapped between
@@ -229,9 +238,11 @@ void Tpreviewdialog::showCounters() {
     if (!trace.frames().empty())
         last = trace.frames().back();
     const QString fired =
-        last.fired > 0 ? QStringLiteral("イベント%1").arg(last.fired) : QStringLiteral("なし");
+        last.fired > 0 ? QCoreApplication::translate("PreviewDialog", "イベント%1").arg(last.fired)
+                       : QCoreApplication::translate("PreviewDialog", "なし");
     QLabel* label = m_ui->Label2;
-    label->setText(QStringLiteral("実行: ") + fired + QLatin1Char('\n') +
+    label->setText(QCoreApplication::translate("PreviewDialog", "実行: ") + fired +
+                   QLatin1Char('\n') +
                    JoinWrappedBetween(trace.countersTexts(last), QStringLiteral("  "),
                                       label->fontMetrics(), label->contentsRect().width()));
 }

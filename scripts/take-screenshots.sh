@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Retakes every screenshot in docs/: the editor's windows and dialogs from the real program
+# (the main window, the event dialog and the preview in English too, as *-en.png)
 # on an X server of its own with a window manager (Xvfb and openbox, as the window-manager
 # tests use), with the walkthrough's scripts and a picture the program draws in the
 # walkthrough's folder /tmp/walk-demo; the walkthrough's test page in headless Chromium; the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation_command.h"
 
+#include "language/message_translation.h"
 #include "model/output_path.h"
 #include "option_values.h"
 #include "playback/picture_store.h"
@@ -90,7 +91,7 @@ int RunAnimationCommand(const Invocation& call, AnimationFormat format,
         PrintMessage(problem.toStdString() + "。");
     // A frame that threw is painted as browsers show it; the author still hears of it.
     if (!result.frameError.empty())
-        PrintMessage(result.frameError + "。");
+        PrintMessage(MessageSentence(result.frameError).toStdString());
     std::fprintf(stdout, "%s\n", out->c_str());
     return FinishOutput();
 }

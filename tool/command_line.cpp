@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codec/command_line_words.h"
 #include "command.h"
+#include "language/interface_language.h"
+#include "language/message_translation.h"
 #include "program_version.h"
 #include "tool_io.h"
 
 #include <cstdio>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringList>
 
 namespace runivo::tool {
@@ -132,23 +135,28 @@ std::string UsageText() {
 
 namespace {
 
-constexpr char kHelpHint[] = "runivo-tool --help で全部のコマンドの使い方を表示します。\n";
+// The line after the problem that tells where all of the usage is.
+std::string HelpHint() {
+    return TranslatedMessage("runivo-tool --help で全部のコマンドの使い方を表示します。")
+               .toStdString() +
+           "\n";
+}
 
 // The one line that says what is wrong.
 void PrintProblem(const std::string& problem) {
-    PrintMessage("runivo-tool: " + problem + "。");
+    PrintMessage("runivo-tool: " + MessageSentence(problem).toStdString());
 }
 
 // A command line that names no subcommand it can run.
 int CommandLineError(const std::string& problem) {
     PrintProblem(problem);
-    Print(stderr, kHelpHint);
+    Print(stderr, HelpHint());
     return kExitUsage;
 }
 
 int CommandError(const Command& command, const std::string& problem) {
     PrintProblem(problem);
-    Print(stderr, "usage: " + UsageLine(command) + "\n" + kHelpHint);
+    Print(stderr, "usage: " + UsageLine(command) + "\n" + HelpHint());
     return kExitUsage;
 }
 
@@ -159,6 +167,9 @@ int UsageError(const Invocation& call, const std::string& problem) {
 }
 
 int RunTool(int argc, char** argv) {
+    // Its messages speak the user's language, as the desktop's settings (LANGUAGE, LC_ALL,
+    // LC_MESSAGES, LANG) give it; what it writes does not depend on it.
+    UseLanguage(LanguageFor(QLocale::system().uiLanguages()));
     const QStringList words = CommandLineWords(argc, argv);
 
     QCommandLineParser parser;

@@ -3,6 +3,7 @@
 // [--transparent] [--lossy]: writes the animation as "保存 ..." of the preview does, in the
 // format the file's suffix names (.gif, .webp, .png for APNG, .webm, .mp4).
 #include "animation_command.h"
+#include "language/message_translation.h"
 #include "tool_io.h"
 
 namespace runivo::tool {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// runivo-tool listing [--tags] FILE.rnv: the main window's listing of a script file.
+// runivo-tool listing [--tags] [--language ja|en] FILE.rnv: the main window's listing of a
+// script file, in Japanese as the file's own unless English is asked for.
 #include "command.h"
+#include "language/listing_words.h"
 #include "model/listing.h"
 #include "tool_io.h"
 
@@ -12,6 +14,11 @@ namespace runivo::tool {
 namespace {
 
 int RunListing(const Invocation& call) {
+    const std::optional<std::string> code = call.value("language");
+    const std::optional<InterfaceLanguage> language =
+        code ? LanguageOfCode(QString::fromStdString(*code)) : InterfaceLanguage::Japanese;
+    if (!language)
+        return UsageError(call, "--language の値「" + *code + "」は ja か en です");
     AnimeScript script;
     if (!ReadScript(call.file(), script))
         return kExitFailure;
@@ -21,7 +28,7 @@ int RunListing(const Invocation& call) {
     const bool terminal = isatty(STDOUT_FILENO) == 1;
 
     ScriptListing listing;
-    BuildListing(script, listing);
+    BuildListing(script, listing, ListingWordsFor(*language));
     for (std::size_t k = 0; k < listing.lines.size(); ++k) {
         // An event's line is tagged "record,kind"; the initial settings carry no tag.
         if (const LineTarget& target = listing.targets[k]; withTags && target.record > 0)
@@ -36,7 +43,9 @@ const Registration registration{
     {"listing",
      {"FILE.rnv"},
      "Prints the main window's listing of a script file.",
-     {{"tags", nullptr, "puts each event line's tag (record,kind) and a tab before it"}},
+     {{"tags", nullptr, "puts each event line's tag (record,kind) and a tab before it"},
+      {"language", "ja|en",
+       "the language of the fixed words: ja (the default, as the file's own listing) or en"}},
      RunListing}};
 
 } // namespace

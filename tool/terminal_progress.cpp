@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "terminal_progress.h"
 
+#include "language/message_translation.h"
+
 #include <algorithm>
 #include <string>
 #include <unistd.h>
@@ -32,7 +34,10 @@ bool TerminalProgress::operator()(int done) {
     const int filled = percent * kBarWidth / 100;
     const std::string bar = std::string(static_cast<std::size_t>(filled), '#') +
                             std::string(static_cast<std::size_t>(kBarWidth - filled), '.');
-    std::fprintf(stderr, "\r[%s] %3d%%  %d / %d フレーム", bar.c_str(), percent, done, m_total);
+    const std::string frames =
+        TranslatedMessage(std::to_string(done) + " / " + std::to_string(m_total) + " フレーム")
+            .toStdString();
+    std::fprintf(stderr, "\r[%s] %3d%%  %s", bar.c_str(), percent, frames.c_str());
     std::fflush(stderr);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "codec/cp932_codec.h"
 #include "command.h"
+#include "language/message_translation.h"
 #include "model/script_file.h"
 #include "model/visible_controls.h"
 
@@ -40,7 +41,7 @@ void PrintMessage(std::string_view text) {
 }
 
 int PrintStatus(const Status& status) {
-    PrintMessage(status.message + "。");
+    PrintMessage(MessageSentence(status.message).toStdString());
     return kExitFailure;
 }
 

@@ -9,6 +9,7 @@
 #include "app/unit1_main_window.h"
 #include "editing/entry_operations.h"
 #include "editing/record_actions.h"
+#include "language/interface_language.h"
 #include "model/script_file.h"
 #include "platform/qt_platform.h"
 #include "preview/preview_dialog.h"
@@ -225,15 +226,20 @@ void ShootPreview(Tmain& w) {
         });
 }
 
-void TakeAll(const QString& folder) {
-    QtPlatform desktop;
-    Forms forms;
-    Tmain& w = forms.main();
+// The main window where every shot has it, in front.
+void ShowMainWindow(Tmain& w) {
     w.resize(554, 500);
     w.move(40, 40);
     w.show();
     w.activateWindow();
     Settle();
+}
+
+void TakeAll(const QString& folder) {
+    QtPlatform desktop;
+    Forms forms;
+    Tmain& w = forms.main();
+    ShowMainWindow(w);
     EntryOperations& dialogs = forms.entryOperations();
 
     // 1-2: the window before any script, its file menu; a new script.
@@ -398,6 +404,33 @@ void TakeAll(const QString& folder) {
     w.document().markSaved(); // closing asks nothing
 }
 
+// The main window with the walkthrough's event, the event dialog and the preview, in
+// English.
+void TakeEnglish(const QString& folder) {
+    UseLanguage(InterfaceLanguage::English);
+    QtPlatform desktop;
+    Forms forms;
+    Tmain& w = forms.main();
+    ShowMainWindow(w);
+    w.OpenScriptFile((folder + QStringLiteral("/cat.rnv")).toStdString()); // the pictures' folder
+    ShowStage(w, 3);
+    Settle();
+    SaveFramed(w, QStringLiteral("main-window-en.png"));
+    EventRecord condition = WalkthroughScript(2).records[1];
+    WithDialog(
+        [&] { forms.entryOperations().EditCondition(condition); },
+        [](QDialog& d) { ShootFramed(d, QStringLiteral("dialogs/unit5_event_dialog-en.png")); });
+    Tpreviewdialog& preview = forms.previewdialog();
+    preview.beginPreview(w.document().script(), folder.toStdString());
+    preview.show();
+    Settle();
+    for (int frame = 0; frame < 30; ++frame) // "Step": the character on its way
+        test::child<QPushButton>(preview, "Button2")->click();
+    Settle();
+    ShootFramed(preview, QStringLiteral("preview/preview-en.png"));
+    preview.close();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -416,5 +449,6 @@ int main(int argc, char** argv) {
     WriteSmiley(folder + QStringLiteral("/smile.png"));
     QDir::setCurrent(folder);
     TakeAll(folder);
+    TakeEnglish(folder);
     return 0;
 }

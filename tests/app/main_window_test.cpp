@@ -113,8 +113,8 @@ class MainWindowTest : public QObject {
         QVERIFY(!w.Button1()->isEnabled() && !w.Button2()->isEnabled() &&
                 !w.Button3()->isEnabled());
         // The history window too: it shows the one first row.
-        const QStringList atStart{"Exit1",  "New1",  "Open1",    "about1",
-                                  "bgcol1", "help1", "history1", "txtcol1"};
+        const QStringList atStart{"Exit1", "New1",     "Open1",       "about1",      "bgcol1",
+                                  "help1", "history1", "languageEn1", "languageJa1", "txtcol1"};
         QCOMPARE(enabledActions(w), atStart);
         QCOMPARE(w.size(), QSize(550, 503));
         QCOMPARE(w.findChild<QWidget*>("Panel1")->width(), 120);
@@ -138,10 +138,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.ListBox1()->count(), 9);
         QCOMPARE(w.ListBox1()->item(0)->text(), QStringLiteral("初期設定"));
         QVERIFY(w.Button1()->isEnabled() && w.Button2()->isEnabled() && !w.Button3()->isEnabled());
-        const QStringList editing{"Exit1",     "Makescript1", "New1",         "Open1",
-                                  "about1",    "bgcol1",      "help1",        "history1",
-                                  "makehtml1", "namedsave1",  "preview1",     "save1",
-                                  "test1",     "txtcol1",     "currenthtml1", "currentscript1"};
+        const QStringList editing{
+            "Exit1", "Makescript1", "New1",         "Open1",          "about1",      "bgcol1",
+            "help1", "history1",    "makehtml1",    "namedsave1",     "preview1",    "save1",
+            "test1", "txtcol1",     "currenthtml1", "currentscript1", "languageJa1", "languageEn1"};
         QStringList expected = editing;
         expected.sort();
         QCOMPARE(enabledActions(w), expected);

@@ -61,4 +61,20 @@ inline AnimeScript TwoEvents() {
     return s;
 }
 
+// TwoEvents with the rest of the listing's words too: event 1 runs three times, on a second
+// condition (the random number not equal to w/2) joined by "||", counts its flag down and
+// ends keeping the character.
+inline AnimeScript EveryKindOfLine() {
+    AnimeScript s = TwoEvents();
+    EventRecord& e = s.records[1];
+    e.conditions[1].variable = ConditionVariable::Random;
+    e.conditions[1].value = "w/2";
+    e.conditions[1].comparison = Comparison::NotEqual;
+    e.combinator = "||";
+    e.runCount = 3;
+    e.flagOperation = FlagOperation::Decrement;
+    e.endErase = false;
+    return s;
+}
+
 } // namespace runivo::test

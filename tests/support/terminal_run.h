@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "japanese_desktop.h"
+
 #include <fcntl.h>
 #include <pty.h>
 #include <string>

@@ -3,6 +3,7 @@
 
 #include "file_size_limit.h"
 #include "folder_test.h"
+#include "japanese_desktop.h"
 
 #include <csignal>
 #include <cstdio>

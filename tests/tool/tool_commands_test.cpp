@@ -150,7 +150,7 @@ TEST_F(Tool, FileErrorsExitWithOneAndTheMessage) {
 // it is for (or, without one, only where to read the usage), and exits with two.
 TEST_F(Tool, UsageErrorsNameTheProblemAndExitWithTwo) {
     constexpr char kHint[] = "runivo-tool --help で全部のコマンドの使い方を表示します。\n";
-    constexpr char kListing[] = "usage: runivo-tool listing [--tags] FILE.rnv\n";
+    constexpr char kListing[] = "usage: runivo-tool listing [--tags] [--language ja|en] FILE.rnv\n";
     constexpr char kGif[] =
         "usage: runivo-tool gif [--out F.gif] [--frames N] [--seed S] [--size WxH] FILE.rnv\n";
     struct Case {
@@ -218,10 +218,10 @@ TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
     const ToolRun help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.err.empty());
-    for (const char* line :
-         {"runivo-tool new FILE.rnv\n", "runivo-tool listing [--tags] FILE.rnv\n",
-          "runivo-tool script [--encoding cp932] [--dialect current] FILE.rnv\n",
-          "runivo-tool html [--out DIR] [--dialect current] FILE.rnv\n"})
+    for (const char* line : {"runivo-tool new FILE.rnv\n",
+                             "runivo-tool listing [--tags] [--language ja|en] FILE.rnv\n",
+                             "runivo-tool script [--encoding cp932] [--dialect current] FILE.rnv\n",
+                             "runivo-tool html [--out DIR] [--dialect current] FILE.rnv\n"})
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
 
     const ToolRun version = run({"--version"});
