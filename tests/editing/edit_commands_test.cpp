@@ -335,25 +335,25 @@ TEST(EditSelectedLine, TargetOfAnEventNotInUseActsOnNothing) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-// A listing left over from a script that had one event more (its lines tag the record one
-// past the last event) edits and deletes nothing: no dialog opens on that record, and the
-// script stays as it is.
+// A line left over from a script that had one event more (its target is the record one
+// past the last event) edits and deletes nothing: no dialog opens on that record, and no
+// step is made.
 TEST(EditSelectedLine, ALineOfTheRecordPastTheLastEventDoesNothing) {
     const AnimeScript two = TwoEvents();
     ScriptListing stale;
     BuildListing(two, stale);
-    AnimeScript script = two;
+    ScriptContent script = two;
     script.eventCount = 1; // record 2 keeps its fields, as a removed event's slot may
     for (const LineKind kind :
          {LineKind::Header, LineKind::Condition, LineKind::Program, LineKind::Speed}) {
         const int line = lineOf(stale, 2, kind);
         ASSERT_GE(line, 0);
+        const std::optional<LineTarget> target = TargetOfLine(stale, line);
+        ASSERT_TRUE(target);
         RecordingEntryOperations dialogs;
-        EditSelectedLine(script, stale, line, dialogs);
+        EXPECT_FALSE(EditSelectedLine(script, target, dialogs));
         EXPECT_TRUE(dialogs.calls.empty()) << dialogs.calls.front().operation;
-        DeleteSelectedItem(script, stale, line);
-        EXPECT_EQ(script.eventCount, 1);
-        EXPECT_EQ(script.records[2], two.records[2]);
+        EXPECT_FALSE(DeleteSelectedItem(script, target));
     }
 }
 
