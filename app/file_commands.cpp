@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_commands.h"
 
+#include "generator/unusable_texts.h"
 #include "model/script_file.h"
 #include "platform/show_status.h"
 
@@ -60,6 +61,11 @@ bool LoadScript(AnimeScript& script, const std::string& path) {
         return false;
     }
     return true;
+}
+
+void TellUnusableTexts(const ScriptContent& script) {
+    if (const std::vector<UnusableText> unusable = UnusableTexts(script); !unusable.empty())
+        ShowStatus(RefusalStatus(UnusableTextsMessage(unusable)));
 }
 
 QueryResult QuerySave(ScriptDocument& document) {

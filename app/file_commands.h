@@ -36,6 +36,10 @@ SaveOutcome SaveScript(ScriptDocument& document, const std::string& name);
 // Returns false after showing the file error; the script then stays as reset.
 bool LoadScript(AnimeScript& script, const std::string& path);
 
+// Tells the user which texts of an opened script no output may write, if any: the script
+// stays as it is, for the user to mend them in their dialogs.
+void TellUnusableTexts(const ScriptContent& script);
+
 // Asks whether to save unsaved changes; GoOn when the caller may drop the script.
 QueryResult QuerySave(ScriptDocument& document);
 

@@ -19,11 +19,12 @@ int Print(std::FILE* stream, const std::string& text, int exitCode) {
     return std::fflush(stream) == 0 ? exitCode : 1;
 }
 
-// --help and --version print their text and exit without a window, so that they work
-// where there is no display.
+// --help, --version and a usage error print their text and exit without a window, so that
+// they work where there is no display.
 bool AnswersWithoutWindow(const EditorCommandLine& line) {
     return line.action == EditorCommandLine::Action::Help ||
-           line.action == EditorCommandLine::Action::Version;
+           line.action == EditorCommandLine::Action::Version ||
+           line.action == EditorCommandLine::Action::Usage;
 }
 
 int Answer(const EditorCommandLine& line) {
@@ -33,15 +34,15 @@ int Answer(const EditorCommandLine& line) {
     case EditorCommandLine::Action::Version:
         return Print(stdout, std::string("runivo-editor ") + runivo::kProgramVersion + "\n", 0);
     default:
-        return Print(stderr, runivo::EditorUsageText(), 2);
+        return Print(stderr, runivo::EditorUsageError(line.problem), 2);
     }
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const EditorCommandLine early =
-            runivo::ReadEditorCommandLine(runivo::CommandLineWords(argc, argv));
+    if (const EditorCommandLine early = runivo::ReadEditorCommandLine(
+            runivo::WithoutToolkitOptions(runivo::CommandLineWords(argc, argv)));
         AnswersWithoutWindow(early))
         return Answer(early);
     QApplication app(argc, argv);

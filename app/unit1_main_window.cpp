@@ -158,8 +158,10 @@ void Tmain::OpenScriptFile(const std::string& path) {
     // then stays.
     StartNewScript(NewScript());
     AnimeScript script = NewScript();
-    if (LoadScript(script, path))
-        StartNewScript(std::move(script));
+    if (!LoadScript(script, path))
+        return;
+    StartNewScript(std::move(script));
+    TellUnusableTexts(m_document.content());
 }
 
 void Tmain::Open1Click() {

@@ -1,16 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole export of 300 frames at 640 x 480 in each format, side by side in one run: GIF is
-// the baseline the others are read against (time per export, and the file's size in the
-// "bytes" counter). Argument 0 gives the characters flat pictures, 1 pictures of many
-// colours. Playing the same frames at 10 ms a frame takes 3 s, which an export should beat.
+// A whole export of 300 frames at 640 x 480 in each format, side by side in one run with the
+// same frames through the encoders a user would otherwise pick: the ffmpeg command line
+// (GIF through its palette filters, APNG, WebM, MP4) and img2webp, with comparable
+// settings, from the frames painted once as PNG files. Each gives its time per export and
+// the file's size ("bytes"); a GIF also its quality against the painted frames ("psnr",
+// in dB). Argument 0 gives the characters flat pictures, 1 pictures of many colours. The
+// export's time includes playing and painting the frames; the anchors' includes reading
+// the PNG files.
+//
+// BM_PeakMemory runs runivo-tool's export of 100 and of 10,000 frames (320 x 240, many
+// colours) in a process of its own and gives its peak resident memory ("peak_MiB"): an
+// export's memory should not grow with its length.
 #include "application_main.h"
+#include "model/script_file.h"
 #include "painted_script.h"
 #include "playback/animation_export.h"
+#include "playback/page_painter.h"
+#include "runtime/companion_path.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -19,15 +43,131 @@ using namespace runivo;
 constexpr QSize kPage(640, 480);
 constexpr int kFrames = 300;
 
-void BM_Export(benchmark::State& state, AnimationFormat format) {
+std::string FileIn(const QTemporaryDir& dir, const QString& name) {
+    return QFile::encodeName(dir.filePath(name)).toStdString();
+}
+
+// Runs a program to its end, its output thrown away; false when it fails. `peakKiB` gets
+// the largest resident memory the program itself reached (its VmHWM, read while it runs:
+// the rusage of a child counts the parent's memory it was started from).
+bool Run(std::vector<std::string> args, long long* peakKiB = nullptr) {
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    int exit = 0;
+    long long peak = 0;
+    while (::waitpid(pid, &exit, WNOHANG) == 0) {
+        if (peakKiB) {
+            std::ifstream in(status);
+            for (std::string line; std::getline(in, line);)
+                if (line.rfind("VmHWM:", 0) == 0)
+                    peak = std::max(peak, std::stoll(line.substr(6)));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(peakKiB ? 5 : 1));
+    }
+    if (peakKiB)
+        *peakKiB = peak;
+    return WIFEXITED(exit) && WEXITSTATUS(exit) == 0;
+}
+
+// One scene's frames, painted once: as pictures, and as PNG files for the anchors.
+struct Scene {
+    bench::PaintedScript script;
+    std::vector<QImage> pages;
+    std::string pattern; // the PNG files' names, %04d counting from 0
+    int frameMs = 10;
+
+    explicit Scene(bool manyColours) : script(manyColours, kPage) {
+        frameMs = std::max(1, script.session.frameTiming());
+        std::filesystem::create_directory(FileIn(script.dir, QStringLiteral("frames")));
+        QImage page;
+        for (int k = 0; k < kFrames && script.session.stepFrame(); ++k) {
+            RenderPage(page, kPage, script.session.character(), &script.pictures);
+            pages.push_back(page.convertToFormat(QImage::Format_RGB32));
+            pages.back().save(script.dir.filePath(
+                QStringLiteral("frames/%1.png").arg(k, 4, 10, QLatin1Char('0'))));
+        }
+        pattern = FileIn(script.dir, QStringLiteral("frames/%04d.png"));
+    }
+
+    std::vector<std::string> frameFiles() const {
+        std::vector<std::string> files;
+        for (std::size_t k = 0; k < pages.size(); ++k)
+            files.push_back(FileIn(
+                script.dir,
+                QStringLiteral("frames/%1.png").arg(static_cast<int>(k), 4, 10, QLatin1Char('0'))));
+        return files;
+    }
+};
+
+Scene& SceneOf(bool manyColours) {
+    static std::map<bool, std::unique_ptr<Scene>> scenes;
+    auto& scene = scenes[manyColours];
+    if (!scene)
+        scene = std::make_unique<Scene>(manyColours);
+    return *scene;
+}
+
+// The mean PSNR of the GIF's frames against the painted pages, frame by frame in time
+// (a GIF frame that holds several program frames is held against each).
+double GifPsnr(const std::string& file, const Scene& scene) {
+    QImageReader reader(QString::fromStdString(file));
+    double sum = 0;
+    int count = 0;
+    long long shownUntil = 0;
+    QImage frame;
+    for (std::size_t k = 0; k < scene.pages.size(); ++k) {
+        const long long at = static_cast<long long>(k) * scene.frameMs;
+        while (at >= shownUntil && reader.canRead()) {
+            frame = reader.read().convertToFormat(QImage::Format_RGB32);
+            shownUntil += std::max(10, reader.nextImageDelay());
+        }
+        if (frame.isNull())
+            return 0;
+        double error = 0;
+        const QImage& page = scene.pages[k];
+        for (int y = 0; y < page.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+            for (int x = 0; x < page.width(); ++x)
+                for (const int shift : {0, 8, 16}) {
+                    const int d = int(a[x] >> shift & 0xFF) - int(b[x] >> shift & 0xFF);
+                    error += d * d;
+                }
+        }
+        const double mse = error / (3.0 * page.width() * page.height());
+        sum += mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+        ++count;
+    }
+    return count ? sum / count : 0;
+}
+
+struct Variant {
+    AnimationFormat format;
+    bool lossy = false;
+};
+
+void BM_Export(benchmark::State& state, Variant variant) {
+    const Scene& scene = SceneOf(state.range(0) == 1);
     bench::PaintedScript fixture(state.range(0) == 1, kPage);
-    const std::string target =
-        QFile::encodeName(
-            fixture.dir.filePath(QStringLiteral("out.") + QLatin1String(FormatInfo(format).suffix)))
-            .toStdString();
+    const std::string target = FileIn(
+        fixture.dir, QStringLiteral("out.") + QLatin1String(FormatInfo(variant.format).suffix));
+    AnimationSettings settings{kPage, kFrames, 1u};
+    settings.lossy = variant.lossy;
     for (auto _ : state) {
-        const ExportResult result = ExportAnimation(fixture.session, fixture.pictures, format,
-                                                    {kPage, kFrames, 1u}, target);
+        const ExportResult result =
+            ExportAnimation(fixture.session, fixture.pictures, variant.format, settings, target);
         if (!result.status.ok() || result.frames != kFrames) {
             state.SkipWithError("the export failed");
             return;
@@ -35,26 +175,142 @@ void BM_Export(benchmark::State& state, AnimationFormat format) {
     }
     state.SetItemsProcessed(state.iterations() * kFrames);
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(target));
+    if (variant.format == AnimationFormat::Gif)
+        state.counters["psnr"] = GifPsnr(target, scene);
 }
-BENCHMARK_CAPTURE(BM_Export, gif, AnimationFormat::Gif)
+BENCHMARK_CAPTURE(BM_Export, gif, Variant{AnimationFormat::Gif})
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, webp, AnimationFormat::Webp)
+BENCHMARK_CAPTURE(BM_Export, webp, Variant{AnimationFormat::Webp})
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, apng, AnimationFormat::Apng)
+BENCHMARK_CAPTURE(BM_Export, webp_lossy, Variant{AnimationFormat::Webp, true})
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, webm, AnimationFormat::Webm)
+BENCHMARK_CAPTURE(BM_Export, apng, Variant{AnimationFormat::Apng})
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, mp4, AnimationFormat::Mp4)
+BENCHMARK_CAPTURE(BM_Export, webm, Variant{AnimationFormat::Webm})
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, mp4, Variant{AnimationFormat::Mp4})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The anchor's command for the scene's frames into `out`, with settings comparable to the
+// export's: ffmpeg's two palette filters for a GIF, its APNG with the same row prediction,
+// VP9 and H.264 at the same quality and speed, and img2webp lossless or mixed at the same
+// quality.
+std::vector<std::string> AnchorCommand(const std::string& format, const Scene& scene,
+                                       const std::string& out) {
+    const std::string rate = std::to_string(1000.0 / scene.frameMs);
+    std::vector<std::string> ffmpeg = {"ffmpeg",     "-y", "-loglevel", "error",
+                                       "-framerate", rate, "-i",        scene.pattern};
+    const auto with = [&ffmpeg, &out](std::vector<std::string> options) {
+        ffmpeg.insert(ffmpeg.end(), options.begin(), options.end());
+        ffmpeg.push_back(out);
+        return ffmpeg;
+    };
+    if (format == "gif")
+        return with({"-lavfi", "split[a][b];[a]palettegen=stats_mode=diff[p];[b][p]paletteuse",
+                     "-loop", "0"});
+    if (format == "apng")
+        return with({"-f", "apng", "-pred", "mixed", "-plays", "0"});
+    if (format == "webm")
+        return with({"-c:v", "libvpx-vp9", "-pix_fmt", "yuv420p", "-crf", "20", "-b:v", "0",
+                     "-deadline", "realtime", "-cpu-used", "6", "-row-mt", "1", "-threads", "4"});
+    if (format == "mp4")
+        return with({"-c:v", "libx264", "-pix_fmt", "yuv420p", "-preset", "veryfast", "-crf", "18",
+                     "-bf", "0", "-movflags", "+faststart"});
+    std::vector<std::string> img2webp = {"img2webp", "-loop", "0"};
+    img2webp.insert(img2webp.end(), format == "webp"
+                                        ? std::initializer_list<std::string>{"-lossless", "-m", "2"}
+                                        : std::initializer_list<std::string>{"-mixed", "-q", "90"});
+    img2webp.insert(img2webp.end(), {"-d", std::to_string(scene.frameMs)});
+    for (const std::string& file : scene.frameFiles())
+        img2webp.push_back(file);
+    img2webp.insert(img2webp.end(), {"-o", out});
+    return img2webp;
+}
+
+void BM_Anchor(benchmark::State& state, const char* format) {
+    const Scene& scene = SceneOf(state.range(0) == 1);
+    const std::string suffix = std::string(format) == "apng"         ? "png"
+                               : std::string(format) == "webp_lossy" ? "webp"
+                                                                     : format;
+    const std::string out =
+        FileIn(scene.script.dir, QStringLiteral("anchor.") + QString::fromStdString(suffix));
+    const std::vector<std::string> command =
+        AnchorCommand(std::string(format) == "webp_lossy" ? "webp_lossy" : format, scene, out);
+    for (auto _ : state)
+        if (!Run(command)) {
+            state.SkipWithError("the anchor's command failed (is it installed?)");
+            return;
+        }
+    state.SetItemsProcessed(state.iterations() * kFrames);
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
+    if (std::string(format) == "gif")
+        state.counters["psnr"] = GifPsnr(out, scene);
+}
+BENCHMARK_CAPTURE(BM_Anchor, gif, "gif")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Anchor, webp, "webp")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Anchor, webp_lossy, "webp_lossy")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Anchor, apng, "apng")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Anchor, webm, "webm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Anchor, mp4, "mp4")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PeakMemory(benchmark::State& state, const char* suffix) {
+    bench::PaintedScript fixture(true, QSize(320, 240));
+    if (!WriteScriptFile(fixture.script.fileName, fixture.script).ok()) {
+        state.SkipWithError("the script could not be written");
+        return;
+    }
+    const std::string tool = CompanionPath(QStringLiteral("runivo-tool")).toStdString();
+    const std::string out = FileIn(fixture.dir, QStringLiteral("out.") + QLatin1String(suffix));
+    long long peakKiB = 0;
+    for (auto _ : state)
+        if (!Run({tool, "export", fixture.script.fileName, "--out", out, "--frames",
+                  std::to_string(state.range(0)), "--size", "320x240"},
+                 &peakKiB)) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+    state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
+}
+BENCHMARK_CAPTURE(BM_PeakMemory, gif, "gif")
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, webp, "webp")
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, apng, "png")
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, webm, "webm")
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakMemory, mp4, "mp4")
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// GenerateScript on the largest script the editor can make.
+// GenerateScript on the largest script the editor can make, and the check of its texts
+// that GenerateScript makes, to be read against it.
 #include "generator/generate_script.h"
+#include "generator/unusable_texts.h"
 #include "largest_script.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +70,16 @@ void BM_ConditionExpressionLongest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConditionExpressionLongest);
+
+// The check of every text a program writes (the 42 expressions and 88 picture names).
+void BM_UnusableTextsLargestScript(benchmark::State& state) {
+    const AnimeScript script = LargestScript();
+    for (auto _ : state) {
+        std::vector<UnusableText> unusable = UnusableTexts(script);
+        benchmark::DoNotOptimize(unusable.data());
+    }
+}
+BENCHMARK(BM_UnusableTextsLargestScript);
 
 } // namespace
 

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frames of an animated GIF at 640 x 480 per second: the program's frame and the page
 // painted (the baseline), and the same with each frame encoded. Argument 0 gives the
-// characters flat pictures (an exact palette), 1 pictures of many colours (giflib's
-// quantizer).
+// characters flat pictures (an exact palette), 1 pictures of many colours (libimagequant).
 #include "application_main.h"
+#include "encoders/gif_encoder.h"
 #include "painted_script.h"
-#include "playback/animation_export.h"
-#include "playback/gif_encoder.h"
 #include "playback/page_painter.h"
 
 #include <benchmark/benchmark.h>
@@ -49,15 +47,12 @@ BENCHMARK(BM_RenderFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_RenderAndEncodeFrames(benchmark::State& state) {
     Fixture fixture(state.range(0) == 1);
     QImage page;
-    auto encoder = std::make_unique<GifEncoder>(kPage);
+    // The file's bytes are counted, not kept.
+    long long bytes = 0;
+    auto encoder = std::make_unique<GifEncoder>(
+        kPage, false, [&bytes](std::string_view written) { bytes += std::ssize(written); });
     for (auto _ : state) {
         fixture.nextFrame(state, page);
-        // A file holds at most kMaxExportFrames; the next one starts afresh, as an export does.
-        if (encoder->frameCount() == kMaxExportFrames) {
-            state.PauseTiming();
-            encoder = std::make_unique<GifEncoder>(kPage);
-            state.ResumeTiming();
-        }
         if (!encoder->addFrame(page, 10).ok()) {
             state.SkipWithError("the encoder failed");
             return;
@@ -65,7 +60,7 @@ void BM_RenderAndEncodeFrames(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["bytes_per_frame"] =
-        static_cast<double>(encoder->bytes().size()) / std::max(1, encoder->frameCount());
+        static_cast<double>(bytes) / std::max(1, encoder->frameCount());
 }
 BENCHMARK(BM_RenderAndEncodeFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <string>
 
+class QCommandLineParser;
+
 namespace runivo {
 
 // A command line for QCommandLineParser, read as Latin-1: one character for each byte, so
@@ -13,5 +15,10 @@ QStringList CommandLineWords(int argc, char** argv);
 
 // The bytes of one word the parser gave back.
 std::string BytesOfWord(const QString& word);
+
+// What is wrong with the command line `words` that `parser` refused, in a sentence (UTF-8,
+// without the closing "。"): the option nobody knows, as it was typed, or the option whose
+// value is missing.
+std::string ParserProblem(const QCommandLineParser& parser, const QStringList& words);
 
 } // namespace runivo

@@ -3,6 +3,7 @@
 
 #include "codec/cp932_codec.h"
 #include "dialog_support.h"
+#include "expression_field.h"
 #include "grid_drawing.h"
 #include "grid_image.h"
 #include "platform/platform.h"
@@ -62,6 +63,18 @@ bool Tstartpointdialog::writeBack(bool accepted, PositionText& x, PositionText& 
         y = ToCp932(m_ui->Edit2->text());
     }
     return accepted;
+}
+
+void Tstartpointdialog::accept() {
+    // Checked as writeBack stores them: cut to their first 10 bytes.
+    const PositionText x(ToCp932(m_ui->Edit1->text()));
+    const PositionText y(ToCp932(m_ui->Edit2->text()));
+    // The message box needs the pointer the fine mode holds.
+    if (m_fineMode)
+        leaveFineMode();
+    if (AcceptExpressionField("x", x.view(), *m_ui->Edit1) &&
+        AcceptExpressionField("y", y.view(), *m_ui->Edit2))
+        QDialog::accept();
 }
 
 void Tstartpointdialog::done(int result) {

@@ -36,6 +36,8 @@ class Tstartpointdialog : public QDialog {
                    std::int16_t boxHeight);
     bool writeBack(bool accepted, PositionText& x, PositionText& y) const;
 
+    // OK keeps the dialog open on a text that no program may carry, after saying so.
+    void accept() override;
     // Closing by any means ends fine mode first, so the pointer is never left confined.
     void done(int result) override;
 

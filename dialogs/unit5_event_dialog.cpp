@@ -4,6 +4,7 @@
 #include "accessible_controls.h"
 #include "codec/cp932_codec.h"
 #include "dialog_support.h"
+#include "expression_field.h"
 #include "numeric_field.h"
 #include "ui_unit5_event_dialog.h"
 
@@ -87,6 +88,16 @@ bool Teventdialog::writeBack(bool okPressed, EventRecord& record) const {
         return false;
     m_working.storeInto(record);
     return true;
+}
+
+void Teventdialog::accept() {
+    // The rows the program writes: those in use before the first that is not.
+    for (std::size_t r = 0; r < m_rows.size() && m_working.conditions[r].inUse(); ++r) {
+        const std::string place = "実行条件" + std::to_string(r + 1) + "の値";
+        if (!AcceptExpressionField(place, m_working.conditions[r].value.view(), *m_rows[r].value))
+            return;
+    }
+    QDialog::accept();
 }
 
 void Teventdialog::showRecord(const EventRecord& record) {

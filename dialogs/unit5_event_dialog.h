@@ -45,6 +45,9 @@ class Teventdialog : public QDialog {
 
     const ConditionFields& working() const { return m_working; }
 
+    // OK keeps the dialog open on a value in use that no program may carry, after saying so.
+    void accept() override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,16 @@ enum class Links { Follow, Replace };
 // either the previous file or the new one, whole (model/safe_file.h tells the rules).
 WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Temporary temporary,
                        Links links);
+
+// Writes a file's contents through `fd`, open for reading and writing at its start (it may
+// seek and read back); returns 0 or the error number that fails the write.
+using Filler = std::function<int(int fd)>;
+
+// The same as WriteFile with what `fill` writes into the temporary file, so that a long
+// output is written as it is made. Where the file must be written in place, the contents
+// are made in full first in an unnamed file of the temporary folder.
+WriteOutcome WriteFileFrom(const std::string& path, const Filler& fill, Temporary temporary,
+                           Links links);
 
 // Reads the first `limit` bytes of the regular file `path`; anything else is refused
 // (EACCES) without being read, so that reading never blocks.

@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace runivo::files {
@@ -181,9 +185,88 @@ WriteOutcome WriteInPlace(int folder, const std::string& name, std::string_view 
     return WriteError(error);
 }
 
+// What a file is filled with: bytes at hand, or what a filler writes as it makes them.
+struct Content {
+    std::string_view bytes;
+    const Filler* fill = nullptr;
+};
+
+int Put(int fd, const Content& content) {
+    return content.fill ? (*content.fill)(fd) : WriteFully(fd, content.bytes);
+}
+
+// The complete contents of the file `fd`, mapped for reading: what a filler wrote, put in
+// place where no new file can be made, without holding it all in memory.
+class MappedFile {
+  public:
+    explicit MappedFile(int fd) {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0)
+            return;
+        m_size = static_cast<std::size_t>(info.st_size);
+        void* data = m_size ? ::mmap(nullptr, m_size, PROT_READ, MAP_SHARED, fd, 0) : nullptr;
+        if (data != MAP_FAILED) {
+            m_data = data;
+            m_valid = true;
+        }
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (m_data)
+            ::munmap(m_data, m_size);
+    }
+    bool valid() const { return m_valid; }
+    std::string_view bytes() const {
+        return m_data ? std::string_view(static_cast<const char*>(m_data), m_size)
+                      : std::string_view();
+    }
+
+  private:
+    void* m_data = nullptr;
+    std::size_t m_size = 0;
+    bool m_valid = false;
+};
+
+// An unnamed scratch file in the temporary folder ($TMPDIR, else /tmp), gone when closed.
+int ScratchFile() {
+    const char* folder = std::getenv("TMPDIR");
+    const std::string where = folder && *folder ? folder : "/tmp";
+    const int fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    std::string name = where + "/runivo-XXXXXX";
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0)
+        ::unlink(name.c_str());
+    return named;
+}
+
+// Writes `content` over the existing file itself. A filler's output is made in full first
+// (in `filled`, the new file already written, or else in a scratch file), so that the old
+// file changes only once the new contents are complete.
+WriteOutcome WriteInPlace(int folder, const std::string& name, const Content& content,
+                          int filled = -1) {
+    if (!content.fill)
+        return WriteInPlace(folder, name, content.bytes);
+    FileDescriptor scratch(-1);
+    if (filled < 0) {
+        scratch.reset(ScratchFile());
+        if (!scratch.valid())
+            return CreateError(errno);
+        if (const int put = (*content.fill)(scratch.get()); put != 0)
+            return WriteError(put);
+        filled = scratch.get();
+    }
+    const MappedFile made(filled);
+    if (!made.valid())
+        return WriteError(errno);
+    return WriteInPlace(folder, name, made.bytes());
+}
+
 // Fills a new file and makes it durable; the caller names it.
-WriteOutcome Fill(FileDescriptor& file, std::string_view bytes, const Existing& existing) {
-    int error = WriteFully(file.get(), bytes);
+WriteOutcome Fill(FileDescriptor& file, const Content& content, const Existing& existing) {
+    int error = Put(file.get(), content);
     if (error == 0)
         error = TakeOverAttributes(file.get(), existing);
     if (error == 0 && Calls().fsync(file.get()) != 0)
@@ -200,13 +283,13 @@ int LinkUnnamed(int fd, int folder, const std::string& name) {
     return Calls().linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
-WriteOutcome ReplaceSafely(int folder, const std::string& name, std::string_view bytes,
+WriteOutcome ReplaceSafely(int folder, const std::string& name, const Content& content,
                            const Existing& existing, Temporary temporary) {
     const std::string hidden = HiddenNameFor(name);
     Calls().unlinkat(folder, hidden.c_str(), 0); // left by a save that was killed, if any
 
     FileDescriptor file(temporary == Temporary::UnnamedWherePossible
-                            ? Calls().openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                            ? Calls().openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666)
                             : -1);
     const bool unnamed = file.valid();
     if (!unnamed) {
@@ -215,7 +298,7 @@ WriteOutcome ReplaceSafely(int folder, const std::string& name, std::string_view
             return CreateError(errno);
         // No unnamed files here: the hidden name holds the file while it is written.
         file.reset(
-            Calls().openat(folder, hidden.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+            Calls().openat(folder, hidden.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0666));
         if (!file.valid())
             return CreateError(errno);
     }
@@ -223,7 +306,7 @@ WriteOutcome ReplaceSafely(int folder, const std::string& name, std::string_view
         if (!unnamed)
             Calls().unlinkat(folder, hidden.c_str(), 0);
     };
-    if (WriteOutcome filled = Fill(file, bytes, existing); filled.error != 0) {
+    if (WriteOutcome filled = Fill(file, content, existing); filled.error != 0) {
         discard();
         return filled;
     }
@@ -247,7 +330,7 @@ WriteOutcome ReplaceSafely(int folder, const std::string& name, std::string_view
         // it, though others may write it: then it is written in place. A link there is
         // never written through.
         if (existing.present && (error == EPERM || error == EACCES))
-            return WriteInPlace(folder, name, bytes);
+            return WriteInPlace(folder, name, content, file.get());
         return CreateError(error);
     }
     // The data is already synced, so a failing close can lose nothing of it.
@@ -258,8 +341,10 @@ WriteOutcome ReplaceSafely(int folder, const std::string& name, std::string_view
 
 } // namespace
 
-WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Temporary temporary,
-                       Links links) {
+namespace {
+
+WriteOutcome WriteContent(const std::string& path, const Content& content, Temporary temporary,
+                          Links links) {
     if (path.empty())
         return CreateError(EINVAL);
     std::string target = path;
@@ -291,12 +376,24 @@ WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Temporar
             Calls().faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
             return CreateError(EACCES);
         if (Calls().faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-            return WriteInPlace(folder.get(), name, bytes);
+            return WriteInPlace(folder.get(), name, content);
     }
-    WriteOutcome result = ReplaceSafely(folder.get(), name, bytes, existing, temporary);
+    WriteOutcome result = ReplaceSafely(folder.get(), name, content, existing, temporary);
     if (result.error == 0)
         SyncFolder(folder.get());
     return result;
+}
+
+} // namespace
+
+WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Temporary temporary,
+                       Links links) {
+    return WriteContent(path, Content{bytes}, temporary, links);
+}
+
+WriteOutcome WriteFileFrom(const std::string& path, const Filler& fill, Temporary temporary,
+                           Links links) {
+    return WriteContent(path, Content{{}, &fill}, temporary, links);
 }
 
 int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {
@@ -324,9 +421,10 @@ int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {
 
     std::string read;
     char chunk[8192];
+    // Whole chunks, as some pseudo-files read only in multiples of their entries; what is
+    // read past the limit is cut off at the end.
     while (read.size() < limit) {
-        const std::size_t want = std::min(sizeof chunk, limit - read.size());
-        const ssize_t n = Calls().read(file.get(), chunk, want);
+        const ssize_t n = Calls().read(file.get(), chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -338,6 +436,8 @@ int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {
     }
     if (file.close() != 0)
         return errno;
+    if (read.size() > limit)
+        read.resize(limit);
     bytes = std::move(read);
     return 0;
 }

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace runivo::files::portable {
@@ -94,6 +96,22 @@ WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Links li
         return CreateError(error);
     }
     return {};
+}
+
+WriteOutcome WriteFileFrom(const std::string& path, const Filler& fill, Links links) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> scratch(std::tmpfile(), &std::fclose);
+    if (!scratch)
+        return CreateError(errno ? errno : EIO);
+    if (const int error = fill(fileno(scratch.get())); error != 0)
+        return {error, Step::Write};
+    std::string bytes;
+    std::rewind(scratch.get());
+    char chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, scratch.get())) > 0;)
+        bytes.append(chunk, n);
+    if (std::ferror(scratch.get()))
+        return {EIO, Step::Write};
+    return WriteFile(path, bytes, links);
 }
 
 int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {

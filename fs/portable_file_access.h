@@ -12,6 +12,8 @@
 namespace runivo::files::portable {
 
 WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Links links);
+// The filler's output is made in a scratch file and written from memory, whole.
+WriteOutcome WriteFileFrom(const std::string& path, const Filler& fill, Links links);
 int ReadFile(const std::string& path, std::string& bytes, std::size_t limit);
 bool MayCreateFilesIn(const std::string& folder);
 

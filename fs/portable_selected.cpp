@@ -9,6 +9,10 @@ WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Temporar
     return portable::WriteFile(path, bytes, links);
 }
 
+WriteOutcome WriteFileFrom(const std::string& path, const Filler& fill, Temporary, Links links) {
+    return portable::WriteFileFrom(path, fill, links);
+}
+
 int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {
     return portable::ReadFile(path, bytes, limit);
 }

@@ -17,7 +17,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
            });
 }
 
-std::string PlaceName(const ExpressionField& field) {
+} // namespace
+
+std::string FieldPlace(const ExpressionField& field) {
     const std::string owner =
         field.record == 0 ? "初期設定" : "イベント" + std::to_string(field.record);
     switch (field.kind) {
@@ -27,11 +29,11 @@ std::string PlaceName(const ExpressionField& field) {
         return owner + (field.record == 0 ? "の開始位置のy座標" : "の場所移動のy座標");
     case ExpressionField::Kind::ConditionValue:
         return owner + "の実行条件" + std::to_string(field.row + 1) + "の値";
+    case ExpressionField::Kind::PictureName:
+        return owner + "の絵" + std::to_string(field.row + 1) + "の名前";
     }
     return owner;
 }
-
-} // namespace
 
 std::size_t FindMarkup(std::string_view text) {
     static constexpr std::array<std::string_view, 3> kMarkup = {"</script", "<script", "<!--"};
@@ -57,7 +59,7 @@ std::string MarkupInProgram(const std::vector<std::string>& lines,
             auto owner = first;
             for (auto f = first; f != last && f->offset <= at; ++f)
                 owner = f;
-            return PlaceName(owner->field);
+            return FieldPlace(owner->field);
         }
         first = last;
     }

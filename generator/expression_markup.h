@@ -10,13 +10,17 @@
 namespace runivo {
 
 // A field of the script whose text the program holds as typed: a start or move position,
-// or a condition row's value.
+// a condition row's value, or a picture name (a string literal of the program).
 struct ExpressionField {
-    enum class Kind : std::uint8_t { PositionX, PositionY, ConditionValue };
+    enum class Kind : std::uint8_t { PositionX, PositionY, ConditionValue, PictureName };
     int record = 0; // 0 for the initial settings, k for event k
     Kind kind = Kind::PositionX;
-    std::size_t row = 0; // the condition row (0 to 3) of a ConditionValue
+    std::size_t row = 0; // the condition row (0 to 3), or the picture's place in its list
 };
+
+// The field as the user knows it: "イベント2の実行条件1の値", "初期設定の開始位置のx座標",
+// "イベント3の絵2の名前" and the like.
+std::string FieldPlace(const ExpressionField& field);
 
 // Where a field's text begins in the program: the index of its line and the offset there.
 struct FieldInProgram {

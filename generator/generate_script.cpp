@@ -5,6 +5,7 @@
 #include "generator/author_credit.h"
 #include "number_text.h"
 #include "picture_name.h"
+#include "unusable_texts.h"
 
 #include <array>
 #include <cstdint>
@@ -348,6 +349,9 @@ Status GenerateScript(const AnimeScript& script, std::vector<std::string>& lines
     Status status = pictureRefusal;
     if (std::string where = MarkupInProgram(lines, fields); !where.empty())
         status = RefusalStatus(where + kMarkupInExpressionMessage);
+    // A text outside the expression language would be code of the file's own in the page.
+    else if (const std::vector<UnusableText> unusable = UnusableTexts(script); !unusable.empty())
+        status = RefusalStatus(UnusableTextMessage(unusable.front()));
     if (!status.ok())
         lines.resize(firstLine);
     return status;

@@ -49,4 +49,23 @@ void AppendPictureNameLiteral(std::string& out, std::string_view name) {
         }
     }
 }
+
+bool PictureNameLeavesFolder(std::string_view name) {
+    // The address parser drops spaces and controls before the address and tabs and line
+    // breaks inside it; none of these bytes, nor ":" or "/", is ever the second byte of a
+    // double-byte character, and the first byte left begins a character.
+    std::size_t at = 0;
+    while (at < name.size() && static_cast<unsigned char>(name[at]) <= 0x20)
+        ++at;
+    if (at < name.size() && (name[at] == '/' || name[at] == '\\'))
+        return true;
+    for (; at < name.size(); ++at) {
+        if (name[at] == '/')
+            return false;
+        if (name[at] == ':')
+            return true;
+    }
+    return false;
+}
+
 } // namespace runivo

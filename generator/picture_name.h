@@ -15,4 +15,10 @@ namespace runivo {
 // other pair, and a lead byte that starts no pair, becomes "?".
 void AppendPictureNameLiteral(std::string& out, std::string_view name);
 
+// Whether a page would ask for the picture somewhere other than its own folder: as the
+// browser reads the address (spaces and controls around it, tabs and line breaks in it
+// dropped), it begins with "/" or "\" (the site's root, another host) or holds a ":" before
+// its first "/" (a scheme: another host, a file, code). "img/a.gif" and "../a.gif" stay.
+bool PictureNameLeavesFolder(std::string_view name);
+
 } // namespace runivo

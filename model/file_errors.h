@@ -13,6 +13,7 @@ inline constexpr char kAccessDeniedMessage[] = "ファイルへのアクセス�
 inline constexpr char kNoSuchDriveMessage[] = "無効なドライブです";
 inline constexpr char kShortFileMessage[] = "ファイルの末尾以降を読み込みました";
 inline constexpr char kDiskFullMessage[] = "ディスクがいっぱいです";
+inline constexpr char kTooLargeMessage[] = "ファイルが大きすぎます";
 
 // The error status for an operating system error number (Ok for 0); numbers without a
 // message of their own give "I/O エラー (%d)".

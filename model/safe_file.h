@@ -4,6 +4,7 @@
 #include "status.h"
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -51,11 +52,30 @@ Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteSte
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,
                        LinkAtName link);
 
+// What ReadFileSafely does with a file longer than its limit: reads its first `limit`
+// bytes, or refuses it with the too-large message and reads nothing more. The length is
+// counted while reading, not taken from the file's size: a pseudo-file (those in /proc)
+// says it has none and yet never ends.
+enum class Overlong { ReadFirst, Refuse };
+
+// Writes a file's contents through `fd`, open for reading and writing at its start: it may
+// seek and read back what it wrote. What it returns other than success fails the save.
+using FileFiller = std::function<Status(int fd)>;
+
+// Creates or replaces `path` as WriteFileSafely does, with what `fill` writes into the
+// temporary file, so that a long output is written as it is made rather than held in
+// memory; a failure (or any status but success) from `fill` leaves the previous file whole
+// and no temporary file. Where the file must be written in place, the new contents are made
+// in full first in an unnamed file of the temporary folder ($TMPDIR, else /tmp).
+Status WriteFileSafelyFrom(const std::string& path, const FileFiller& fill,
+                           TemporaryFile temporary = TemporaryFile::UnnamedWherePossible);
+
 // Reads the first `limit` bytes (all, by default) of the regular file `path` into `bytes`.
 // Anything else (a folder, a FIFO, a device, a socket) is refused with the access-denied
 // message without being read, so that reading never blocks; a missing folder in the path
 // gives the invalid-name message rather than file-not-found.
 Status ReadFileSafely(const std::string& path, std::string& bytes,
-                      std::size_t limit = std::numeric_limits<std::size_t>::max());
+                      std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                      Overlong overlong = Overlong::ReadFirst);
 
 } // namespace runivo

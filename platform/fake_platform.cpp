@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_platform.h"
 
+#include <QFileInfo>
+
 namespace runivo {
 
 namespace {
@@ -56,7 +58,16 @@ std::optional<QString> FakePlatform::chooseOpenFile(const FileDialogSettings& se
 
 std::optional<QString> FakePlatform::chooseSaveFile(const FileDialogSettings& settings) {
     fileDialogs.push_back(settings);
-    return takeFront(saveFiles, std::optional<QString>{});
+    for (;;) {
+        std::optional<QString> name = takeFront(saveFiles, std::optional<QString>{});
+        if (!name || !settings.confirmReplace || !QFileInfo::exists(*name))
+            return name;
+        // The dialog's question, answered from `answers`: anything but Yes keeps it open
+        // for the next name.
+        shown.push_back({Shown::Question, *name});
+        if (takeFront(answers, SaveAnswer::Cancel) == SaveAnswer::Yes)
+            return name;
+    }
 }
 
 std::optional<QColor> FakePlatform::chooseColour(const QColor& initial) {

@@ -9,7 +9,9 @@
 namespace runivo {
 
 // A scripted desktop for tests: answers come from queues filled by the test (an empty
-// queue answers "cancel"), and everything shown is recorded. Nothing ever blocks.
+// queue answers "cancel"), and everything shown is recorded. Nothing ever blocks. A save
+// dialog that confirms replacing asks (a Question naming the file) when its next name
+// exists, answered from `answers`.
 class FakePlatform : public Platform {
   public:
     struct Shown {

@@ -23,6 +23,9 @@ struct FileDialogSettings {
     // the name it returned last is, or else in the working folder, with that name.
     QString folder = {};
     QString name = {};
+    // A save dialog that asks before it returns the name of an existing file, which the
+    // caller then replaces; No leaves the dialog open to choose another.
+    bool confirmReplace = false;
 };
 
 enum class SaveAnswer { Yes, No, Cancel };

@@ -84,7 +84,7 @@ std::optional<QString> QtPlatform::runFileDialog(const FileDialogSettings& setti
                                                  bool forSaving) {
     QFileDialog dialog(dialogParent(), settings.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmReplace);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The open dialog takes a name that does not exist: reading it reports the error.
     dialog.setFileMode(QFileDialog::AnyFile);

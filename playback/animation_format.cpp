@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "animation_format.h"
 
-#include "apng_encoder.h"
-#include "gif_animation_encoder.h"
-#include "mp4_encoder.h"
-#include "webm_encoder.h"
-#include "webp_encoder.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -16,11 +10,13 @@ namespace runivo {
 namespace {
 
 constexpr std::array kFormats = {
-    AnimationFormatInfo{AnimationFormat::Gif, "gif", "GIF画像", false},
-    AnimationFormatInfo{AnimationFormat::Webp, "webp", "WebP画像", true},
-    AnimationFormatInfo{AnimationFormat::Apng, "png", "APNG画像", true},
-    AnimationFormatInfo{AnimationFormat::Webm, "webm", "WebM動画（VP9）", true},
-    AnimationFormatInfo{AnimationFormat::Mp4, "mp4", "MP4動画（H.264）", false},
+    // A GIF counts in hundredths: two is its shortest kept delay.
+    AnimationFormatInfo{AnimationFormat::Gif, "gif", "GIF画像", false, 20, 10},
+    AnimationFormatInfo{AnimationFormat::Webp, "webp", "WebP画像", true, 11, 1},
+    AnimationFormatInfo{AnimationFormat::Apng, "png", "APNG画像", true, 11, 1},
+    // Videos play at their frame rate, whatever it is.
+    AnimationFormatInfo{AnimationFormat::Webm, "webm", "WebM動画（VP9）", true, 1, 1},
+    AnimationFormatInfo{AnimationFormat::Mp4, "mp4", "MP4動画（H.264）", false, 1, 1},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -58,29 +54,11 @@ Status UnknownFormatStatus() {
                          "（APNG）、.webm、.mp4 のどれかで終わる名前にしてください");
 }
 
-Status MakeAnimationEncoder(AnimationFormat format, const EncoderSettings& settings,
-                            std::unique_ptr<AnimationEncoder>& encoder) {
-    switch (format) {
-    case AnimationFormat::Gif:
-        encoder = std::make_unique<GifAnimationEncoder>(settings);
-        return {};
-    case AnimationFormat::Webp:
-        encoder = std::make_unique<WebpEncoder>(settings);
-        return {};
-    case AnimationFormat::Apng:
-        encoder = MakeApngEncoder(settings);
-        return {};
-    case AnimationFormat::Webm:
-        encoder = MakeWebmEncoder(settings);
-        return {};
-    case AnimationFormat::Mp4:
-        if (settings.transparent)
-            return RefusalStatus("MP4には透明な部分を持たせられません。背景を透明にするときは "
-                                 "WebP、APNG（.png）か WebM で保存してください");
-        encoder = MakeMp4Encoder(settings);
-        return {};
-    }
-    return UnknownFormatStatus();
+Status CheckAnimationSettings(AnimationFormat format, const EncoderSettings& settings) {
+    if (format == AnimationFormat::Mp4 && settings.transparent)
+        return RefusalStatus("MP4には透明な部分を持たせられません。背景を透明にするときは "
+                             "WebP、APNG（.png）か WebM で保存してください");
+    return {};
 }
 
 } // namespace runivo

@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "animation_encoder.h"
+#include "encoders/animation_encoder.h"
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
 namespace runivo {
 
-enum class AnimationFormat { Gif, Webp, Apng, Webm, Mp4 };
-
 struct AnimationFormatInfo {
     AnimationFormat format;
     const char* suffix;      // without the dot, as file names end
     const char* description; // for the save dialog's file types
     bool alpha;              // keeps a transparent background with every shade of alpha
+    // Browsers show a frame of 10 ms or less of a GIF, WebP or APNG for 100 ms: the
+    // shortest time a frame of the format keeps in them, and the unit the format counts in.
+    int shortestKeptMs;
+    int unitMs;
 };
 
 // The five formats, in the order the save dialog offers them.
@@ -28,9 +29,7 @@ std::optional<AnimationFormat> FormatForFile(std::string_view path);
 // The refusal for a file name whose suffix names no format.
 Status UnknownFormatStatus();
 
-// The format's encoder for the settings, or the refusal of settings it cannot keep (a
-// transparent background in MP4).
-Status MakeAnimationEncoder(AnimationFormat format, const EncoderSettings& settings,
-                            std::unique_ptr<AnimationEncoder>& encoder);
+// The refusal of settings the format cannot keep (a transparent background in MP4).
+Status CheckAnimationSettings(AnimationFormat format, const EncoderSettings& settings);
 
 } // namespace runivo

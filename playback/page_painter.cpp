@@ -16,6 +16,8 @@ void PaintCharacter(QPainter& painter, const CharacterState& character,
     const QRectF box(character.topLeft, QSizeF(character.size));
     const QImage* image = pictures ? pictures->picture(character.picture) : nullptr;
     if (image) {
+        // A picture drawn at another size is smoothed, as browsers draw it.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(box, *image);
         return;
     }

@@ -21,8 +21,10 @@ FileDialogSettings AnimationSaveDialog() {
         filters.push_back(QStringLiteral("%1 (*.%2)")
                               .arg(QString::fromUtf8(f.description), QLatin1String(f.suffix)));
     filters.push_back(QStringLiteral("All files (*)"));
-    return FileDialogSettings{QStringLiteral("AnimationSaveDialog"), kTitle, filters,
-                              QStringLiteral("gif")};
+    FileDialogSettings settings{QStringLiteral("AnimationSaveDialog"), kTitle, filters,
+                                QStringLiteral("gif")};
+    settings.confirmReplace = true;
+    return settings;
 }
 
 } // namespace
@@ -53,6 +55,7 @@ bool SaveAnimation(QWidget* parent, const AnimeScript& script, const PictureStor
     // Random numbers are the engine's own, as in the preview.
     AnimationSettings settings{choice.pageSize, choice.frames, std::nullopt};
     settings.transparent = choice.transparent;
+    settings.scriptFile = script.fileName;
     const ExportResult result =
         ExportAnimation(session, pictures, *format, settings, path, [&progress](int done) {
             progress.setValue(done);

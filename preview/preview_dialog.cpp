@@ -47,6 +47,21 @@ QString readoutText(const FrameReport& r, const CharacterState& c, double w, dou
            QStringLiteral("絵 ") + picture;
 }
 
+// The pictures drawn as placeholders: those not found, then those too large to read.
+QString missingPicturesText(const PictureStore& pictures) {
+    QStringList absent;
+    for (const QString& name : pictures.missing())
+        if (!pictures.tooLarge().contains(name))
+            absent.append(name);
+    QStringList parts;
+    if (!absent.isEmpty())
+        parts.append(QStringLiteral("見つからない絵: ") + absent.join(QStringLiteral(", ")));
+    if (!pictures.tooLarge().isEmpty())
+        parts.append(QStringLiteral("大きすぎて読まない絵: ") +
+                     pictures.tooLarge().join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("　"));
+}
+
 } // namespace
 
 Tpreviewdialog::Tpreviewdialog(QWidget* parent)
@@ -54,6 +69,7 @@ Tpreviewdialog::Tpreviewdialog(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->ComboBox1->setCurrentIndex(kDefaultPageSize);
     m_ui->ComboBox2->setCurrentIndex(kDefaultSpeed);
+    m_ui->SpinEdit1->setMaximum(kMaxExportFrames);
     m_ui->Image1->setPictures(&m_pictures);
     connect(m_ui->Button1, &QPushButton::clicked, this, &Tpreviewdialog::Button1Click);
     connect(m_ui->Button2, &QPushButton::clicked, this, &Tpreviewdialog::Button2Click);
@@ -108,11 +124,8 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
     m_ui->SpinEdit1->setValue(DefaultExportFrames(script.frameTiming));
     m_pictures.load(OutputFolder({script.fileName, untitledFolder, std::nullopt}),
                     m_session.pictureNames());
-    const QStringList& missing = m_pictures.missing();
-    m_ui->Label4->setText(missing.isEmpty() ? QString()
-                                            : QStringLiteral("見つからない絵: ") +
-                                                  missing.join(QStringLiteral(", ")));
-    m_ui->Label4->setVisible(!missing.isEmpty());
+    m_ui->Label4->setText(missingPicturesText(m_pictures));
+    m_ui->Label4->setVisible(!m_pictures.missing().isEmpty());
     applyPageSize();
     m_traceShown = 0;
     m_ui->ListBox1->clear();

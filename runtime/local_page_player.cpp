@@ -33,8 +33,8 @@ bool LocalPagePlayer::boot(const PlayerSettings& settings) {
     m_runtime.setGoesOnAfterError(settings.goesOnAfterError);
     m_runtime.loadProgramText(settings.program);
     m_fired = 0;
-    const bool booted = m_runtime.boot();
-    readState();
+    const bool booted = m_runtime.boot([this] { readState(); });
+    readError();
     return booted;
 }
 
@@ -51,11 +51,21 @@ PlayedFrame LocalPagePlayer::frameOf(const FrameReport& report) {
 }
 
 std::optional<PlayedFrame> LocalPagePlayer::step(qint64 maxWait) {
-    m_fired = 0;
-    const std::optional<FrameReport> report = m_runtime.stepFrame(maxWait);
-    if (!report)
-        return std::nullopt;
-    return frameOf(*report);
+    std::optional<PlayedFrame> frame;
+    // The frame, its results and the state after it in one budget.
+    m_runtime.runWithinBudget([&] {
+        m_fired = 0;
+        if (const std::optional<FrameReport> report = m_runtime.stepFrame(maxWait))
+            frame = frameOf(*report);
+        readState();
+    });
+    readError();
+    // A frame whose results took the rest of the budget ran over it.
+    if (frame && m_state.error && m_state.error->kind == ScriptError::TimedOut) {
+        m_state.error->frame = m_runtime.framesRun();
+        frame.reset();
+    }
+    return frame;
 }
 
 std::vector<PlayedFrame> LocalPagePlayer::stepFrames(int count) {
@@ -68,7 +78,6 @@ std::vector<PlayedFrame> LocalPagePlayer::stepFrames(int count) {
             break;
         frames.push_back(std::move(*frame));
     }
-    readState();
     return frames;
 }
 
@@ -91,14 +100,22 @@ std::vector<PlayedFrame> LocalPagePlayer::advanceTo(qint64 time) {
     }
     // What is left due before `time` holds no frame: the other timers run and the clock
     // moves there.
-    if (!cutShort && !m_runtime.error())
-        m_runtime.runUntil(time);
-    readState();
+    m_runtime.runWithinBudget([&] {
+        if (!cutShort && !m_runtime.error())
+            m_runtime.runUntil(time);
+        readState();
+    });
+    readError();
     return frames;
 }
 
 void LocalPagePlayer::readState() {
     m_state.report = m_runtime.report();
+    m_state.pageWidth = NumberOrNan(m_runtime.globalValue(QStringLiteral("w")));
+    m_state.pageHeight = NumberOrNan(m_runtime.globalValue(QStringLiteral("h")));
+}
+
+void LocalPagePlayer::readError() {
     m_state.hasTimers = m_runtime.hasTimers();
     m_state.error = m_runtime.error();
     // An exception the run goes on after is the frame's, not the run's end.
@@ -106,8 +123,6 @@ void LocalPagePlayer::readState() {
         m_state.error->kind == ScriptError::Thrown && m_state.hasTimers &&
         m_runtime.framesRun() > 0)
         m_state.error.reset();
-    m_state.pageWidth = NumberOrNan(m_runtime.globalValue(QStringLiteral("w")));
-    m_state.pageHeight = NumberOrNan(m_runtime.globalValue(QStringLiteral("h")));
 }
 
 } // namespace runivo

@@ -20,7 +20,10 @@ class LocalPagePlayer : public PagePlayer {
   private:
     std::optional<PlayedFrame> step(qint64 maxWait);
     PlayedFrame frameOf(const FrameReport& report);
+    // The program's side of the state (its code may run: within a budget) and the
+    // runtime's own (after it, once the budget's end is known).
     void readState();
+    void readError();
 
     PageRuntime m_runtime;
     PlayerSettings m_settings;

@@ -2,8 +2,26 @@
 #include "page_host.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runivo {
+
+namespace {
+
+// The longest delay a timer keeps, as browsers keep it: a signed 32-bit count of
+// milliseconds.
+constexpr double kLongestDelay = 2147483647.0;
+
+// A delay as browsers read it: truncated to whole milliseconds, 0 for what is not a finite
+// number or is negative, and at most kLongestDelay. A zero delay still advances the
+// virtual clock by one millisecond, so that a run always ends.
+qint64 TimerInterval(double ms) {
+    if (!std::isfinite(ms) || ms < 1)
+        return 1;
+    return static_cast<qint64>(std::min(ms, kLongestDelay));
+}
+
+} // namespace
 
 PageHost::PageHost(std::function<bool(const QString&)> isLoaded,
                    const std::map<QString, HostFunction>& functions, const qint64& now)
@@ -22,9 +40,7 @@ int PageHost::setInterval(const QJSValue& code, const QJSValue& milliseconds) {
         timer.isFunction = true;
     else
         timer.code = code.toString();
-    // A zero or negative interval still advances the virtual clock, so a run always ends.
-    const double ms = milliseconds.toNumber();
-    timer.interval = ms >= 1 ? static_cast<qint64>(ms) : 1;
+    timer.interval = TimerInterval(milliseconds.toNumber());
     timer.due = m_now + timer.interval;
     m_timers.push_back(std::move(timer));
     return m_timers.back().id;

@@ -16,6 +16,7 @@ namespace {
 // so that the program's undeclared assignments (w = ..., x = ...) make globals.
 constexpr char kPagePrelude[] = R"JS(
 var window = this;
+Object.defineProperty(this, "__runivoAt", { value: 0, writable: true, configurable: false });
 var navigator = { appName: __runivoPage.appName, appVersion: __runivoPage.appVersion };
 // A picture element. Its style keeps the old browser's pixel numbers (posLeft, posTop) and
 // today's CSS texts (left, top) as two views of one place, as that browser did; a CSS text
@@ -133,15 +134,30 @@ template <typename Work> auto PageRuntime::withinBudget(Work work) {
     return result;
 }
 
+void PageRuntime::runWithinBudget(const std::function<void()>& work) {
+    withinBudget([&] {
+        work();
+        return 0;
+    });
+}
+
 void PageRuntime::markTimedOut() {
     ScriptError error;
     error.kind = ScriptError::TimedOut;
     error.message = QStringLiteral("Error: Interrupted");
     error.where = QStringLiteral("program");
-    error.reached = m_global.property(QLatin1String(kReachedMarker)).toInt();
+    error.reached = reachedMarker();
     error.line = error.reached;
     error.frame = m_framesRun + 1;
     m_error = error;
+}
+
+int PageRuntime::reachedMarker() const {
+    // The page holds the marker as a plain number property that cannot become a getter, and
+    // only a number is taken: reading it runs none of the program's code, whose budget may
+    // be spent already.
+    const QJSValue reached = m_global.property(QLatin1String(kReachedMarker));
+    return reached.isNumber() ? reached.toInt() : 0;
 }
 
 void PageRuntime::forgetThrownError() {
@@ -209,25 +225,31 @@ QJSValue PageRuntime::run(const QString& code, const QString& fileName, int line
     if (result.isError() || !stack.isEmpty()) {
         m_error = errorOf(result, stack);
         m_error->frame = m_framesRun + 1;
-        m_error->reached = m_global.property(QLatin1String(kReachedMarker)).toInt();
+        m_error->reached = reachedMarker();
     }
     return result;
 }
 
-bool PageRuntime::boot() {
+bool PageRuntime::boot(const std::function<void()>& readResults) {
     createPage();
     m_bootFailed = m_error.has_value();
-    if (m_bootFailed)
+    if (m_bootFailed) {
+        if (readResults)
+            readResults();
         return false;
-    m_bootFailed = !withinBudget([this] {
+    }
+    withinBudget([&] {
         run(m_program, QStringLiteral("program"));
         // The load event: the listeners the program added, then the body's onLoad attribute.
         if (!m_error)
             run(QStringLiteral("__runivoLoaded()"), QStringLiteral("load"));
         if (!m_error && !m_environment.onLoad.isEmpty())
             run(m_environment.onLoad, QStringLiteral("onLoad"));
-        return !m_error;
+        if (readResults)
+            readResults();
+        return 0;
     });
+    m_bootFailed = m_error.has_value();
     return !m_bootFailed;
 }
 

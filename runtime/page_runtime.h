@@ -6,6 +6,7 @@
 #include "page_environment.h"
 #include "page_host.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,8 +57,9 @@ class PageRuntime {
     void setGoesOnAfterError(bool goesOn) { m_goesOn = goesOn; }
 
     // Starts afresh: a new engine and page, the program's text, then boot(). False on a
-    // script error.
-    bool boot();
+    // script error. `readResults`, when given, runs within the start's budget once it is
+    // over (runWithinBudget), on the new engine.
+    bool boot(const std::function<void()>& readResults = {});
     bool restart() { return boot(); }
 
     // Runs timers until the frame timer has run once (its report), or nothing: no timer is
@@ -86,6 +88,12 @@ class PageRuntime {
     // kept as error() and returned.
     QJSValue evaluate(const QString& code);
 
+    // Runs `work` within the one time budget of the start or step it wraps: reading a
+    // frame's results may run the program's code too (a valueOf, a getter), so whoever reads
+    // them counts the reads with the frame. Past the budget the engine stays interrupted
+    // until `work` returns, so that the reads left end at once, and the run ends TimedOut.
+    void runWithinBudget(const std::function<void()>& work);
+
   private:
     void createPage();
     void installFunction(const QString& name);
@@ -101,6 +109,7 @@ class PageRuntime {
     // becomes a TimedOut error.
     template <typename Work> auto withinBudget(Work work);
     void markTimedOut();
+    int reachedMarker() const;
     // Drops an exception that ended a timer's run, when the run goes on after it.
     void forgetThrownError();
 

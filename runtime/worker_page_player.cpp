@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worker_page_player.h"
 
+#include "companion_path.h"
 #include "frame_watchdog.h"
 #include "page_worker_protocol.h"
 
 #include <csignal>
 #include <QFile>
-#include <QFileInfo>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -33,20 +33,7 @@ int StepTimeoutMs() {
 } // namespace
 
 QString PageWorkerPath() {
-    // The running program's own file, known without an application object.
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe"))
-                               .canonicalFilePath()
-                               .section(QLatin1Char('/'), 0, -2);
-    const QString name = QString::fromLatin1(kPageWorkerName);
-    const QString candidates[] = {
-        folder + QLatin1Char('/') + name,
-        folder + QStringLiteral("/../libexec/runivo-editor/") + name,
-        folder + QStringLiteral("/../bin/") + name,
-    };
-    for (const QString& candidate : candidates)
-        if (QFileInfo(candidate).isExecutable())
-            return QFileInfo(candidate).canonicalFilePath();
-    return candidates[0];
+    return CompanionPath(QString::fromLatin1(kPageWorkerName));
 }
 
 WorkerPagePlayer::WorkerPagePlayer(QString workerPath) : m_path(std::move(workerPath)) {}

@@ -13,9 +13,7 @@ struct WorkerRequest;
 // The helper program that plays programs for the editor and runivo-tool.
 inline constexpr char kPageWorkerName[] = "runivo-page-worker";
 
-// Where the helper is: beside the running program (the build's bin/), in the package's
-// libexec folder next to its bin/, or in bin/ beside the running program's folder (the
-// build's tests and benchmarks).
+// Where the helper is, as CompanionPath finds it.
 QString PageWorkerPath();
 
 // Plays the program in a worker process of its own (kPageWorkerName), started at the first

@@ -9,7 +9,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-translations-l10n qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
-  libwebp-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
+  libwebp-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libimagequant-dev
+  ffmpeg webp
   fonts-noto-cjk chromium desktop-file-utils shared-mime-info
   dpkg-dev file lintian appstream man-db
   nodejs firefox-esr webkit2gtk-driver xvfb xauth

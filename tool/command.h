@@ -25,8 +25,12 @@ struct CommandOption {
 // What the command line gave a subcommand: its arguments and options, as the exact bytes
 // typed (a file name is the file system's bytes, whatever the locale). Each option appears
 // at most once and no value is empty; the parser refuses anything else.
+struct Command;
+
 class Invocation {
   public:
+    // The subcommand the command line named.
+    const Command& command() const { return *m_command; }
     const std::vector<std::string>& arguments() const { return m_arguments; }
     // The first argument: every subcommand so far works on one script file.
     const std::string& file() const { return m_arguments.front(); }
@@ -36,6 +40,7 @@ class Invocation {
 
   private:
     friend struct InvocationBuilder;
+    const Command* m_command = nullptr;
     std::vector<std::string> m_arguments;
     std::map<std::string, std::string, std::less<>> m_options; // a switch maps to ""
 };
@@ -61,8 +66,10 @@ struct Registration {
 // The usage of every subcommand with its options.
 std::string UsageText();
 
-// Prints the usage on stderr and returns kExitUsage: for a value a subcommand refuses.
-int UsageError();
+// Prints on stderr what is wrong with the command line, in one line ("runivo-tool: " and
+// `problem`, UTF-8, without the closing "。"), then the usage of the subcommand `call` is
+// for and where to read more; returns kExitUsage. For a value a subcommand refuses.
+int UsageError(const Invocation& call, const std::string& problem);
 
 // Runs runivo-tool with the command line `argv` (argc entries): --help, --version or one
 // subcommand; returns the exit code.

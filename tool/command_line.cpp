@@ -44,8 +44,10 @@ const Command* FindCommand(const std::string& name) {
 } // namespace
 
 struct InvocationBuilder {
-    // Parses a subcommand's part of the command line; nothing on a usage error.
-    static std::optional<Invocation> parse(const Command& command, const QStringList& words) {
+    // Parses a subcommand's part of the command line; nothing on a usage error, with
+    // `problem` saying what is wrong.
+    static std::optional<Invocation> parse(const Command& command, const QStringList& words,
+                                           std::string& problem) {
         QCommandLineParser parser;
         for (const CommandOption& option : command.options) {
             QCommandLineOption qtOption(QString::fromLatin1(option.name),
@@ -54,16 +56,34 @@ struct InvocationBuilder {
                 qtOption.setValueName(QString::fromLatin1(option.valueName));
             parser.addOption(qtOption);
         }
-        if (!parser.parse(words))
+        if (!parser.parse(words)) {
+            problem = ParserProblem(parser, words);
             return std::nullopt;
+        }
         Invocation call;
+        call.m_command = &command;
         for (const QString& argument : parser.positionalArguments()) {
-            if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
+            if (argument.isEmpty()) {
+                problem = "空のファイル名は使えません";
                 return std::nullopt;
+            }
+            // A file name never starts with "-", even after "--": it is a mistyped option
+            // far more often than a file.
+            if (argument.startsWith(QLatin1Char('-'))) {
+                problem = "「" + BytesOfWord(argument) + "」はファイル名に使えません（./" +
+                          BytesOfWord(argument) + " と書けます）";
+                return std::nullopt;
+            }
             call.m_arguments.push_back(BytesOfWord(argument));
         }
-        if (call.m_arguments.size() != command.arguments.size())
+        if (call.m_arguments.size() < command.arguments.size()) {
+            problem = std::string(command.arguments[call.m_arguments.size()]) + " がありません";
             return std::nullopt;
+        }
+        if (call.m_arguments.size() > command.arguments.size()) {
+            problem = "余分な引数「" + call.m_arguments[command.arguments.size()] + "」があります";
+            return std::nullopt;
+        }
         for (const CommandOption& option : command.options) {
             const QString name = QString::fromLatin1(option.name);
             if (!parser.isSet(name))
@@ -71,9 +91,14 @@ struct InvocationBuilder {
             const QStringList values =
                 option.valueName != nullptr ? parser.values(name) : QStringList{QString()};
             // Given twice, or with an empty value: not what anyone means.
-            if (parser.optionNames().count(name) > 1 ||
-                (option.valueName != nullptr && (values.size() != 1 || values.front().isEmpty())))
+            if (parser.optionNames().count(name) > 1) {
+                problem = std::string("--") + option.name + " が二度あります";
                 return std::nullopt;
+            }
+            if (option.valueName != nullptr && values.front().isEmpty()) {
+                problem = std::string("--") + option.name + " の値が空です";
+                return std::nullopt;
+            }
             call.m_options.emplace(option.name, BytesOfWord(values.front()));
         }
         return call;
@@ -105,9 +130,32 @@ std::string UsageText() {
     return text;
 }
 
-int UsageError() {
-    Print(stderr, UsageText());
+namespace {
+
+constexpr char kHelpHint[] = "runivo-tool --help で全部のコマンドの使い方を表示します。\n";
+
+// The one line that says what is wrong.
+void PrintProblem(const std::string& problem) {
+    PrintMessage("runivo-tool: " + problem + "。");
+}
+
+// A command line that names no subcommand it can run.
+int CommandLineError(const std::string& problem) {
+    PrintProblem(problem);
+    Print(stderr, kHelpHint);
     return kExitUsage;
+}
+
+int CommandError(const Command& command, const std::string& problem) {
+    PrintProblem(problem);
+    Print(stderr, "usage: " + UsageLine(command) + "\n" + kHelpHint);
+    return kExitUsage;
+}
+
+} // namespace
+
+int UsageError(const Invocation& call, const std::string& problem) {
+    return CommandError(call.command(), problem);
 }
 
 int RunTool(int argc, char** argv) {
@@ -121,23 +169,28 @@ int RunTool(int argc, char** argv) {
     // Everything after the subcommand's name belongs to the subcommand.
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser.parse(words))
-        return UsageError();
+        return CommandLineError(ParserProblem(parser, words));
     const QStringList rest = parser.positionalArguments();
     if (parser.isSet(help) && rest.isEmpty() && !parser.isSet(version))
         return PrintOut(UsageText());
     if (parser.isSet(version) && rest.isEmpty() && !parser.isSet(help))
         return PrintOut(std::string("runivo-tool ") + kProgramVersion + "\n");
-    if (rest.isEmpty() || parser.isSet(help) || parser.isSet(version))
-        return UsageError();
+    if (parser.isSet(help) || parser.isSet(version))
+        return CommandLineError(rest.isEmpty() ? "--help と --version は一緒に使えません"
+                                               : "--help と --version はコマンドの前に置けません");
+    if (rest.isEmpty())
+        return CommandLineError("コマンドがありません");
 
     const Command* command = FindCommand(BytesOfWord(rest.front()));
     if (command == nullptr)
-        return UsageError();
+        return CommandLineError("コマンド「" + BytesOfWord(rest.front()) + "」はありません");
     QStringList commandWords = rest;
     commandWords.front() = words.front(); // the parser skips the program's name
-    const std::optional<Invocation> call = InvocationBuilder::parse(*command, commandWords);
+    std::string problem;
+    const std::optional<Invocation> call =
+        InvocationBuilder::parse(*command, commandWords, problem);
     if (!call)
-        return UsageError();
+        return CommandError(*command, problem);
     return command->run(*call);
 }
 

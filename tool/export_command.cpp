@@ -13,10 +13,8 @@ int RunExport(const Invocation& call) {
     const auto out = call.value("out");
     const std::optional<AnimationFormat> format =
         out ? FormatForFile(*out) : std::optional<AnimationFormat>();
-    if (out && !format) {
-        PrintMessage(UnknownFormatStatus().message);
-        return UsageError();
-    }
+    if (out && !format)
+        return UsageError(call, UnknownFormatStatus().message);
     AnimationSettings settings;
     settings.transparent = call.isSet("transparent");
     settings.lossy = call.isSet("lossy");

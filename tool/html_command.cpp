@@ -13,7 +13,7 @@ namespace {
 int RunHtml(const Invocation& call) {
     const std::optional<Dialect> dialect = DialectOption(call.value(kDialectOption));
     if (!dialect)
-        return UsageError();
+        return UsageError(call, DialectProblem(call));
     AnimeScript script;
     if (!ReadScript(call.file(), script))
         return kExitFailure;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <QCoreApplication>
 #include <string>
 
@@ -23,15 +24,18 @@ constexpr int kMaxPlayFrames = 1'000'000;
 // Frames the worker runs in one go: each request costs two process switches.
 constexpr int kReadAhead = 64;
 
-// The options' values into the settings; false for a value that is not one.
-bool ReadSettings(const Invocation& call, TraceSettings& settings) {
-    const auto frames = call.value("frames");
-    const auto seed = call.value("seed");
-    const auto size = call.value("size");
-    return (!frames || (ReadNumber(*frames, settings.frames) && settings.frames >= 0 &&
-                        settings.frames <= kMaxPlayFrames)) &&
-           (!seed || ReadNumber(*seed, settings.seed)) &&
-           (!size || ReadSize(*size, settings.width, settings.height));
+// The options' values into the settings; what is wrong with the first value that is not
+// one, or nothing.
+std::string ReadSettings(const Invocation& call, TraceSettings& settings) {
+    std::string problem;
+    if (const auto frames = call.value("frames"))
+        problem = NumberProblem("frames", *frames, 0, kMaxPlayFrames, settings.frames);
+    if (const auto seed = call.value("seed"); seed && problem.empty())
+        problem = NumberProblem<quint32>("seed", *seed, 0, UINT32_MAX, settings.seed);
+    if (const auto size = call.value("size"); size && problem.empty())
+        problem =
+            SizeProblem(*size, std::numeric_limits<int>::max(), settings.width, settings.height);
+    return problem;
 }
 
 void PrintLine(const std::string& line) {
@@ -45,8 +49,8 @@ int PrintError(const ScriptErrorText& text) {
 
 int RunPlay(const Invocation& call) {
     TraceSettings settings;
-    if (!ReadSettings(call, settings))
-        return UsageError();
+    if (const std::string problem = ReadSettings(call, settings); !problem.empty())
+        return UsageError(call, problem);
     AnimeScript script;
     if (!ReadScript(call.file(), script))
         return kExitFailure;

@@ -13,7 +13,7 @@ namespace {
 int RunTestPage(const Invocation& call) {
     const std::optional<std::string> templatePath = call.value("template");
     if (!templatePath)
-        return UsageError();
+        return UsageError(call, "--template がありません");
     AnimeScript script;
     if (!ReadScript(call.file(), script))
         return kExitFailure;

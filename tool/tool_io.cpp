@@ -4,7 +4,7 @@
 #include "codec/cp932_codec.h"
 #include "command.h"
 #include "model/script_file.h"
-#include "visible_controls.h"
+#include "model/visible_controls.h"
 
 #include <cstdio>
 #include <QByteArray>
@@ -27,6 +27,11 @@ std::optional<Dialect> DialectOption(const std::optional<std::string>& value) {
     if (*value == "current")
         return Dialect::Current;
     return std::nullopt;
+}
+
+std::string DialectProblem(const Invocation& call) {
+    return "--dialect の値「" + call.value(kDialectOption).value_or("") +
+           "」は exact か current です";
 }
 
 void PrintMessage(std::string_view text) {

@@ -13,6 +13,8 @@
 
 namespace runivo::tool {
 
+class Invocation;
+
 // Reads a script file into a reset script; on an error, prints it with PrintStatus and
 // returns false.
 bool ReadScript(const std::string& path, AnimeScript& script);
@@ -21,6 +23,8 @@ bool ReadScript(const std::string& path, AnimeScript& script);
 // other value.
 inline constexpr char kDialectOption[] = "dialect";
 std::optional<Dialect> DialectOption(const std::optional<std::string>& value);
+// What is wrong with the --dialect value of `call` that DialectOption refused.
+std::string DialectProblem(const Invocation& call);
 
 // Prints one line on stderr. A message may quote a script file's text or a file name, so
 // its control characters are shown as escapes (VisibleControls) rather than sent to the

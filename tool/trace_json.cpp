@@ -19,18 +19,29 @@ void AppendNumber(std::string& out, double value) {
     out.append(digits, result.ptr);
 }
 
+void AppendEscape(std::string& out, unsigned code) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\u%04x", code);
+    out += escape;
+}
+
+// A JSON string whose every control character (C0, DEL and C1) is an escape, so that a
+// line shown on a terminal cannot drive it.
 void AppendString(std::string& out, const std::string& utf8) {
     out += '"';
-    for (const char c : utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const auto next = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0u;
         if (c == '"' || c == '\\') {
             out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-            out += escape;
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            AppendEscape(out, c);
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            AppendEscape(out, next); // U+0080 to U+009F
+            ++i;
         } else {
-            out += c;
+            out += static_cast<char>(c);
         }
     }
     out += '"';

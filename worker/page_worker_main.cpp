@@ -3,6 +3,8 @@
 // requests on standard input and answering on standard output (a socket pair).
 #include "runtime/page_worker_server.h"
 
+#include <cstdlib>
+#include <exception>
 #include <QCoreApplication>
 
 // In the sanitizer build, a program that crashes the engine ends the worker by its signal,
@@ -13,6 +15,10 @@ extern "C" const char* __asan_default_options() {
 }
 
 int main(int argc, char** argv) {
+    // An exception nothing catches (an allocation past the memory limit) ends the worker as
+    // a crash, without the C++ runtime's own line on the user's terminal: the process that
+    // drives it tells what happened, in the script's terms.
+    std::set_terminate([] { std::abort(); });
     runivo::LimitWorkerMemory();
     // The JavaScript engine needs an application object.
     const QCoreApplication application(argc, argv);

@@ -44,64 +44,99 @@ class CommandLineTest : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("problem");
         const QString here = QDir::current().absoluteFilePath("cat.rnv");
         const auto edit = static_cast<int>(Action::Edit);
         const auto selfCheck = static_cast<int>(Action::SelfCheck);
         const auto usage = static_cast<int>(Action::Usage);
-        QTest::newRow("none") << QStringList{} << edit << QString();
-        QTest::newRow("empty name") << QStringList{""} << edit << QString();
-        QTest::newRow("relative") << QStringList{"cat.rnv"} << edit << here;
-        QTest::newRow("absolute") << QStringList{"/w/cat.rnv"} << edit << "/w/cat.rnv";
-        QTest::newRow("only the first") << QStringList{"cat.rnv", "dog.rnv"} << edit << here;
-        QTest::newRow("dash name after --") << QStringList{"--", "-cat.rnv"} << edit
-                                            << QDir::current().absoluteFilePath("-cat.rnv");
-        QTest::newRow("dash name alone") << QStringList{"-cat.rnv"} << usage << QString();
-        QTest::newRow("unknown option") << QStringList{"--tags", "cat.rnv"} << usage << QString();
-        QTest::newRow("help") << QStringList{"--help"} << static_cast<int>(Action::Help)
-                              << QString();
-        QTest::newRow("version") << QStringList{"--version"} << static_cast<int>(Action::Version)
-                                 << QString();
-        QTest::newRow("help with a file") << QStringList{"--help", "cat.rnv"} << usage << QString();
-        QTest::newRow("help and version")
-            << QStringList{"--help", "--version"} << usage << QString();
-        QTest::newRow("version twice")
-            << QStringList{"--version", "--version"} << usage << QString();
-        QTest::newRow("self-check") << QStringList{"--self-check", "cat.rnv"} << selfCheck << here;
-        QTest::newRow("self-check after the file")
-            << QStringList{"cat.rnv", "--self-check"} << selfCheck << here;
-        QTest::newRow("self-check without a file")
-            << QStringList{"--self-check"} << usage << QString();
-        QTest::newRow("self-check of two files")
-            << QStringList{"--self-check", "a.rnv", "b.rnv"} << usage << QString();
-        QTest::newRow("self-check with help")
-            << QStringList{"--self-check", "--help", "cat.rnv"} << usage << QString();
+        const auto row = [](const char* name, QStringList arguments, int action,
+                            QString script = {}, QString problem = {}) {
+            QTest::newRow(name) << arguments << action << script << problem;
+        };
+        row("none", {}, edit);
+        row("empty name", {""}, edit);
+        row("relative", {"cat.rnv"}, edit, here);
+        row("absolute", {"/w/cat.rnv"}, edit, "/w/cat.rnv");
+        row("only the first", {"cat.rnv", "dog.rnv"}, edit, here);
+        row("dash name after --", {"--", "-cat.rnv"}, edit,
+            QDir::current().absoluteFilePath("-cat.rnv"));
+        row("dash name alone", {"-cat.rnv"}, usage, {}, "オプション -cat.rnv はありません");
+        row("unknown option", {"--tags", "cat.rnv"}, usage, {}, "オプション --tags はありません");
+        row("help", {"--help"}, static_cast<int>(Action::Help));
+        row("version", {"--version"}, static_cast<int>(Action::Version));
+        row("help with a file", {"--help", "cat.rnv"}, usage, {},
+            "--help にファイル名は要りません");
+        row("help and version", {"--help", "--version"}, usage, {},
+            "--help と --version は一緒に使えません");
+        row("version twice", {"--version", "--version"}, usage, {}, "--version が二度あります");
+        row("self-check", {"--self-check", "cat.rnv"}, selfCheck, here);
+        row("self-check after the file", {"cat.rnv", "--self-check"}, selfCheck, here);
+        row("self-check without a file", {"--self-check"}, usage, {},
+            "--self-check にはスクリプトファイルを一つ指定して下さい");
+        row("self-check of two files", {"--self-check", "a.rnv", "b.rnv"}, usage, {},
+            "--self-check にはスクリプトファイルを一つ指定して下さい");
+        row("self-check with help", {"--self-check", "--help", "cat.rnv"}, usage, {},
+            "--self-check と --help は一緒に使えません");
     }
 
     void reading() {
         QFETCH(QStringList, arguments);
         QFETCH(int, action);
         QFETCH(QString, script);
+        QFETCH(QString, problem);
         const EditorCommandLine line =
             ReadEditorCommandLine(QStringList{"runivo-editor"} + arguments);
         QCOMPARE(static_cast<int>(line.action), action);
         QCOMPARE(line.script, QFile::encodeName(script).toStdString());
+        QCOMPARE(QString::fromStdString(line.problem), problem);
     }
 
-    // The program itself: --help and --version answer on standard output without a display
-    // (no window system to connect to), a usage error on standard error with 2.
+    // The toolkit's own options are left for the application object; the editor's own and
+    // its file names stay, in their order.
+    void toolkitOptionsAreLeftOut() {
+        const QStringList words = {"runivo-editor",
+                                   "-platform",
+                                   "offscreen",
+                                   "--style=fusion",
+                                   "-reverse",
+                                   "--bogus",
+                                   "cat.rnv",
+                                   "-qwindowtitle",
+                                   "T",
+                                   "--",
+                                   "-display"};
+        QCOMPARE(WithoutToolkitOptions(words),
+                 (QStringList{"runivo-editor", "--bogus", "cat.rnv", "--", "-display"}));
+    }
+
+    // The program itself, without a display (no window system to connect to): --help and
+    // --version answer on standard output, a usage error on standard error with 2, its
+    // problem's line first, the toolkit's options before it or not.
     void theProgramAnswers_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         const QString usage = QString::fromStdString(EditorUsageText());
+        const auto error = [](const char* problem) {
+            return QStringLiteral(
+                       "runivo-editor: %1。\nrunivo-editor --help で使い方を表示します。\n")
+                .arg(QString::fromUtf8(problem));
+        };
         QTest::newRow("help") << QStringList{"--help"} << 0 << usage << QString();
         QTest::newRow("version") << QStringList{"--version"} << 0
                                  << QStringLiteral("runivo-editor %1\n").arg(kProgramVersion)
                                  << QString();
-        QTest::newRow("dash name alone") << QStringList{"-cat.rnv"} << 2 << QString() << usage;
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 2 << QString() << error("オプション --bogus はありません");
+        QTest::newRow("unknown option after the toolkit's")
+            << QStringList{"-platform", "xcb", "-style=fusion", "--bogus"} << 2 << QString()
+            << error("オプション --bogus はありません");
+        QTest::newRow("dash name alone") << QStringList{"-cat.rnv"} << 2 << QString()
+                                         << error("オプション -cat.rnv はありません");
         QTest::newRow("self-check without a file")
-            << QStringList{"--self-check"} << 2 << QString() << usage;
+            << QStringList{"--self-check"} << 2 << QString()
+            << error("--self-check にはスクリプトファイルを一つ指定して下さい");
     }
 
     void theProgramAnswers() {
@@ -113,17 +148,14 @@ class CommandLineTest : public QObject {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
-        // A usage error is read once the application exists, which needs a platform.
-        environment.insert("QT_QPA_PLATFORM", exitCode == 2 ? "offscreen" : "xcb");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
         editor.setProcessEnvironment(environment);
         editor.start(QStringLiteral(RUNIVO_BIN_DIR "/runivo-editor"), arguments);
         QVERIFY(editor.waitForFinished(30000));
         QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
         QCOMPARE(editor.exitCode(), exitCode);
         QCOMPARE(QString::fromUtf8(editor.readAllStandardOutput()), out);
-        // Once the application exists, Qt may warn first (XDG_RUNTIME_DIR and the like).
-        const QString errors = QString::fromUtf8(editor.readAllStandardError());
-        QVERIFY2(err.isEmpty() ? errors.isEmpty() : errors.endsWith(err), qPrintable(errors));
+        QCOMPARE(QString::fromUtf8(editor.readAllStandardError()), err);
     }
 
     // A name that is not valid UTF-8 still names its file: the bytes go to the file system

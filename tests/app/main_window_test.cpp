@@ -333,6 +333,45 @@ class MainWindowTest : public QObject {
         QVERIFY(w.Button1()->isEnabled());
     }
 
+    // A file with texts no output may write opens whole; one message lists every such text
+    // (control characters shown as escapes) and where to mend them.
+    void openTellsTheTextsThatCannotBeUsed() {
+        AnimeScript saved;
+        ResetScript(saved);
+        saved.records[0].images = {"a.gif", "http://h/"};
+        saved.records[0].posX = "1\x1b[2J";
+        saved.eventCount = 1;
+        saved.records[1].conditions[0].variable = ConditionVariable::FrameCount;
+        saved.records[1].conditions[0].value = "eval(name)";
+        const QString path = dir.filePath("crafted.rnv");
+        QVERIFY(!writeScriptFile(path, saved).isEmpty());
+        Tmain w;
+        fake->openFiles.push_back(path);
+        w.Open1Click();
+        QCOMPARE(w.windowTitle(), "Runivo " + path);
+        QVERIFY(w.document().script().records == saved.records);
+        QVERIFY(!w.document().modified());
+        QCOMPARE(fake->plains(),
+                 QStringList{QStringLiteral(
+                     "このスクリプトには、ページに書けない値があります\n"
+                     "初期設定の開始位置のx座標「1\\x1B[2J」\n"
+                     "イベント1の実行条件1の値「eval(name)」\n"
+                     "初期設定の絵2の名前「http://h/」\n"
+                     "位置と実行条件の値に書けるのは、数（整数か小数）、w h x y vx vy ax ay fc fl "
+                     "の名前、+ - * / % の計算、かっこと空白だけです。絵はページのフォルダにある"
+                     "ファイルの名前で、「/」や「\\」で始めることも、最初の「/」より前に「:」を"
+                     "書くこともできません。それぞれのダイアログで直すまで、スクリプトを作成でき"
+                     "ません。")});
+        // A file whose texts all serve says nothing.
+        fake->openFiles.push_back(path);
+        saved.records[0].images.pop_back();
+        saved.records[0].posX = "w/2-16";
+        saved.records[1].conditions[0].value = "fc-1";
+        QVERIFY(!writeScriptFile(path, saved).isEmpty());
+        w.Open1Click();
+        QCOMPARE(fake->plains().size(), 1);
+    }
+
     // A file that cannot be read leaves the new, untitled script Open had started.
     void failedOpenLeavesUntitledScript_data() {
         QTest::addColumn<QByteArray>("content"); // empty: the file does not exist

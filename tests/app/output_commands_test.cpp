@@ -8,6 +8,7 @@
 #include "platform/fake_platform.h"
 #include "tests/support/document_changes.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/script_fixtures.h"
 #include "tests/support/small_disk.h"
 
 #include <filesystem>
@@ -302,31 +303,43 @@ class OutputCommandsTest : public QObject {
     }
 
     // A script without pictures: only the generator's message, nothing written or copied.
-    // Markup in an expression is refused the same way, naming where it stands.
+    // Markup in an expression, a text that is not arithmetic and a picture from elsewhere
+    // are refused the same way, naming where they stand.
     void refusalChangesNothing_data() {
         QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("markup");
+        QTest::addColumn<QString>("kind");
         for (const char* command :
-             {"Makescript1", "makehtml1", "test1", "currentscript1", "currenthtml1"}) {
-            QTest::addRow("%s, no character", command) << command << false;
-            QTest::addRow("%s, markup", command) << command << true;
-        }
+             {"Makescript1", "makehtml1", "test1", "currentscript1", "currenthtml1"})
+            for (const char* kind : {"no character", "markup", "not arithmetic", "elsewhere"})
+                QTest::addRow("%s, %s", command, kind) << command << kind;
     }
 
     void refusalChangesNothing() {
         QFETCH(QString, command);
-        QFETCH(bool, markup);
+        QFETCH(QString, kind);
         writeText(tmp->filePath("cwd/testsrc.txt"), "<html>\r\n");
         QString message = "キャラクタが未定です。";
-        if (markup) {
-            test::Show(window->document(), [](AnimeScript& script) {
+        if (kind == "no character") {
+            test::Show(window->document(), [](AnimeScript& s) { s.records[0].images.clear(); });
+        } else if (kind == "elsewhere") {
+            test::Show(window->document(),
+                       [](AnimeScript& s) { s.records[0].images.push_back("//h/a.gif"); });
+            message = "初期設定の絵2の名前「//h/a.gif」はページの外を指しています。絵はページの"
+                      "フォルダにあるファイルの名前で、「/」や「\\」で始めることも、最初の「/」"
+                      "より前に「:」を書くこともできません。";
+        } else {
+            const char* value = kind == "markup" ? "1</SCRIPT" : "eval(name)";
+            test::Show(window->document(), [value](AnimeScript& script) {
                 script.eventCount = 2;
                 script.records[2].conditions[0].variable = ConditionVariable::FrameCount;
-                script.records[2].conditions[0].value = "1</SCRIPT";
+                script.records[2].conditions[0].value = value;
             });
-            message = "イベント2の実行条件1の値には「</script」「<script」「<!--」を書けません。";
-        } else {
-            test::Show(window->document(), [](AnimeScript& s) { s.records[0].images.clear(); });
+            if (kind == "markup")
+                message =
+                    "イベント2の実行条件1の値には「</script」「<script」「<!--」を書けません。";
+            else
+                message = QStringLiteral("イベント2の実行条件1の値「eval(name)」") +
+                          QString::fromUtf8(test::kNotAnExpression) + QStringLiteral("。");
         }
         fake->clipboard = QStringLiteral("old");
         window->findChild<QAction*>(command)->trigger();

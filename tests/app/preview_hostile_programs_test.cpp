@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "プレビュー" of programs that hang, crash the script engine or grow without end, from the
-// main window: each ends within seconds with its located message in the preview, and the
-// editor, its script and its history are as they were, ready for the next edit.
+// main window: each is refused with its field named, or ends within seconds with its located
+// message in the preview, and the editor, its script and its history are as they were, ready
+// for the next edit.
 #include "app/forms.h"
 #include "app/unit1_main_window.h"
 #include "model/script_file.h"
@@ -85,6 +86,17 @@ void PreviewHostileProgramsTest::endsWithItsMessageAndTheEditorGoesOn() {
     QVERIFY(fake.errors().isEmpty());
     const AnimeScript opened = w.document().script();
     const int lines = w.ListBox1()->count();
+
+    if (c.refused) {
+        // Opening said which texts cannot be used; the preview says it again and stays shut.
+        QCOMPARE(fake.plains().size(), 1);
+        w.findChild<QAction*>(QStringLiteral("preview1"))->trigger();
+        QCOMPARE(fake.plains().size(), 2);
+        QCOMPARE(fake.plains().back(), QString::fromStdString(c.message) + QStringLiteral("。"));
+        QVERIFY(w.document().script().records == opened.records);
+        QVERIFY(!w.document().modified());
+        return;
+    }
 
     Seen seen;
     test::whenModalShown([&seen](QWidget* d) { seen = DriveThePreview(d, 6); }, 20000);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Script files from someone else: picture names crafted to close, open or comment out the
 // script element, texts that the program joins, picture names whose bytes a browser may
-// read otherwise. Through every page runivo-tool writes, the page Chromium ends with holds
-// the elements of the page made from plain names and no other, its title is its own, the
-// program still runs, and every picture name reads back as the name.
+// read otherwise or that point elsewhere. Through every page runivo-tool writes, a file is
+// refused naming its field, or the page Chromium ends with holds the elements of the page
+// made from plain names and no other, its title is its own, the program still runs, and
+// every picture name reads back as the name.
 #include "codec/cp932_codec.h"
 #include "generator/shift_jis_pairs.h"
 #include "headless_chromium.h"
+#include "loopback_server.h"
 #include "model/script_file.h"
 #include "script_fixtures.h"
 #include "tool_runner.h"
@@ -44,32 +46,50 @@ class CraftedScriptTest : public test::FolderTest {
         FolderTest::SetUp();
     }
 
-    std::string tool(const std::string& args) const {
+    // The tool's output; nothing when the tool refused the script, its message then in
+    // `refusal` (a caller that gives none expects no refusal).
+    std::optional<std::string> tool(const std::string& args, std::string* refusal = nullptr) const {
         const test::ToolRun run = test::RunTool(args, path("stderr.txt"));
+        if (refusal != nullptr && run.exitCode == 1) {
+            *refusal = run.err;
+            EXPECT_EQ(run.out, "") << args;
+            return std::nullopt;
+        }
         EXPECT_EQ(run.exitCode, 0) << args << "\n" << run.err;
         return run.out;
     }
 
     // Writes the page of `output` for the script file and returns its path.
     std::string makePage(const Output& output, const std::string& file) const {
+        return makePage(output, file, nullptr).value_or(std::string());
+    }
+
+    // The same, or nothing with the tool's message in `refusal` when it refused the script.
+    std::optional<std::string> makePage(const Output& output, const std::string& file,
+                                        std::string* refusal) const {
         const std::string name = output.name;
         const std::string dir = path("out");
         std::filesystem::create_directories(dir);
         if (name == "new page")
-            return trimmed(tool("html --out " + dir + " " + file));
+            return trimmedOutput(tool("html --out " + dir + " " + file, refusal));
         if (name == "current page")
-            return trimmed(tool("html --dialect current --out " + dir + " " + file));
+            return trimmedOutput(tool("html --dialect current --out " + dir + " " + file, refusal));
         if (name == "test page")
-            return trimmed(
-                tool("testpage --template " RUNIVO_TEMPLATE " --out " + dir + " " + file));
+            return trimmedOutput(
+                tool("testpage --template " RUNIVO_TEMPLATE " --out " + dir + " " + file, refusal));
         // A clipboard text pasted as its hint and message say: the current one whole into
         // the body; the exact one outside the body, its picture element moved inside. The
         // page declares the encoding the text was printed in.
         const bool utf8 = name == "exact clipboard as UTF-8 in a page";
         const std::string charset = utf8 ? "UTF-8" : "Shift_JIS";
-        std::string clipboard = tool(
+        const std::optional<std::string> printed = tool(
             "script " + std::string(utf8 ? "" : "--encoding cp932 ") +
-            std::string(name == "current clipboard in a page" ? "--dialect current " : "") + file);
+                std::string(name == "current clipboard in a page" ? "--dialect current " : "") +
+                file,
+            refusal);
+        if (!printed)
+            return std::nullopt;
+        const std::string& clipboard = *printed;
         std::string page;
         if (name == "current clipboard in a page") {
             page = "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"" + charset +
@@ -86,6 +106,12 @@ class CraftedScriptTest : public test::FolderTest {
         const std::string pagePath = dir + "/pasted.htm";
         test::WriteBytes(pagePath, page);
         return pagePath;
+    }
+
+    static std::optional<std::string> trimmedOutput(std::optional<std::string> line) {
+        if (line)
+            *line = trimmed(*line);
+        return line;
     }
 
     static std::string trimmed(std::string line) {
@@ -188,33 +214,173 @@ TEST_F(CraftedScriptTest, PictureNamesAddNoElements) {
     }
 }
 
-// The combinator and the condition values of rows whose codes lie past the tables are
-// written next to each other: event 1 once joined into "0</script>", and event 2's rows then
-// into an element whose handler retitles the page.
-TEST_F(CraftedScriptTest, JoinedTextsAddNoElements) {
-    AnimeScript joined = movingScript({"a.gif"});
-    auto bareRows = [](EventRecord& e, const char* combinator,
-                       std::initializer_list<const char*> values) {
-        e.combinator = combinator;
-        std::size_t r = 0;
-        for (const char* value : values) {
-            e.conditions[r].variable = 8;
-            e.conditions[r].comparison = 4;
-            e.conditions[r++].value = value;
-        }
+// What a page that opens the user's site may leave in the window's name, for a program that
+// runs `eval(name)`: it retitles the page, adds an element and asks another host.
+std::string WindowNameCode(const test::LoopbackServer& elsewhere) {
+    return "document.title='owned';document.body.appendChild(document.createElement('b'));"
+           "new Image().src='" +
+           elsewhere.origin() + "/name'";
+}
+
+// A crafted script file and the field its refusal names; none when every output writes it.
+struct Crafted {
+    const char* name;
+    AnimeScript script;
+    const char* field = nullptr;
+};
+
+std::vector<Crafted> CraftedScripts() {
+    std::vector<Crafted> cases;
+    auto moving = [] {
+        AnimeScript s = test::NewScript();
+        s.records[0].speedX = 4;
+        s.frameTiming = 50;
+        return s;
     };
-    bareRows(test::AddEvent(joined), "</", {"0", "script>"});
-    bareRows(test::AddEvent(joined), "  ", {"<img src=x", "onerror=\"", "document", ".title=1\">"});
-    const std::string file = scriptFile(joined, "joined.rnv");
+    {
+        // Each value holds "/", so each is in Math.floor( ): if(x>=Math.floor(1)){/*)&&x>=
+        // Math.floor(*/eval(/*)&&x>=Math.floor(*/name)/*)&&x>=Math.floor(*/}if((0)){
+        AnimeScript s = moving();
+        EventRecord& e = test::AddEvent(s);
+        e.runCount = 0;
+        const char* rows[] = {"1)){/*", "*/eval(/*", "*/name)/*", "*/}if((0"};
+        for (std::size_t r = 0; r < 4; ++r)
+            e.conditions[r] = {ConditionVariable::CharacterX, ShortText<10>{rows[r]},
+                               Comparison::AtLeast};
+        cases.push_back(
+            {"comments joining the rows of a condition", s, "イベント1の実行条件1の値"});
+    }
+    {
+        // x = Math.floor(0)+eval(/*); y = Math.floor(*/name)/*); } else
+        // if(x>=Math.floor(*/;}if((1)){
+        AnimeScript s = moving();
+        EventRecord& e1 = test::AddEvent(s);
+        e1.runCount = 0;
+        e1.hasMove = true;
+        e1.posX = "0)+eval(/*";
+        e1.posY = "*/name)/*";
+        EventRecord& e2 = test::AddEvent(s);
+        e2.runCount = 0;
+        e2.hasSpeedX = true;
+        e2.conditions[0].value = "*/;}if((1";
+        cases.push_back(
+            {"comments joining a move and the next event", s, "イベント1の場所移動のx座標"});
+    }
+    {
+        AnimeScript s = moving();
+        test::AddEvent(s).conditions[0].value = "eval(name)";
+        cases.push_back({"the window's name run by one field", s, "イベント1の実行条件1の値"});
+    }
+    {
+        AnimeScript s = moving();
+        test::AddEvent(s).conditions[0].value = "-[]+name";
+        cases.push_back({"a bracket and a name", s, "イベント1の実行条件1の値"});
+    }
+    {
+        AnimeScript s = moving();
+        s.records[0].posY = "\x82\x97/2"; // ｗ/2
+        cases.push_back({"a full-width letter", s, "初期設定の開始位置のy座標"});
+    }
+    {
+        AnimeScript s = moving();
+        s.records[0].images.push_back("/owned.gif");
+        cases.push_back({"a picture from the site's root", s, "初期設定の絵2の名前"});
+    }
+    {
+        AnimeScript s = moving();
+        s.records[0].images.push_back("//127.0.0.2");
+        cases.push_back({"a picture from another host", s, "初期設定の絵2の名前"});
+    }
+    {
+        // Names that try to leave their literal, each kept as a string.
+        AnimeScript s = moving();
+        s.records[0].images = {"a.gif", "\"+eval(name)", "a\\\";eval(na", "&quot;+name"};
+        cases.push_back({"picture names that try to leave their literal", s});
+    }
+    {
+        // A comparison past the table joins the value to the name: x(1) throws in every frame.
+        AnimeScript s = moving();
+        test::AddEvent(s).conditions[0] = {ConditionVariable::CharacterX, ShortText<10>{"(1)"}, 4};
+        cases.push_back({"a value joined to the name before it", s});
+    }
+    return cases;
+}
+
+// Every page from each crafted file, served from 127.0.0.1 and opened in Chromium from a page
+// of the same site that first sets the window's name: a file outside arithmetic is refused
+// by every output, naming its field; from any other file nothing of the file runs: the page
+// keeps the elements and the title of the page made from a plain file, and asks only its own
+// folder and no other host.
+TEST_F(CraftedScriptTest, ServedPagesRunNothingOfTheFile) {
+    test::LoopbackServer site("127.0.0.1", m_dir);
+    test::LoopbackServer elsewhere("127.0.0.2", {});
+    ASSERT_TRUE(site.listening() && elsewhere.listening());
+    std::filesystem::create_directories(path("out"));
+    test::WriteBytes(path("out/a.gif"),
+                     std::string(std::begin(test::kRedGif), std::end(test::kRedGif)));
+
+    // Opens `page` (a path in the folder) as a link from another page of the site would, with
+    // the window's name set, and returns its DOM; every request goes into `requests`.
+    auto served = [&](const std::string& page, std::vector<std::string>& requests) {
+        const std::string target = "/" + std::filesystem::relative(page, m_dir).string();
+        test::WriteBytes(path("open.htm"),
+                         "<html><head><title>opener</title></head><body><script>\r\n"
+                         "window.name = \"" +
+                             WindowNameCode(elsewhere) +
+                             "\";\r\n"
+                             "location.replace(\"" +
+                             target +
+                             "\");\r\n"
+                             "</script></body></html>\r\n");
+        QString error;
+        const auto dom = test::DumpDomAt(QUrl(QString::fromStdString(site.origin() + "/open.htm")),
+                                         QFile::decodeName(path("profile").c_str()), error);
+        EXPECT_TRUE(dom) << error.toStdString();
+        requests = site.takeRequests();
+        for (const std::string& r : elsewhere.takeRequests())
+            requests.push_back("elsewhere " + r);
+        return dom.value_or(QString());
+    };
+
+    // The harness sees code that runs: a page of the test's own that runs the window's name.
+    std::vector<std::string> requests;
+    test::WriteBytes(path("out/control.htm"),
+                     "<html><head><title>control</title></head><body><script>\r\n"
+                     "window.addEventListener('load', function(){ eval(name); });\r\n"
+                     "</script></body></html>\r\n");
+    const QString control = served(path("out/control.htm"), requests);
+    EXPECT_EQ(TitleOf(control).toStdString(), "owned");
+    EXPECT_TRUE(test::ElementNames(control).contains(QStringLiteral("b")));
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "elsewhere /name"), requests.end());
+
     const std::string plain = scriptFile({"a.gif"}, "plain.rnv");
     for (const Output& output : kOutputs) {
-        const QString wanted = dom(makePage(output, plain));
-        const QString page = dom(makePage(output, file));
+        const QString wanted = served(makePage(output, plain), requests);
         ASSERT_FALSE(test::ElementNames(wanted).isEmpty()) << output.name;
-        EXPECT_EQ(test::ElementNames(page).join(' ').toStdString(),
-                  test::ElementNames(wanted).join(' ').toStdString())
-            << output.name;
-        EXPECT_EQ(TitleOf(page).toStdString(), TitleOf(wanted).toStdString()) << output.name;
+        for (const Crafted& c : CraftedScripts()) {
+            SCOPED_TRACE(std::string(output.name) + ", " + c.name);
+            std::filesystem::remove(path("out/newpage.htm"));
+            std::filesystem::remove(path("out/testpage.htm"));
+            const std::string file = scriptFile(c.script, "crafted.rnv");
+            std::string refusal;
+            const std::optional<std::string> page = makePage(output, file, &refusal);
+            if (c.field != nullptr) {
+                EXPECT_FALSE(page) << "written: " << page.value_or("");
+                EXPECT_TRUE(refusal.starts_with(std::string(c.field) + "「")) << refusal;
+                EXPECT_TRUE(refusal.ends_with("。\n")) << refusal;
+                EXPECT_FALSE(std::filesystem::exists(path("out/newpage.htm")));
+                EXPECT_FALSE(std::filesystem::exists(path("out/testpage.htm")));
+                if (!page)
+                    continue;
+            }
+            ASSERT_TRUE(page) << refusal;
+            const QString dom = served(*page, requests);
+            EXPECT_EQ(test::ElementNames(dom).join(' ').toStdString(),
+                      test::ElementNames(wanted).join(' ').toStdString());
+            EXPECT_EQ(TitleOf(dom).toStdString(), TitleOf(wanted).toStdString());
+            for (const std::string& r : requests)
+                EXPECT_TRUE(r == "/open.htm" || r.starts_with("/out/") || r == "/favicon.ico") << r;
+        }
     }
 }
 

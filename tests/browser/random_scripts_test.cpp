@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed set that the browser comparison plays (set 1, its first 50 scripts) uses every
 // action, condition variable, comparison, combinator, run count and end type, and names
-// pictures; and a set is the same every time it is made.
+// pictures; a set is the same every time it is made, and its texts are all usable.
+#include "generator/unusable_texts.h"
 #include "random_scripts.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,16 @@ TEST(RandomScripts, FixedSetUsesEveryPartOfAScript) {
                              "combinator &&",
                              "combinator ||"})
         EXPECT_TRUE(seen.contains(part)) << part;
+}
+
+// Every text a random script draws is one every program may carry, in any set.
+TEST(RandomScripts, EveryTextIsUsable) {
+    for (std::uint32_t set = 1; set <= 10; ++set)
+        for (int i = 0; i < 100; ++i) {
+            const std::vector<UnusableText> unusable = UnusableTexts(test::RandomScript(set, i));
+            EXPECT_TRUE(unusable.empty())
+                << set << " " << i << ": " << UnusableTextMessage(unusable.front());
+        }
 }
 
 TEST(RandomScripts, SetsAndScriptsDiffer) {

@@ -6,6 +6,7 @@
 #include "platform/fake_platform.h"
 #include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/script_fixtures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -224,17 +225,20 @@ class StartPointDialogTest : public QObject {
         QCOMPARE(image()->cursor().shape(), Qt::CrossCursor);
     }
 
-    void okCutsTextsToTenBytesOfWholeCharacters() {
+    void okRefusesTextsOutsideArithmetic_data();
+    void okRefusesTextsOutsideArithmetic();
+
+    void okCutsTextsToTenBytes() {
         dialog.hide();
         PositionText x("0"), y("0");
         whenModalShown([&](QWidget*) {
             dialog.findChild<QLineEdit*>("Edit1")->setText("w/2+123456789");
-            dialog.findChild<QLineEdit*>("Edit2")->setText("aあああああ"); // 11 bytes
+            dialog.findChild<QLineEdit*>("Edit2")->setText("h - 1234567");
             dialog.findChild<QPushButton*>("OKBtn")->click();
         });
         QVERIFY(dialog.EditStartPoint(x, y, 32, 32));
         QCOMPARE(x.str(), std::string("w/2+123456"));
-        QCOMPARE(FromCp932(y.view()), QStringLiteral("aああああ"));
+        QCOMPARE(y.str(), std::string("h - 123456"));
         // Cancel leaves the caller's texts.
         whenModalShown([&](QWidget*) {
             dialog.findChild<QLineEdit*>("Edit1")->setText("99");
@@ -244,6 +248,60 @@ class StartPointDialogTest : public QObject {
         QCOMPARE(x.str(), std::string("w/2+123456"));
     }
 };
+
+// OK on a text that no program may carry (as it will be stored, cut to ten bytes) says so,
+// names the field and keeps the dialog open with the field focused; OK on mended texts
+// closes it. Typed texts are otherwise taken as they are.
+void StartPointDialogTest::okRefusesTextsOutsideArithmetic_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("refused"); // the field and its text
+    QTest::addColumn<QString>("focused");
+    QTest::newRow("x") << "eval(name)"
+                       << "0"
+                       << "x「eval(name)」"
+                       << "Edit1";
+    QTest::newRow("y cut open") << "0"
+                                << "h/2+(16+16)"
+                                << "y「h/2+(16+16」"
+                                << "Edit2";
+    QTest::newRow("y full-width") << "w"
+                                  << "ｈ-1"
+                                  << "y「ｈ-1」"
+                                  << "Edit2";
+}
+
+void StartPointDialogTest::okRefusesTextsOutsideArithmetic() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, refused);
+    QFETCH(QString, focused);
+    dialog.hide();
+    const qsizetype before = fake.plains().size();
+    PositionText px("1"), py("2");
+    bool stayedOpen = false;
+    QString focus;
+    QStringList said;
+    whenModalShown([&](QWidget* w) {
+        auto* edit1 = dialog.findChild<QLineEdit*>("Edit1");
+        auto* edit2 = dialog.findChild<QLineEdit*>("Edit2");
+        edit1->setText(x);
+        edit2->setText(y);
+        QTest::keyClick(w, Qt::Key_Return);
+        stayedOpen = w->isVisible();
+        focus = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        said = fake.plains().mid(before);
+        edit1->setText(QStringLiteral("w/2"));
+        edit2->setText(QStringLiteral("h - y"));
+        dialog.findChild<QPushButton*>("OKBtn")->click();
+    });
+    QVERIFY(dialog.EditStartPoint(px, py, 32, 32));
+    QVERIFY(stayedOpen);
+    QCOMPARE(said, QStringList{refused + QString::fromUtf8(kNotAnExpression) + "。"});
+    QCOMPARE(focus, focused);
+    QCOMPARE(px.str(), std::string("w/2"));
+    QCOMPARE(py.str(), std::string("h - y"));
+}
 
 QTEST_MAIN(StartPointDialogTest)
 #include "unit2_start_point_dialog_test.moc"

@@ -4,6 +4,7 @@
 #include "platform/fake_platform.h"
 #include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/script_fixtures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -87,6 +88,7 @@ class ConditionDialogTest : public QObject {
     void labelClickSelectsCountAndFocusesField();
     void okWritesConditionsOnly();
     void cancelAndNoneRowOneWriteNothing();
+    void okRefusesValuesOutsideArithmetic();
     void helpShowsTopicAndStaysOpen();
     void rowsAreNamedAndTabbedInReadingOrder();
 };
@@ -306,6 +308,46 @@ void ConditionDialogTest::cancelAndNoneRowOneWriteNothing() {
     });
     QVERIFY(!d.EditCondition(record));
     QVERIFY(record == before);
+}
+
+// OK on a value in use that no program may carry says so, naming its row, and keeps the
+// dialog open on it; values of rows not in use are not looked at, nor anything when row 1
+// is not in use (OK then writes nothing, as ever).
+void ConditionDialogTest::okRefusesValuesOutsideArithmetic() {
+    FakePlatform fake;
+    Teventdialog d;
+    EventRecord record = withRowsInUse(2);
+    record.conditions[2].value = "not used";
+    bool stayedOpen = false;
+    QString focus;
+    QStringList said;
+    test::whenModalShown([&](QWidget* w) {
+        valueField(*w, 1)->setText(QStringLiteral("w.h"));
+        QTest::mouseClick(child<QPushButton>(*w, "OKBtn"), Qt::LeftButton);
+        stayedOpen = w->isVisible();
+        focus = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        said = fake.plains();
+        valueField(*w, 1)->setText(QStringLiteral("w/2"));
+        QTest::mouseClick(child<QPushButton>(*w, "OKBtn"), Qt::LeftButton);
+    });
+    QVERIFY(d.EditCondition(record));
+    QVERIFY(stayedOpen);
+    QCOMPARE(focus, QStringLiteral("Edit2"));
+    QCOMPARE(said, QStringList{QStringLiteral("実行条件2の値「w.h」") +
+                               QString::fromUtf8(test::kNotAnExpression) + "。"});
+    QCOMPARE(record.conditions[1].value, std::string_view("w/2"));
+    QCOMPARE(fake.plains().size(), 1);
+
+    EventRecord none = withRowsInUse(1);
+    none.conditions[0].value = "eval(name)";
+    const EventRecord before = none;
+    test::whenModalShown([](QWidget* w) {
+        choose(variableList(*w, 0), kNone);
+        QTest::mouseClick(child<QPushButton>(*w, "OKBtn"), Qt::LeftButton);
+    });
+    QVERIFY(!d.EditCondition(none));
+    QVERIFY(none == before);
+    QCOMPARE(fake.plains().size(), 1);
 }
 
 void ConditionDialogTest::helpShowsTopicAndStaysOpen() {

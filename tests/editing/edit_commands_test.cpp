@@ -335,25 +335,23 @@ TEST(EditSelectedLine, TargetOfAnEventNotInUseActsOnNothing) {
     EXPECT_TRUE(dialogs.calls.empty());
 }
 
-// A line left over from a script that had one event more (its target is the record one
-// past the last event) edits and deletes nothing: no dialog opens on that record, and no
-// step is made.
+// A listing left over from a script that had one event more (its lines tag the record one
+// past the last event) edits and deletes nothing: no dialog opens on that record, and the
+// script stays as it is.
 TEST(EditSelectedLine, ALineOfTheRecordPastTheLastEventDoesNothing) {
     const AnimeScript two = TwoEvents();
     ScriptListing stale;
     BuildListing(two, stale);
-    ScriptContent script = two;
+    AnimeScript script = two;
     script.eventCount = 1; // record 2 keeps its fields, as a removed event's slot may
     for (const LineKind kind :
          {LineKind::Header, LineKind::Condition, LineKind::Program, LineKind::Speed}) {
         const int line = lineOf(stale, 2, kind);
         ASSERT_GE(line, 0);
-        const std::optional<LineTarget> target = TargetOfLine(stale, line);
-        ASSERT_TRUE(target);
         RecordingEntryOperations dialogs;
-        EXPECT_FALSE(EditSelectedLine(script, target, dialogs));
+        EXPECT_EQ(EditSelectedLine(script, TargetOfLine(stale, line), dialogs), std::nullopt);
         EXPECT_TRUE(dialogs.calls.empty()) << dialogs.calls.front().operation;
-        EXPECT_FALSE(DeleteSelectedItem(script, target));
+        EXPECT_EQ(DeleteSelectedItem(script, TargetOfLine(stale, line)), std::nullopt);
     }
 }
 

@@ -46,7 +46,7 @@ TEST(GenerateScript, PictureNamesCannotBreakTheirStringLiteral) {
         // 表 is 0x95 0x5C: its second byte is part of the character, not a backslash.
         {"\x95\x5C.gif", "\x95\x5C.gif"},
         {"\x95\x5C\\\"", "\x95\x5C\\\\\\\""},
-        {"http://x/a b.gif?c=1", "http://x/a b.gif?c=1"},
+        {"x/a b.gif?c=1", "x/a b.gif?c=1"},
         // A lead byte without its second byte must not swallow the escape or the quote.
         {"a\x81\"", "a?\\\""},
         {"a\x81", "a?"},

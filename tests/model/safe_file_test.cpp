@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -118,6 +119,42 @@ TEST_F(SafeFile, ReadRefusesAnythingButARegularFileWithoutBlocking) {
     EXPECT_EQ(bytes, "text");
     ASSERT_TRUE(ReadFileSafely(path("plain"), bytes, 2).ok());
     EXPECT_EQ(bytes, "te");
+}
+
+// A read that refuses what is longer than its limit counts the bytes as they come: a
+// pseudo-file says it is empty and a sparse file may be larger than memory; both are
+// refused, and quickly, and the caller's bytes stay as they were.
+TEST_F(SafeFile, ReadRefusesAFileLongerThanItsLimitWhileReading) {
+    WriteBytes(path("plain"), "text");
+    ASSERT_EQ(::symlink("/proc/self/pagemap", path("pagemap").c_str()), 0);
+    {
+        const int fd = ::open(path("sparse").c_str(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+        ::close(fd);
+    }
+    constexpr std::size_t kMiB = 1 << 20;
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        bool refused;
+    } const cases[] = {
+        {"plain", 4, false},
+        {"plain", 3, true},
+        {"pagemap", 16 * kMiB, true},
+        {"sparse", 16 * kMiB, true},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "kept";
+        const Status status = ReadFileSafely(path(c.name), bytes, c.limit, Overlong::Refuse);
+        if (c.refused) {
+            EXPECT_EQ(status.message, kTooLargeMessage) << c.name;
+            EXPECT_TRUE(bytes == "kept") << c.name << " read " << bytes.size() << " bytes";
+        } else {
+            EXPECT_TRUE(status.ok()) << c.name << status.message;
+            EXPECT_EQ(bytes, "text");
+        }
+    }
 }
 
 TEST_F(SafeFile, ReadThroughAMissingFolderIsAnInvalidName) {

@@ -114,6 +114,9 @@ cd "$work"
 "$root/usr/bin/runivo-tool" listing cat.rnv >listing.txt || fail "runivo-tool listing"
 head -1 listing.txt | grep -qx '初期設定' || fail "the listing does not start with 初期設定"
 listed=$(wc -l <listing.txt)
+# An export loads the encoders' module, which the package holds beside the helper.
+[ -f "$root/usr/libexec/runivo-editor/runivo-encoders.so" ] ||
+    fail "the package holds no runivo-encoders.so in /usr/libexec/runivo-editor"
 
 report=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/runivo-editor" --self-check cat.rnv 2>editor.err) ||
     { cat editor.err >&2; echo "$report" >&2; fail "runivo-editor --self-check"; }
@@ -157,6 +160,9 @@ grep -qxF "samples: $count in $samples" <<<"$report" ||
     fail "the editor did not find the $count unpacked samples"
 sample=$samples/ねこ/ねこ.rnv
 "$root/usr/bin/runivo-tool" listing "$sample" >sample-listing.txt || fail "runivo-tool listing $sample"
+"$root/usr/bin/runivo-tool" export "$sample" --out sample.webm --frames 3 --size 64x48 >/dev/null ||
+    fail "runivo-tool export from the unpacked package"
+[ -s sample.webm ] || fail "runivo-tool export wrote no file"
 sample_report=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/runivo-editor" --self-check "$sample" 2>editor.err) ||
     { cat editor.err >&2; echo "$sample_report" >&2; fail "runivo-editor --self-check $sample"; }
 grep -qxF "script: $sample ($(wc -l <sample-listing.txt) lines in the listing)" <<<"$sample_report" ||

@@ -7,8 +7,8 @@ set -euo pipefail
 tool=$1
 page=$2
 status=0
-usage=$("$tool" 2>&1) || status=$?
-[ "$status" -eq 2 ] || { echo "FAILED: $tool without arguments exited $status, not 2" >&2; exit 1; }
+usage=$("$tool" --help) || status=$?
+[ "$status" -eq 0 ] || { echo "FAILED: $tool --help exited $status, not 0" >&2; exit 1; }
 # What man prints, so that roff escapes (\-\-tags, \fB) do not hide a name.
 manual=$(MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
 commands=$(sed -n 's/^ *runivo-tool \([a-z][a-z-]*\).*/\1/p' <<<"$usage")

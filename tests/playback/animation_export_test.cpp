@@ -8,9 +8,14 @@
 #include "tests/support/moving_script.h"
 #include "tests/support/script_fixtures.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <QPainter>
+#include <random>
+#include <set>
+#include <sys/stat.h>
 
 using namespace runivo;
 using runivo::test::ApngChunks;
@@ -135,8 +140,9 @@ TEST(AnimationExport, TheLoopFlagsSayForever) {
 }
 
 TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
-    // 1 ms (a frame timing of 0 runs as 1), 33 ms and half a minute, in every format that
-    // counts in milliseconds; an APNG's chunks hold each as a fraction of a second.
+    // 33 ms and half a minute in every format that counts in milliseconds, and 1 ms (a
+    // frame timing of 0 runs as 1) in the videos, which browsers play at any rate; an APNG's
+    // chunks hold each as a fraction of a second.
     const std::vector<FormatCase> formats = {
         {"WebP", AnimationFormat::Webp, "t.webp", false, true},
         {"Apng", AnimationFormat::Apng, "t.png", false, true},
@@ -145,6 +151,10 @@ TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
     };
     for (const int timing : {0, 33, 30000})
         for (const FormatCase& c : formats) {
+            const bool stretched =
+                c.format == AnimationFormat::Webp || c.format == AnimationFormat::Apng;
+            if (timing == 0 && stretched)
+                continue; // merged, below
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(timing));
             MovingScript s;
             s.script.frameTiming = static_cast<std::uint16_t>(timing);
@@ -168,18 +178,91 @@ TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
         }
 }
 
-TEST(AnimationExport, LossyWebpIsSmallerAndClose) {
-    MovingScript s;
-    AnimationSettings settings{kPage, 6, std::nullopt};
-    ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("exact.webp")).status.ok());
-    settings.lossy = true;
-    ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("lossy.webp")).status.ok());
-    const DecodedAnimation exact = runivo::test::DecodeWebp(s.read(s.path("exact.webp")));
-    const DecodedAnimation lossy = runivo::test::DecodeWebp(s.read(s.path("lossy.webp")));
-    ASSERT_EQ(lossy.frames.size(), 6u);
-    EXPECT_NE(s.read(s.path("exact.webp")), s.read(s.path("lossy.webp")));
-    for (std::size_t k = 0; k < lossy.frames.size(); ++k)
-        EXPECT_GE(Psnr(exact.frames[k].image, lossy.frames[k].image), 35.0) << k;
+TEST(AnimationExport, FramesBrowsersWouldStretchAreMergedToTheShortestTheyKeep) {
+    // Browsers play a WebP or APNG frame of 10 ms or less as 100 ms: as many program frames
+    // as last 11 ms share one, which shows the first of them, and the last lasts 11 ms at
+    // least, so that the file lasts what the frames do.
+    struct Case {
+        AnimationFormat format;
+        const char* file;
+        int frameTiming;
+        int frames;
+        std::vector<long long> durations;
+        std::vector<std::size_t> shown; // the program frame each shows
+    };
+    const std::vector<Case> cases = {
+        {AnimationFormat::Webp, "m.webp", 10, 5, {20, 20, 11}, {0, 2, 4}},
+        {AnimationFormat::Apng, "m.png", 5, 7, {15, 15, 11}, {0, 3, 6}},
+        {AnimationFormat::Webp, "z.webp", 0, 25, {11, 11, 11}, {0, 11, 22}},
+        {AnimationFormat::Apng, "e.png", 11, 3, {11, 11, 11}, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.frameTiming));
+        MovingScript s;
+        s.script.frameTiming = static_cast<std::uint16_t>(c.frameTiming);
+        const ExportResult result =
+            s.exportAs(c.format, {kPage, c.frames, std::nullopt}, s.path(c.file));
+        ASSERT_TRUE(result.status.ok()) << result.status.message;
+        EXPECT_EQ(result.frames, c.frames);
+        const std::string bytes = s.read(s.path(c.file));
+        const DecodedAnimation file = c.format == AnimationFormat::Webp
+                                          ? runivo::test::DecodeWebp(bytes)
+                                          : runivo::test::DecodeWithFfmpeg(bytes);
+        ASSERT_EQ(file.frames.size(), c.durations.size());
+        // An APNG's delays are read from its chunks: FFmpeg's reader guesses the last one.
+        std::vector<long long> durations;
+        if (c.format == AnimationFormat::Apng) {
+            for (const double ms : runivo::test::ReadApngChunks(bytes).delaysMs)
+                durations.push_back(std::llround(ms));
+        } else {
+            for (const auto& frame : file.frames)
+                durations.push_back(frame.durationMs);
+        }
+        EXPECT_EQ(durations, c.durations);
+        const std::vector<QImage> painted = s.paintedPages(kPage, c.frames, false);
+        for (std::size_t k = 0; k < c.durations.size(); ++k) {
+            EXPECT_TRUE(file.frames[k].image == painted[c.shown[k]]) << k;
+        }
+    }
+}
+
+TEST(AnimationExport, LossyWebpIsNeverLargerAndClose) {
+    // On flat colour lossless is the smaller, and each frame keeps the smaller of the two;
+    // a picture of many colours is much smaller lossy.
+    for (const bool manyColours : {false, true}) {
+        SCOPED_TRACE(manyColours ? "many colours" : "flat");
+        MovingScript s;
+        if (manyColours) {
+            // Smooth shades with a photograph's grain.
+            std::mt19937 grain(7);
+            std::uniform_int_distribution<int> noise(0, 15);
+            QImage photo(120, 90, QImage::Format_RGB32);
+            for (int y = 0; y < photo.height(); ++y)
+                for (int x = 0; x < photo.width(); ++x)
+                    photo.setPixel(
+                        x, y,
+                        qRgb(x * 2 + noise(grain), 100 + noise(grain), 240 - y * 2 - noise(grain)));
+            ASSERT_TRUE(photo.save(s.dir.filePath(QStringLiteral("たま.png")), "PNG"));
+            s.script.records[0].width = 120;
+            s.script.records[0].height = 90;
+        }
+        AnimationSettings settings{kPage, 6, std::nullopt};
+        ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("exact.webp")).status.ok());
+        settings.lossy = true;
+        ASSERT_TRUE(s.exportAs(AnimationFormat::Webp, settings, s.path("lossy.webp")).status.ok());
+        const std::string exactBytes = s.read(s.path("exact.webp"));
+        const std::string lossyBytes = s.read(s.path("lossy.webp"));
+        EXPECT_LE(lossyBytes.size(), exactBytes.size());
+        if (manyColours) {
+            EXPECT_LT(lossyBytes.size() * 2, exactBytes.size())
+                << lossyBytes.size() << " " << exactBytes.size();
+        }
+        const DecodedAnimation exact = runivo::test::DecodeWebp(exactBytes);
+        const DecodedAnimation lossy = runivo::test::DecodeWebp(lossyBytes);
+        ASSERT_EQ(lossy.frames.size(), 6u);
+        for (std::size_t k = 0; k < lossy.frames.size(); ++k)
+            EXPECT_GE(Psnr(exact.frames[k].image, lossy.frames[k].image), 35.0) << k;
+    }
 }
 
 TEST(AnimationExport, AnOddPageMakesAnMp4OneWhiteColumnAndRowLarger) {
@@ -321,3 +404,129 @@ TEST(AnimationExport, TheFirstFrameErrorIsTheOneTold) {
 }
 
 } // namespace
+
+namespace {
+
+// The size of the unnamed file this process has open in `folder` (the export's file while
+// it is written), or -1 when there is none.
+long long TemporaryFileSize(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.rfind(folder + "/", 0) == 0 &&
+            target.find("(deleted)") != std::string::npos) {
+            struct stat info {};
+            if (::stat(entry.path().c_str(), &info) == 0)
+                return info.st_size;
+        }
+    }
+    return -1;
+}
+
+// The top-level boxes of an MP4 file, in order, and its AVC level (avcC's third byte).
+struct Mp4Layout {
+    std::vector<std::string> boxes;
+    int level = -1;
+};
+
+Mp4Layout ReadMp4Layout(const std::string& bytes) {
+    Mp4Layout layout;
+    const auto be32 = [&bytes](std::size_t at) {
+        return std::uint32_t(std::uint8_t(bytes[at])) << 24 |
+               std::uint32_t(std::uint8_t(bytes[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(bytes[at + 2])) << 8 | std::uint8_t(bytes[at + 3]);
+    };
+    for (std::size_t at = 0; at + 8 <= bytes.size();) {
+        const std::uint32_t size = be32(at);
+        layout.boxes.push_back(bytes.substr(at + 4, 4));
+        if (size < 8)
+            break;
+        at += size;
+    }
+    if (const std::size_t avcC = bytes.find("avcC"); avcC != std::string::npos)
+        layout.level = std::uint8_t(bytes[avcC + 4 + 3]);
+    return layout;
+}
+
+} // namespace
+
+TEST(AnimationExport, TheFileIsWrittenAsTheFramesAreEncoded) {
+    // The file grows while the frames are played, rather than being made in memory and
+    // written at the end: a character of grain, which no format compresses much, moving
+    // over a page. APNG stands for the videos, which FFmpeg's muxers write the same way
+    // (their encoders hold back frames and shrink these to a few bytes each).
+    for (const auto& [format, file] :
+         {std::pair{AnimationFormat::Gif, "s.gif"}, std::pair{AnimationFormat::Webp, "s.webp"},
+          std::pair{AnimationFormat::Apng, "s.png"}}) {
+        SCOPED_TRACE(file);
+        MovingScript s;
+        // Two pictures of grain in turn, so that no frame is much like the one before.
+        std::mt19937 grain(3);
+        for (const QString& name : {QStringLiteral("たま.png"), QStringLiteral("たま2.png")}) {
+            QImage noise(64, 48, QImage::Format_RGB32);
+            for (int y = 0; y < noise.height(); ++y)
+                for (int x = 0; x < noise.width(); ++x)
+                    noise.setPixel(x, y, grain() | 0xFF000000u);
+            ASSERT_TRUE(noise.save(s.dir.filePath(name), "PNG"));
+        }
+        s.script.records[0].images.push_back(ToCp932(QStringLiteral("たま2.png")));
+        s.script.records[0].animeSpeed = 1;
+        s.script.records[0].width = 64;
+        s.script.records[0].height = 48;
+        s.script.records[0].speedX = 1; // on the page all along
+        s.script.records[0].speedY = 0;
+        const std::string folder = s.dir.path().toStdString();
+        long long atHalf = -1, atEnd = -1;
+        const ExportResult result =
+            s.exportAs(format, {QSize(400, 80), 140, std::nullopt}, s.path(file), [&](int done) {
+                if (done == 70)
+                    atHalf = TemporaryFileSize(folder);
+                if (done == 140)
+                    atEnd = TemporaryFileSize(folder);
+                return true;
+            });
+        ASSERT_TRUE(result.status.ok()) << result.status.message;
+        EXPECT_GT(atHalf, 0);
+        EXPECT_GT(atEnd, atHalf);
+        EXPECT_GE(static_cast<long long>(s.read(s.path(file)).size()), atEnd);
+    }
+}
+
+TEST(AnimationExport, AnMp4HasTheLevelOfItsRateAndItsIndexFirst) {
+    // 640 x 480 at 20 frames a second is level 3.0; the index (moov) goes before the
+    // frames (mdat), so that a browser starts playing while the file is still arriving.
+    MovingScript s;
+    s.script.frameTiming = 50;
+    ASSERT_TRUE(
+        s.exportAs(AnimationFormat::Mp4, {QSize(640, 480), 10, std::nullopt}, s.path("v.mp4"))
+            .status.ok());
+    const Mp4Layout layout = ReadMp4Layout(s.read(s.path("v.mp4")));
+    EXPECT_EQ(layout.level, 30);
+    const auto moov = std::find(layout.boxes.begin(), layout.boxes.end(), "moov");
+    const auto mdat = std::find(layout.boxes.begin(), layout.boxes.end(), "mdat");
+    ASSERT_NE(moov, layout.boxes.end());
+    ASSERT_NE(mdat, layout.boxes.end());
+    EXPECT_LT(moov, mdat);
+    EXPECT_EQ(runivo::test::DecodeWithFfmpeg(s.read(s.path("v.mp4"))).frames.size(), 10u);
+}
+
+TEST(AnimationExport, AResizedPictureIsSmoothedAsBrowsersDrawIt) {
+    // A 2 x 2 checker drawn at 32 x 32: browsers blend its colours where they meet.
+    MovingScript s;
+    QImage checker(2, 2, QImage::Format_RGB32);
+    checker.setPixel(0, 0, qRgb(0, 0, 0));
+    checker.setPixel(1, 1, qRgb(0, 0, 0));
+    checker.setPixel(1, 0, qRgb(255, 255, 255));
+    checker.setPixel(0, 1, qRgb(255, 255, 255));
+    ASSERT_TRUE(checker.save(s.dir.filePath(QStringLiteral("たま.png")), "PNG"));
+    ASSERT_TRUE(
+        s.exportAs(AnimationFormat::Webp, {kPage, 1, std::nullopt}, s.path("c.webp")).status.ok());
+    const DecodedAnimation file = runivo::test::DecodeWebp(s.read(s.path("c.webp")));
+    ASSERT_EQ(file.frames.size(), 1u);
+    const QPoint at = s.runtimePositions(1)[0];
+    // Across the middle of the picture the grey goes from black to white in steps.
+    std::set<int> greys;
+    for (int x = 0; x < 32; ++x)
+        greys.insert(qGray(file.frames[0].image.pixel(at + QPoint(x, 8))));
+    EXPECT_GT(greys.size(), 4u) << "drawn nearest-neighbour";
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback/gif_encoder.h"
+#include "encoders/gif_encoder.h"
+#include "tests/support/decoded_animation.h"
 #include "tests/support/decoded_gif.h"
 
 #include <algorithm>
@@ -16,6 +17,14 @@ using runivo::test::DecodeGif;
 namespace {
 
 constexpr QSize kScreen(64, 48);
+
+// An encoder whose file is kept in memory.
+struct MemoryGif {
+    std::string bytes;
+    GifEncoder encoder;
+    explicit MemoryGif(QSize screen, bool transparent = false)
+        : encoder(screen, transparent, [this](std::string_view b) { bytes.append(b); }) {}
+};
 
 // The picture's pixels as the decoder gives them.
 std::vector<std::uint32_t> PixelsOf(const QImage& image) {
@@ -44,12 +53,13 @@ TEST(GifEncoder, FramesComeBackAsDrawnWithTheirDelaysAndLoopForever) {
     const std::vector<std::pair<QPoint, int>> frames = {
         {{0, 0}, 10}, {{3, 2}, 3},   {{3, 2}, 0},      {{40, 30}, 7},
         {{1, 1}, 12}, {{5, 5}, 300}, {{6, 6}, 0xFFFF}, {{60, 44}, 10}};
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     for (const auto& [at, delay] : frames)
         ASSERT_TRUE(encoder.addFrame(Page(at), delay).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     EXPECT_EQ(gif.width, kScreen.width());
     EXPECT_EQ(gif.height, kScreen.height());
@@ -69,12 +79,13 @@ TEST(GifEncoder, MoreThan256ColoursAreQuantizedCloseToTheFrame) {
             gradient.setPixel(x, y, qRgb(x * 4, y * 5, 255 - x * 2));
     QImage moved = gradient;
     moved.setPixel(10, 10, qRgb(0, 0, 0));
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     ASSERT_TRUE(encoder.addFrame(gradient, 5).ok());
     ASSERT_TRUE(encoder.addFrame(moved, 5).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     ASSERT_EQ(gif.frames.size(), 2u);
     int worst = 0;
@@ -110,12 +121,13 @@ TEST(GifEncoder, TransparentFramesShowThroughWhereTheyAreClear) {
         for (int x = 0; x < kScreen.width(); ++x)
             many.setPixel(x, y,
                           x >= 32 ? qRgba(x * 4, y * 5, 255 - x * 2, 255) : qRgba(0, 0, 0, 0));
-    GifEncoder encoder(kScreen, true);
+    MemoryGif gifFile(kScreen, true);
+    GifEncoder& encoder = gifFile.encoder;
     ASSERT_TRUE(encoder.addFrame(few, 5).ok());
     ASSERT_TRUE(encoder.addFrame(many, 5).ok());
     ASSERT_TRUE(encoder.finish().ok());
 
-    const DecodedGif gif = DecodeGif(encoder.bytes());
+    const DecodedGif gif = DecodeGif(gifFile.bytes);
     ASSERT_EQ(gif.error, "");
     ASSERT_EQ(gif.frames.size(), 2u);
     EXPECT_EQ(gif.pixel(0, 0, 0), runivo::test::kShowsThrough);
@@ -219,7 +231,8 @@ TEST(GifEncoder, RowsOfEveryWidthAreStoredWhole) {
 }
 
 TEST(GifEncoder, RefusesAFrameOfAnotherSize) {
-    GifEncoder encoder(kScreen);
+    MemoryGif gifFile(kScreen);
+    GifEncoder& encoder = gifFile.encoder;
     QImage small(32, 32, QImage::Format_RGB32);
     small.fill(Qt::white);
     const Status status = encoder.addFrame(small, 10);
@@ -228,7 +241,86 @@ TEST(GifEncoder, RefusesAFrameOfAnotherSize) {
     EXPECT_EQ(encoder.frameCount(), 0);
     ASSERT_TRUE(encoder.addFrame(Page({0, 0}), 10).ok());
     ASSERT_TRUE(encoder.finish().ok());
-    EXPECT_EQ(DecodeGif(encoder.bytes()).frames.size(), 1u);
+    EXPECT_EQ(DecodeGif(gifFile.bytes).frames.size(), 1u);
 }
 
 } // namespace
+
+namespace {
+
+// A smooth picture of tens of thousands of colours, with dark greys along its top rows.
+QImage SmoothPicture(QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(
+                x, y,
+                y < 10 ? qRgb(x / 6, x / 6, x / 6)
+                       : qRgb(x, y * 255 / (size.height() - 1), (x * 3 + y * 5) / 8 % 256));
+    return picture;
+}
+
+QImage DecodedFrame(const DecodedGif& gif, std::size_t frame) {
+    QImage image(gif.width, gif.height, QImage::Format_RGB32);
+    for (int y = 0; y < gif.height; ++y)
+        for (int x = 0; x < gif.width; ++x)
+            image.setPixel(x, y, 0xFF000000u | gif.pixel(frame, x, y));
+    return image;
+}
+
+} // namespace
+
+TEST(GifEncoder, ASmoothPictureKeepsItsShadesAndGreysStayGrey) {
+    const QSize size(256, 200);
+    const QImage smooth = SmoothPicture(size);
+    std::string bytes;
+    GifEncoder encoder(size, false, [&bytes](std::string_view b) { bytes.append(b); });
+    ASSERT_TRUE(encoder.addFrame(smooth, 10).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+    const DecodedGif gif = DecodeGif(bytes);
+    ASSERT_EQ(gif.error, "");
+    const QImage shown = DecodedFrame(gif, 0);
+    // giflib's own quantizer gave 29 dB here and tinted the greys by 20.
+    EXPECT_GE(runivo::test::Psnr(smooth, shown), 34.0);
+    int worstTint = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = shown.pixel(x, y);
+            worstTint = std::max(
+                {worstTint, std::abs(qRed(p) - qGreen(p)), std::abs(qGreen(p) - qBlue(p))});
+        }
+    EXPECT_LE(worstTint, 6) << "a dark grey took a colour";
+}
+
+TEST(GifEncoder, ATransparentFileShowsThroughInEveryDecoder) {
+    // Decoders that start the page with the screen's background colour (not only browsers)
+    // need it to be the colour that shows through: a global table holding it, and the
+    // background index and each frame's transparent index naming it, even for a first
+    // frame that has no clear pixel of its own.
+    QImage opaque(kScreen, QImage::Format_ARGB32);
+    opaque.fill(Qt::transparent);
+    for (int y = 10; y < 20; ++y)
+        for (int x = 10; x < 20; ++x)
+            opaque.setPixel(x, y, qRgba(0, 0, 255, 255));
+    std::string bytes;
+    GifEncoder encoder(kScreen, true, [&bytes](std::string_view b) { bytes.append(b); });
+    ASSERT_TRUE(encoder.addFrame(opaque, 10).ok());
+    ASSERT_TRUE(encoder.addFrame(opaque, 10).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+
+    runivo::test::detail::Reader reader{bytes};
+    int error = D_GIF_SUCCEEDED;
+    GifFileType* gif = DGifOpen(&reader, &runivo::test::detail::Read, &error);
+    ASSERT_NE(gif, nullptr);
+    ASSERT_NE(DGifSlurp(gif), GIF_ERROR);
+    EXPECT_NE(gif->SColorMap, nullptr) << "no global colour table";
+    for (int i = 0; i < gif->ImageCount; ++i) {
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+        EXPECT_EQ(control.TransparentColor, gif->SBackGroundColor) << i;
+    }
+    DGifCloseFile(gif, nullptr);
+    const DecodedGif decoded = DecodeGif(bytes);
+    EXPECT_EQ(decoded.pixel(0, 0, 0), runivo::test::kShowsThrough);
+    EXPECT_EQ(decoded.pixel(0, 12, 12), 0x0000FFu);
+}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "playback/gif_export.h"
+#include "playback/export_timing.h"
 #include "tests/support/decoded_gif.h"
 #include "tests/support/moving_script.h"
 
@@ -16,6 +16,12 @@ namespace {
 
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr QSize kPage = runivo::test::kMovingPage;
+constexpr int kGifShortest = 20;
+
+// A GIF frame's delay in the hundredths it is written in.
+int GifDelay(int first, int count, int frameTiming) {
+    return GroupDurationMs(first, count, frameTiming, 10) / 10;
+}
 
 TEST(GifFrames, DelaysSpreadTheRoundingOverTheFrames) {
     struct Case {
@@ -33,14 +39,15 @@ TEST(GifFrames, DelaysSpreadTheRoundingOverTheFrames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frameTiming);
         for (std::size_t k = 0; k < c.delays.size(); ++k)
-            EXPECT_EQ(GifFrameDelay(int(k), 1, c.frameTiming), c.delays[k]) << "frame " << k;
+            EXPECT_EQ(GifDelay(int(k), 1, c.frameTiming), c.delays[k]) << "frame " << k;
     }
     // However long, the frames add up to their time to the nearest hundredth.
     for (const int timing : {7, 15, 33, 41, 99, 1234}) {
         long long total = 0;
-        for (int k = 0; k < kMaxExportFrames; ++k)
-            total += GifFrameDelay(k, 1, timing);
-        EXPECT_EQ(total, (kMaxExportFrames * timing + 5) / 10) << timing;
+        constexpr int kFrames = 100000;
+        for (int k = 0; k < kFrames; ++k)
+            total += GifDelay(k, 1, timing);
+        EXPECT_EQ(total, (kFrames * static_cast<long long>(timing) + 5) / 10) << timing;
     }
 }
 
@@ -48,16 +55,16 @@ TEST(GifFrames, FrameTimingsUnder20MsShareAGifFrame) {
     const std::vector<std::pair<int, int>> groups = {{100, 1}, {20, 1}, {19, 2}, {15, 2},
                                                      {10, 2},  {7, 3},  {1, 20}, {0, 20}};
     for (const auto& [timing, group] : groups)
-        EXPECT_EQ(GifFrameGroup(timing), group) << timing;
+        EXPECT_EQ(FrameGroup(timing, kGifShortest), group) << timing;
     // Two frames of 15 ms: 3 hundredths, each time, however the rounding falls.
     for (int first = 0; first < 10; first += 2)
-        EXPECT_EQ(GifFrameDelay(first, 2, 15), 3) << first;
-    EXPECT_EQ(GifFrameDelay(0, 20, 1), 2);
+        EXPECT_EQ(GifDelay(first, 2, 15), 3) << first;
+    EXPECT_EQ(GifDelay(0, 20, 1), 2);
 }
 
 TEST(GifFrames, DefaultIsTenSecondsWithinTheLimit) {
-    const std::vector<std::pair<int, int>> cases = {{100, 100}, {30, 334},  {10, 1000}, {9, 1000},
-                                                    {0, 1000},  {10000, 1}, {65535, 1}};
+    const std::vector<std::pair<int, int>> cases = {{100, 100}, {30, 334},  {10, 1000}, {9, 1112},
+                                                    {0, 10000}, {10000, 1}, {65535, 1}};
     for (const auto& [timing, frames] : cases)
         EXPECT_EQ(DefaultExportFrames(timing), frames) << timing;
 }

@@ -58,5 +58,37 @@ TEST_F(PictureStoreTest, ReadsRegularFilesOnlyUnderTheFoldersOwnBytes) {
         EXPECT_FALSE(watchdog.released()) << "the store waited on a FIFO";
 }
 
+// A picture larger than any character's is refused before it takes the memory, and said
+// to be so: a link to a pseudo-file that says it is empty and never ends, a sparse file of
+// gigabytes, and a few kilobytes of PNG that unpack to 49 million pixels. A picture at the
+// largest size is still read.
+TEST_F(PictureStoreTest, RefusesPicturesBeyondTheBoundsAndSaysSo) {
+    ASSERT_EQ(::symlink("/proc/self/pagemap", path("pagemap.png").c_str()), 0);
+    test::WriteBytes(path("sparse.png"), "\x89PNG");
+    std::filesystem::resize_file(path("sparse.png"), 8ull << 30);
+    QImage bomb(7000, 7000, QImage::Format_Mono);
+    bomb.fill(0);
+    ASSERT_TRUE(bomb.save(QString::fromStdString(path("bomb.png")), "PNG"));
+    ASSERT_LT(std::filesystem::file_size(path("bomb.png")), 100000u);
+    QImage largest(4096, 4096, QImage::Format_Mono);
+    largest.fill(1);
+    ASSERT_TRUE(largest.save(QString::fromStdString(path("largest.png")), "PNG"));
+    WritePicture(path("red.png"));
+
+    PictureStore pictures;
+    pictures.load(m_dir.string() + "/",
+                  {"pagemap.png", "red.png", "sparse.png", "gone.png", "bomb.png", "largest.png"});
+    EXPECT_EQ(pictures.missing(),
+              (QStringList{"pagemap.png", "sparse.png", "gone.png", "bomb.png"}));
+    EXPECT_EQ(pictures.tooLarge(), (QStringList{"pagemap.png", "sparse.png", "bomb.png"}));
+    EXPECT_EQ(pictures.problems(),
+              (QStringList{"絵 pagemap.png のファイルが大きすぎます",
+                           "絵 sparse.png のファイルが大きすぎます", "絵 gone.png が見つかりません",
+                           "絵 bomb.png のファイルが大きすぎます"}));
+    ASSERT_NE(pictures.picture("largest.png"), nullptr);
+    EXPECT_EQ(pictures.picture("largest.png")->size(), QSize(4096, 4096));
+    EXPECT_NE(pictures.picture("red.png"), nullptr);
+}
+
 } // namespace
 } // namespace runivo

@@ -293,17 +293,21 @@ void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("GIF89a but not really");
     broken.close();
+    // A picture that never ends: read up to its bound, then drawn as missing.
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"),
+                        folder.dir.filePath(QStringLiteral("endless.png"))));
     EventRecord& e = AddEvent(script, ConditionVariable::FrameCount, "99");
     e.hasCharacter = true;
-    e.images = {"bad.gif"};
+    e.images = {"bad.gif", "endless.png"};
 
     Tpreviewdialog d;
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
     d.resize(1100, 800);
     d.show();
     QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
-    QCOMPARE(child<QLabel>(d, "Label4")->text(),
-             QStringLiteral("見つからない絵: gone.gif, bad.gif"));
+    QCOMPARE(
+        child<QLabel>(d, "Label4")->text(),
+        QStringLiteral("見つからない絵: gone.gif, bad.gif　大きすぎて読まない絵: endless.png"));
     click(d, "Button2");
     QCOMPARE(d.session().character().picture, QStringLiteral("gone.gif"));
     // The placeholder has the element's size: its outline is drawn, the page outside is not.
@@ -328,25 +332,11 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin_data() {
     QTest::addColumn<QString>("engine");
     // Whether a browser would run the next frame: not after a start that failed.
     QTest::addColumn<bool>("browserGoesOn");
-    const QString unknown = QStringLiteral("ReferenceError: abc is not defined");
+    // No script may hold a text outside arithmetic, so the one error a text still meets is a
+    // name read before it has its value: the start position is set before the speeds.
     QTest::newRow("start position")
-        << "start" << QStringLiteral("初期設定の開始位置のx「abc」: abc という名前はありません")
-        << unknown << false;
-    QTest::newRow("first condition row")
-        << "condition"
-        << QStringLiteral("イベント2の実行条件1の値「abc」: abc という名前はありません") << unknown
-        << true;
-    // The row is found by the name, also inside an expression and past a row that is fine.
-    QTest::newRow("second condition row")
-        << "second row"
-        << QStringLiteral("イベント2の実行条件2の値「h-abc」: abc という名前はありません")
-        << unknown << true;
-    QTest::newRow("malformed condition")
-        << "malformed" << QStringLiteral("イベント2の実行条件2の値「3+」: 式として読めません")
-        << QStringLiteral("SyntaxError") << false;
-    QTest::newRow("event program")
-        << "move" << QStringLiteral("イベント1の場所移動のy「abc」: abc という名前はありません")
-        << unknown << true;
+        << "start" << QStringLiteral("初期設定の開始位置のx「vx」: vx という名前はありません")
+        << QStringLiteral("ReferenceError: vx is not defined") << false;
 }
 
 void PreviewDialogTest::scriptErrorNamesItsOrigin() {
@@ -362,17 +352,8 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
     EventRecord& second = AddEvent(script, ConditionVariable::CharacterX, "0");
     second.runCount = 0;
     second.conditions[1] = second.conditions[0];
-    if (where == "start") {
-        script.records[0].posX = "abc";
-    } else if (where == "condition") {
-        second.conditions[0].value = "abc";
-    } else if (where == "second row") {
-        second.conditions[1].value = "h-abc";
-    } else if (where == "malformed") {
-        second.conditions[1].value = "3+";
-    } else {
-        first.posY = "abc";
-    }
+    if (where == "start")
+        script.records[0].posX = "vx";
 
     Tpreviewdialog d;
     QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
@@ -467,18 +448,17 @@ void PreviewDialogTest::rareErrorsKeepTheEngineText() {
 void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     FakePlatform fake;
     AnimeScript script = NewScript({"a.png"});
-    AddEvent(script, ConditionVariable::FrameCount, "abc").runCount = 0;
+    // The start fails at once: vy has no value yet when y is set.
+    script.records[0].posY = "vy";
     Tpreviewdialog d;
     d.resize(900, 700);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
-    const QSize page = d.session().pageSize();
     auto* canvas = child<PreviewCanvas>(d, "Image1");
     const QSize before = canvas->size();
-    click(d, "Button1");
-    d.advanceRealTime(1000 + 100);
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    const QSize page = d.session().pageSize();
     auto* error = child<QLabel>(d, "Label5");
     QVERIFY(!error->text().isEmpty());
     QTRY_VERIFY(canvas->size() != before); // the error line took its room
@@ -486,14 +466,9 @@ void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     QVERIFY(d.session().error().has_value());
     QVERIFY(error->isVisible());
     QCOMPARE(d.session().pageSize(), page);
-    QCOMPARE(d.session().report().fc, 1.0);
+    const double fc = d.session().report().fc;
     click(d, "Button2");
-    QCOMPARE(d.session().report().fc, 1.0);
-    // Restarting is the user's: play starts again from the beginning.
-    click(d, "Button1");
-    QVERIFY(!d.session().error().has_value());
-    QCOMPARE(d.session().report().fc, 0.0);
-    QVERIFY(d.playing());
+    QCOMPARE(d.session().report().fc, fc);
 }
 
 void PreviewDialogTest::restartReturnsToFrameZero() {
@@ -630,23 +605,27 @@ void PreviewDialogTest::opensCentredAndKeepsTheUsersSize() {
 }
 
 void PreviewDialogTest::refusalShowsMessageAndNoDialog_data() {
-    QTest::addColumn<bool>("markup");
+    QTest::addColumn<QString>("posX"); // none: the script has no picture
     QTest::addColumn<QString>("message");
-    QTest::newRow("no character") << false << QString::fromUtf8(kNoCharacterMessage) + "。";
+    QTest::newRow("no character") << QString() << QString::fromUtf8(kNoCharacterMessage) + "。";
     QTest::newRow("markup in a start position")
-        << true
+        << QStringLiteral("<!--")
         << QStringLiteral(
                "初期設定の開始位置のx座標には「</script」「<script」「<!--」を書けません。");
+    QTest::newRow("a name the program does not have")
+        << QStringLiteral("abc")
+        << QStringLiteral("初期設定の開始位置のx座標「abc」") +
+               QString::fromUtf8(test::kNotAnExpression) + QStringLiteral("。");
 }
 
 void PreviewDialogTest::refusalShowsMessageAndNoDialog() {
-    QFETCH(bool, markup);
+    QFETCH(QString, posX);
     QFETCH(QString, message);
     FakePlatform fake;
     AnimeScript script = NewScript({});
-    if (markup) {
+    if (!posX.isNull()) {
         script = NewScript({"a.png"});
-        script.records[0].posX = "<!--";
+        script.records[0].posX = posX.toStdString();
     }
     Tpreviewdialog d;
     bool opened = false;

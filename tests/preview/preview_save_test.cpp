@@ -67,6 +67,7 @@ class PreviewSaveTest : public QObject {
     void theSuffixPicksTheFormatAndTheBoxTheBackground();
     void nothingIsWrittenWhenTheSaveStops_data();
     void nothingIsWrittenWhenTheSaveStops();
+    void replacingAFileAsksFirstAndTheScriptsOwnAreKept();
 };
 
 void PreviewSaveTest::savesThePageAndFramesChosen() {
@@ -181,8 +182,10 @@ void PreviewSaveTest::nothingIsWrittenWhenTheSaveStops() {
     QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor"));
     child<QSpinBox>(d, "SpinEdit1")->setValue(kMaxExportFrames);
     child<QCheckBox>(d, "CheckBox2")->setChecked(transparent);
-    if (chooseFile)
+    if (chooseFile) {
         fake.saveFiles.push_back(folder.path(target.toLatin1().constData()));
+        fake.answers.push_back(SaveAnswer::Yes); // to replace an old file
+    }
     bool cancelPressed = false;
     if (pressCancel)
         runivo::test::whenModalShown([&cancelPressed](QWidget* w) {
@@ -203,6 +206,56 @@ void PreviewSaveTest::nothingIsWrittenWhenTheSaveStops() {
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("old"));
     }
+}
+
+void PreviewSaveTest::replacingAFileAsksFirstAndTheScriptsOwnAreKept() {
+    FakePlatform fake;
+    ScriptInFolder folder;
+    QFile old(folder.path("old.gif"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    QFile picture(folder.path("c.png"));
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    const QByteArray pictureBytes = picture.readAll();
+    picture.close();
+    Tpreviewdialog d;
+    d.show();
+    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor"));
+    child<QSpinBox>(d, "SpinEdit1")->setValue(3);
+    const auto contents = [&folder](const char* name) {
+        QFile file(folder.path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto questions = [&fake] {
+        return std::count_if(fake.shown.begin(), fake.shown.end(),
+                             [](const auto& s) { return s.kind == FakePlatform::Shown::Question; });
+    };
+
+    // No: the dialog stays open (and is then closed); the old file stays.
+    fake.saveFiles = {folder.path("old.gif"), std::nullopt};
+    fake.answers = {SaveAnswer::No};
+    child<QPushButton>(d, "Button4")->click();
+    QCOMPARE(questions(), 1);
+    QCOMPARE(fake.shown.back().text, folder.path("old.gif"));
+    QVERIFY(fake.fileDialogs.back().confirmReplace);
+    QCOMPARE(contents("old.gif"), QByteArray("old"));
+
+    // Yes: replaced by the animation.
+    fake.saveFiles = {folder.path("old.gif")};
+    fake.answers = {SaveAnswer::Yes};
+    child<QPushButton>(d, "Button4")->click();
+    QCOMPARE(questions(), 2);
+    QCOMPARE(DecodeGifFile(QFile::encodeName(folder.path("old.gif")).toStdString()).frames.size(),
+             std::size_t(3));
+
+    // The script's own picture, even when the user says to replace it, is refused.
+    fake.saveFiles = {folder.path("c.png")};
+    fake.answers = {SaveAnswer::Yes};
+    child<QPushButton>(d, "Button4")->click();
+    QCOMPARE(fake.plains().size(), 1);
+    QVERIFY(fake.plains().front().contains(QStringLiteral("スクリプトのファイルかその画像")));
+    QCOMPARE(contents("c.png"), pictureBytes);
 }
 
 QTEST_MAIN(PreviewSaveTest)

@@ -169,11 +169,17 @@ TEST_F(PageRuntimeTest, CharacterWaitsHiddenUntilEveryPictureHasLoaded) {
 }
 
 TEST_F(PageRuntimeTest, ScriptErrorsNameTheirLine) {
-    // An unknown name in a start position fails in boot; in a condition, in the first frame.
+    // A name without a value yet fails in the start position, in boot; a name the program
+    // does not have (in a line edited here, as no script's text may hold one), in a frame.
     AnimeScript inBoot = NewScript();
-    inBoot.records[0].posX = "left+1";
+    inBoot.records[0].posX = "vx+1";
     AnimeScript inFrame = NewScript();
-    AddEvent(inFrame).conditions[0].value = "right";
+    AddEvent(inFrame);
+    std::vector<std::string> frameLines = program(inFrame);
+    const auto condition =
+        std::find(frameLines.begin(), frameLines.end(), "  if((x>=0)&&evc[0]<1){");
+    ASSERT_NE(condition, frameLines.end());
+    *condition = "  if((x>=right)&&evc[0]<1){";
 
     struct Case {
         const char* name;
@@ -181,10 +187,10 @@ TEST_F(PageRuntimeTest, ScriptErrorsNameTheirLine) {
         const char* failingLine;
         bool failsInBoot;
     } const cases[] = {
-        {"boot", program(inBoot), "    x = left+1;", true},
-        {"frame", program(inFrame), "  if((x>=right)&&evc[0]<1){", false},
+        {"boot", program(inBoot), "    x = vx+1;", true},
+        {"frame", frameLines, "  if((x>=right)&&evc[0]<1){", false},
         // A whole page: lines count from the page's first line.
-        {"frame in a page", NewPageLines(program(inFrame)), "  if((x>=right)&&evc[0]<1){", false},
+        {"frame in a page", NewPageLines(frameLines), "  if((x>=right)&&evc[0]<1){", false},
     };
     for (const Case& c : cases) {
         PageRuntime runtime;
@@ -251,6 +257,45 @@ TEST_F(PageRuntimeTest, HostFunctionsSurviveARestart) {
     EXPECT_EQ(runtime.report().x, 0);
     ASSERT_TRUE(runtime.stepFrame().has_value());
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
+// A delay is read as browsers read it: what is not a finite number, or is negative, is 0
+// (one virtual millisecond, so that the clock moves), a fraction is cut off and anything
+// above 2^31 - 1 ms is that. A code-string timer and a function timer read it alike.
+TEST_F(PageRuntimeTest, TimerDelaysAreClampedAsInBrowsers) {
+    constexpr qint64 kLongest = 2147483647;
+    struct Case {
+        const char* delay;
+        qint64 until;
+        int ticks;
+    } const cases[] = {
+        {"1e300", kLongest - 1, 0},
+        {"1e300", kLongest, 1},
+        {"Infinity", 5, 5},
+        {"-Infinity", 5, 5},
+        {"NaN", 5, 5},
+        {"-1e300", 5, 5},
+        {"\"soon\"", 5, 5},
+        {"0", 5, 5},
+        {"2.9", 6, 3},
+        {"Math.pow(2, 31)", kLongest, 1},
+        {"Math.pow(2, 53)", kLongest * 2, 2},
+    };
+    for (const bool function : {false, true}) {
+        for (const Case& c : cases) {
+            const QString tick =
+                function ? QStringLiteral("function(){ n++; }") : QStringLiteral("\"n++\"");
+            PageRuntime runtime;
+            runtime.loadProgramText(
+                QStringLiteral("function boot(){ n = 0; setInterval(%1, %2); }\n")
+                    .arg(tick, QLatin1String(c.delay)));
+            ASSERT_TRUE(runtime.boot()) << c.delay;
+            runtime.runUntil(c.until);
+            EXPECT_FALSE(runtime.error().has_value()) << c.delay << " " << function;
+            EXPECT_EQ(runtime.evaluate("n").toInt(), c.ticks) << c.delay << " " << function;
+            EXPECT_EQ(runtime.time(), c.until) << c.delay;
+        }
+    }
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace runivo {
 namespace {
@@ -123,6 +126,45 @@ TEST_F(PageWorkerTest, ASlowFrameEndsAndOneOverTheBudgetIsInterrupted) {
     ASSERT_TRUE(worker.boot(Program("")));
     EXPECT_EQ(worker.workerProcess(), pid);
     EXPECT_TRUE(worker.stepFrame());
+}
+
+// The results of a frame are read within its budget: a value whose reading never ends
+// (a valueOf, a getter) ends the run where the frame's time ran out, told as the frame
+// that did not end, and the marker a program may turn into a getter stays a plain number.
+TEST_F(PageWorkerTest, ReadingAFramesResultsCountsInItsBudget) {
+    const char* traps[] = {
+        "fc = { valueOf: function () { for (;;); } };",
+        "evc = [{ valueOf: function () { for (;;); } }];",
+        "Object.defineProperty(window, 'w', { get: function () { for (;;); } });",
+        "cImg.style.display = { toString: function () { for (;;); } };",
+    };
+    for (const char* trap : traps) {
+        SCOPED_TRACE(trap);
+        WorkerPagePlayer worker;
+        PlayerSettings settings = Program(
+            QStringLiteral("if (fc == 2) { %1 }").arg(QLatin1String(trap)).toLatin1().constData());
+        settings.counterCount = 1;
+        ASSERT_TRUE(worker.boot(settings));
+        ASSERT_TRUE(worker.stepFrame());
+        const auto start = Clock::now();
+        EXPECT_FALSE(worker.stepFrame());
+        EXPECT_LT(Clock::now() - start, kFrameBudget + std::chrono::milliseconds(1500));
+        ASSERT_TRUE(worker.state().error);
+        const ScriptError& error = *worker.state().error;
+        EXPECT_EQ(error.kind, ScriptError::TimedOut);
+        EXPECT_EQ(error.message, QStringLiteral("Error: Interrupted"));
+        EXPECT_EQ(error.frame, 2);
+        EXPECT_EQ(error.line, 9);
+    }
+    WorkerPagePlayer worker;
+    ASSERT_TRUE(worker.boot(Program("if (fc == 2) { try { Object.defineProperty(window,"
+                                    " '__runivoAt', { get: function () { for (;;); } }); }"
+                                    " catch (e) {} while (1); }")));
+    ASSERT_TRUE(worker.stepFrame());
+    EXPECT_FALSE(worker.stepFrame());
+    ASSERT_TRUE(worker.state().error);
+    EXPECT_EQ(worker.state().error->kind, ScriptError::TimedOut);
+    EXPECT_EQ(worker.state().error->line, 9);
 }
 
 // A stand-in for the worker that answers the boot, then reads every request and answers
@@ -326,6 +368,37 @@ TEST_F(PageWorkerTest, ARunawayArrayEndsTheWorkerAtItsMemoryLimit) {
         EXPECT_TRUE(error.message.startsWith(QStringLiteral("RangeError")))
             << error.message.toStdString();
     }
+}
+
+// A worker that runs out of memory where the engine cannot catch it (here: room for more
+// run counters than the limit allows) ends as a crash, and the C++ runtime's own last words
+// stay off the terminal that the editor or the tool shares with it.
+TEST_F(PageWorkerTest, AWorkerOutOfMemorySaysNothingOfItsOwn) {
+    if (kAddressSanitized)
+        GTEST_SKIP() << "the sanitizer build runs its worker without the limit";
+    PlayerSettings settings = Program("");
+    settings.counterCount = std::numeric_limits<qint32>::max();
+    FILE* caught = std::tmpfile();
+    ASSERT_NE(caught, nullptr);
+    const int kept = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(caught), STDERR_FILENO);
+    {
+        WorkerPagePlayer worker;
+        const bool booted = worker.boot(settings);
+        const bool stepped = worker.stepFrame().has_value();
+        ::dup2(kept, STDERR_FILENO);
+        ::close(kept);
+        ASSERT_TRUE(booted);
+        EXPECT_FALSE(stepped);
+        ASSERT_TRUE(worker.state().error);
+        EXPECT_EQ(worker.state().error->kind, ScriptError::Crashed);
+        EXPECT_EQ(worker.state().error->signal, SIGABRT);
+    }
+    std::string text(4096, '\0');
+    std::rewind(caught);
+    text.resize(std::fread(text.data(), 1, text.size(), caught));
+    std::fclose(caught);
+    EXPECT_EQ(text, "");
 }
 
 } // namespace

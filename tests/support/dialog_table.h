@@ -48,7 +48,7 @@ inline const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> all = {
         Row<Tstartpointdialog>("Unit2", "位置設定", 4,
                                [](Tstartpointdialog& d) {
-                                   PositionText x, y;
+                                   PositionText x("0"), y("0"); // a new record's
                                    return d.EditStartPoint(x, y, 32, 32);
                                }),
         Row<Txyspeeddialog>("Unit3", "速度設定", 5,

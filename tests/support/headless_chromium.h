@@ -27,10 +27,10 @@ inline constexpr unsigned char kRedGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 
                                             0xff, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x02,
                                             0x00, 0x00, 0x02, 0x02, 0x84, 0x51, 0x00, 0x3b};
 
-// Runs Chromium on the page and returns the DOM after five seconds of the page's own time
-// (timers included), or nothing with `error` set. Chromium is killed, with every process
-// it started, when it takes longer than a minute.
-inline std::optional<QString> DumpDom(const QString& page, const QString& profile, QString& error) {
+// Runs Chromium on the page at `url` and returns the DOM after five seconds of the page's
+// own time (timers included), or nothing with `error` set. Chromium is killed, with every
+// process it started, when it takes longer than a minute.
+inline std::optional<QString> DumpDomAt(const QUrl& url, const QString& profile, QString& error) {
     QStringList arguments{QStringLiteral("--headless"),
                           QStringLiteral("--disable-gpu"),
                           QStringLiteral("--disable-quic"),
@@ -42,7 +42,7 @@ inline std::optional<QString> DumpDom(const QString& page, const QString& profil
                           QStringLiteral("--user-data-dir=") + profile,
                           QStringLiteral("--virtual-time-budget=5000"),
                           QStringLiteral("--dump-dom"),
-                          QUrl::fromLocalFile(page).toString()};
+                          url.toString()};
     if (geteuid() == 0) // Chromium refuses to run as root inside its sandbox
         arguments.prepend(QStringLiteral("--no-sandbox"));
     QProcess chromium;
@@ -65,6 +65,11 @@ inline std::optional<QString> DumpDom(const QString& page, const QString& profil
         return std::nullopt;
     }
     return dom;
+}
+
+// The same for a page file.
+inline std::optional<QString> DumpDom(const QString& page, const QString& profile, QString& error) {
+    return DumpDomAt(QUrl::fromLocalFile(page), profile, error);
 }
 
 // What the dumped DOM says about a picture element.

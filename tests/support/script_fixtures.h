@@ -8,6 +8,12 @@
 
 namespace runivo::test {
 
+// What follows the field and its quoted text when a text is not an expression the programs
+// may carry.
+inline constexpr char kNotAnExpression[] =
+    "は式として使えません。位置と実行条件の値に書けるのは、数（整数か小数）、w h x y vx vy ax "
+    "ay fc fl の名前、+ - * / % の計算、かっこと空白だけです";
+
 // A new script whose initial image list holds the given names (none for `{}`).
 inline AnimeScript NewScript(std::initializer_list<const char*> images = {"a.gif"}) {
     AnimeScript script;

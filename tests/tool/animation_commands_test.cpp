@@ -7,6 +7,7 @@
 #include "tests/support/fifo_watchdog.h"
 #include "tests/support/folder_test.h"
 #include "tests/support/script_fixtures.h"
+#include "tests/support/terminal_run.h"
 #include "tests/support/tool_runner.h"
 
 #include <filesystem>
@@ -127,7 +128,7 @@ TEST_F(GifCommand, AMissingPictureIsDrawnAsItsPlaceholder) {
     const std::string out = path("placeholder.gif");
     const ToolRun run = gif({path("s.rnv"), "--out", out, "--frames", "2", "--size", "100x80"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "絵 g.png が見つかりません。\n");
     const DecodedGif decoded = DecodeGifFile(out);
     ASSERT_EQ(decoded.frames.size(), 2u);
     const std::vector<QPoint> expected =
@@ -160,6 +161,7 @@ TEST_F(GifCommand, PicturesAreReadAsRegularFilesUnderTheFoldersOwnBytes) {
         {path("fifo/s.rnv"), false},
         {path("folder/s.rnv"), false},
     };
+    const std::string missing = "絵 g.png が見つかりません。\n";
     test::FifoWatchdog watchdog(path("fifo/g.png"));
     for (const Case& c : cases) {
         const std::string out = path("o.gif");
@@ -168,6 +170,7 @@ TEST_F(GifCommand, PicturesAreReadAsRegularFilesUnderTheFoldersOwnBytes) {
         const DecodedGif decoded = DecodeGifFile(out);
         ASSERT_EQ(decoded.frames.size(), 2u);
         EXPECT_EQ(decoded.find(1, kGreen).has_value(), c.drawn) << c.script;
+        EXPECT_EQ(run.err, c.drawn ? "" : missing) << c.script;
     }
     EXPECT_FALSE(watchdog.released()) << "the tool waited on the FIFO";
 }
@@ -181,7 +184,7 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
         {script, "--out", ""},
         {script, "--out", out, "--out", out},
         {script, "--out", out, "--frames", "0"},
-        {script, "--out", out, "--frames", "1001"},
+        {script, "--out", out, "--frames", "10000001"},
         {script, "--out", out, "--frames", "ten"},
         {script, "--out", out, "--size", "640"},
         {script, "--out", out, "--size", "0x480"},
@@ -198,10 +201,11 @@ TEST_F(GifCommand, UsageErrorsWriteNothing) {
         EXPECT_NE(run.err.find("runivo-tool gif [--out F.gif]"), std::string::npos);
         EXPECT_FALSE(fs::exists(out));
     }
-    // The bound itself is taken: 1,000 frames, where 1,001 was refused above.
-    const ToolRun most = gif({script, "--out", out, "--frames", "1000", "--size", "16x16"});
-    EXPECT_EQ(most.exitCode, 0) << most.err;
-    EXPECT_EQ(test::DecodeGifFile(out).frames.size(), 1000u);
+    // Past the bound of 10,000,000 frames is refused above; well past the thousand the
+    // exports once stopped at is taken.
+    const ToolRun many = gif({script, "--out", out, "--frames", "1500", "--size", "16x16"});
+    EXPECT_EQ(many.exitCode, 0) << many.err;
+    EXPECT_EQ(test::DecodeGifFile(out).frames.size(), 1500u);
 }
 
 TEST_F(GifCommand, TheSlowestFrameTimingAFileHoldsStillPlays) {
@@ -303,6 +307,26 @@ TEST_F(ExportCommand, TheSuffixPicksTheFormat) {
     }
 }
 
+// Both commands name each picture they draw as a placeholder, once, on standard error,
+// and still succeed: one that is not there and one too large to read.
+TEST_F(ExportCommand, EveryPictureDrawnAsAPlaceholderIsNamed) {
+    m_script.records[0].images = {"g.png", "gone.png", "endless.png", "gone.png"};
+    ASSERT_TRUE(WriteScriptFile(path("s.rnv"), m_script).ok());
+    ASSERT_EQ(::symlink("/proc/self/pagemap", path("endless.png").c_str()), 0);
+    for (const char* command : {"gif", "export"}) {
+        SCOPED_TRACE(command);
+        const std::string out = path(std::string("o.") + (command[0] == 'g' ? "gif" : "webp"));
+        const ToolRun run =
+            RunTool({command, path("s.rnv"), "--out", out, "--frames", "2", "--size", "40x30"},
+                    m_dir.string());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, out + "\n");
+        EXPECT_EQ(run.err, "絵 gone.png が見つかりません。\n"
+                           "絵 endless.png のファイルが大きすぎます。\n");
+        EXPECT_TRUE(fs::exists(out));
+    }
+}
+
 TEST_F(ExportCommand, RefusalsAndUsageErrorsWriteNothing) {
     struct Case {
         std::vector<std::string> args;
@@ -314,7 +338,7 @@ TEST_F(ExportCommand, RefusalsAndUsageErrorsWriteNothing) {
         {{script, "--out", path("o.mp4"), "--transparent"}, 1, "MP4には透明な部分"},
         {{script, "--out", path("o.jpg")}, 2, "拡張子"},
         {{script, "--out", path("o")}, 2, "runivo-tool export [--out F.webp]"},
-        {{script, "--out", path("o.webp"), "--frames", "1001"}, 2, "[--transparent] [--lossy]"},
+        {{script, "--out", path("o.webp"), "--frames", "10000001"}, 2, "[--transparent] [--lossy]"},
         {{script, "--out", path("no/folder/o.webm")}, 1, "不正なファイル名です。"},
     };
     for (const Case& c : cases) {
@@ -328,4 +352,51 @@ TEST_F(ExportCommand, RefusalsAndUsageErrorsWriteNothing) {
 }
 
 } // namespace
+TEST_F(ExportCommand, ShowsItsProgressOnATerminalOnly) {
+    const std::string out = path("p.webp");
+    const std::string shown = runivo::test::RunOnTerminal(
+        {"export", path("s.rnv"), "--out", out, "--frames", "8", "--size", "64x48"}, STDERR_FILENO);
+    // Redrawn in place from the first frame to the last, then wiped.
+    EXPECT_EQ(shown.rfind("\r[", 0), 0u) << shown;
+    EXPECT_NE(shown.find(" 12%  1 / 8 フレーム"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\r[##############################] 100%  8 / 8 フレーム"),
+              std::string::npos)
+        << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1B[K");
+    EXPECT_EQ(shown.find('\n'), std::string::npos);
+    EXPECT_TRUE(fs::exists(out));
+    // Into a file, nothing.
+    const ToolRun quiet = exportTo({path("s.rnv"), "--out", out, "--frames", "8"});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.err, "");
+}
+
+TEST_F(ExportCommand, NeverReplacesTheScriptsOwnFiles) {
+    // The script's picture (g.png, an APNG name), the script through a link with a GIF's
+    // name, and a GIF under another format's name: each refused, each file as it was.
+    fs::create_symlink(path("s.rnv"), path("script.gif"));
+    const std::string picture = test::ReadBytes(path("g.png"));
+    const std::string script = test::ReadBytes(path("s.rnv"));
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"export", path("s.rnv"), "--out", path("g.png")}, 1, "スクリプトのファイルかその画像"},
+        {{"gif", path("s.rnv"), "--out", path("g.png")}, 2, ".gif で終わる名前"},
+        {{"gif", path("s.rnv"), "--out", path("script.gif")}, 1, "スクリプトのファイルかその画像"},
+        {{"gif", path("s.rnv"), "--out", path("x.webp")}, 2, ".gif で終わる名前"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const ToolRun run = RunTool(c.args, m_dir.string());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(test::ReadBytes(path("g.png")), picture);
+        EXPECT_EQ(test::ReadBytes(path("s.rnv")), script);
+        EXPECT_FALSE(fs::exists(path("x.webp")));
+    }
+}
+
 } // namespace runivo

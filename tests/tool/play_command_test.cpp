@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // runivo-tool play: the trace of a script's frames, run as the user runs it.
+#include "hostile_scripts.h"
 #include "model/script_file.h"
 #include "runtime/page_worker_server.h"
 #include "script_fixtures.h"
@@ -65,6 +66,20 @@ TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
               "\"evc\":[1,0]}\n");
 }
 
+// A text the program makes may hold any character: in the JSON every control character,
+// C1 (U+009B is a terminal's CSI) and DEL included, is an escape, and the rest is as it is.
+TEST_F(PlayCommand, EveryControlCharacterOfATextIsAnEscape) {
+    // A picture name is the one text of a file that reaches the trace as it stands: its
+    // escape sequence and its DEL (which the code page reads as U+001A) are written as
+    // escapes, never as the bytes a terminal acts on.
+    AnimeScript script = test::NewScript({"a\x1B]0;T\x07\x7F.gif"});
+    const ToolRun run = play(write(script) + " --frames 1");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("\"picture\":\"a\\u001b]0;T\\u0007\\u001a.gif\""), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find_first_of("\x1B\x07\x1A\x7F"), std::string::npos) << run.out;
+}
+
 TEST_F(PlayCommand, SeedDecidesTheRandomConditionAndFramesBoundTheTrace) {
     AnimeScript script = test::NewScript();
     EventRecord& flip = test::AddEvent(script);
@@ -111,18 +126,15 @@ TEST_F(PlayCommand, RefusesBadArgumentsAndScriptsWithoutPictures) {
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "キャラクタが未定です。\n");
 
-    // A program that throws (a condition on a name the program does not have) is a failure
-    // of the run, told with the preview's message; each frame still plays, as in browsers,
-    // and carries it.
-    AnimeScript throwing = test::NewScript();
-    test::AddEvent(throwing).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
-                                              Comparison::Equal};
-    const ToolRun thrown = play(write(throwing) + " --frames 5");
-    EXPECT_EQ(thrown.exitCode, 1);
-    const std::string message = "イベント1の実行条件1の値「zz」: zz という名前はありません";
-    EXPECT_EQ(thrown.err, message + "。\n");
-    EXPECT_EQ(std::count(thrown.out.begin(), thrown.out.end(), '\n'), 5);
-    EXPECT_NE(thrown.out.find(",\"error\":\"" + message + "\"}"), std::string::npos) << thrown.out;
+    // A condition on a name the program does not have is refused before any frame plays.
+    AnimeScript named = test::NewScript();
+    test::AddEvent(named).conditions[0] = {ConditionVariable::FrameCount, ShortText<10>{"zz"},
+                                           Comparison::Equal};
+    const ToolRun unnamed = play(write(named) + " --frames 5");
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_EQ(unnamed.err,
+              std::string("イベント1の実行条件1の値「zz」") + test::kNotAnExpression + "。\n");
+    EXPECT_EQ(unnamed.out, "");
 }
 
 // The largest peak of memory of any process this test has waited for, the tool's worker

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/script_file.h"
 #include "program_version.h"
+#include "tests/support/script_fixtures.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/terminal_run.h"
 #include "tests/support/tool_runner.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 using namespace runivo;
@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using runivo::test::RunOnTerminal;
 using runivo::test::ToolRun;
 
 std::string readBytes(const fs::path& path) {
@@ -60,42 +61,6 @@ std::string InitialSettingsListing(const std::string& character) {
            "    フレームタイミング : 100\n"
            "    アニメスピード     : 1\n"
            "\n";
-}
-
-// Runs runivo-tool with `args` and its standard output on a terminal (a pseudo-terminal
-// that passes bytes through unchanged); returns what the terminal got.
-std::string RunOnTerminal(std::vector<std::string> args) {
-    int controller = -1;
-    int terminal = -1;
-    termios raw{};
-    cfmakeraw(&raw);
-    if (openpty(&controller, &terminal, nullptr, &raw, nullptr) != 0)
-        return "openpty failed";
-    std::string program = std::string(RUNIVO_BIN_DIR) + "/runivo-tool";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(terminal, STDOUT_FILENO);
-        ::close(controller);
-        ::close(terminal);
-        ::execv(program.c_str(), argv.data());
-        ::_exit(127);
-    }
-    ::close(terminal);
-    std::string out;
-    char chunk[4096];
-    ssize_t n;
-    // Once the tool has exited and its end is closed, reading the controller fails (EIO).
-    while ((n = ::read(controller, chunk, sizeof chunk)) > 0)
-        out.append(chunk, static_cast<std::size_t>(n));
-    ::close(controller);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
 }
 
 } // namespace
@@ -181,31 +146,72 @@ TEST_F(Tool, FileErrorsExitWithOneAndTheMessage) {
     }
 }
 
-TEST_F(Tool, UsageErrorsExitWithTwo) {
-    const std::vector<std::string> cases[] = {
-        {},
-        {"frobnicate"},
-        {"listing"},
-        {"listing", "--verbose", "a.rnv"},
-        {"listing", "a.rnv", "b.rnv"},
-        {"new"},
-        {"new", "a.rnv", "b.rnv"},
-        {"listing", "--tags", "--tags", "a.rnv"},
-        {"--help", "listing", "a.rnv"},
-        {"--verbose"},
+// A usage error says in its first line what is wrong, then gives the usage of the command
+// it is for (or, without one, only where to read the usage), and exits with two.
+TEST_F(Tool, UsageErrorsNameTheProblemAndExitWithTwo) {
+    constexpr char kHint[] = "runivo-tool --help で全部のコマンドの使い方を表示します。\n";
+    constexpr char kListing[] = "usage: runivo-tool listing [--tags] FILE.rnv\n";
+    constexpr char kGif[] =
+        "usage: runivo-tool gif [--out F.gif] [--frames N] [--seed S] [--size WxH] FILE.rnv\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem;
+        const char* usage; // nullptr: none, only the hint
+    };
+    const std::string script = path("s.rnv");
+    const Case cases[] = {
+        {{}, "コマンドがありません", nullptr},
+        {{"--bogus"}, "オプション --bogus はありません", nullptr},
+        {{"-x"}, "オプション -x はありません", nullptr},
+        {{"frobnicate"}, "コマンド「frobnicate」はありません", nullptr},
+        {{"--help", "listing", "a.rnv"}, "--help と --version はコマンドの前に置けません", nullptr},
+        {{"--help", "--version"}, "--help と --version は一緒に使えません", nullptr},
+        {{"listing"}, "FILE.rnv がありません", kListing},
+        {{"listing", "--verbose", "a.rnv"}, "オプション --verbose はありません", kListing},
+        {{"listing", "a.rnv", "b.rnv"}, "余分な引数「b.rnv」があります", kListing},
+        {{"listing", "--tags", "--tags", "a.rnv"}, "--tags が二度あります", kListing},
+        {{"listing", "--tags=yes", "a.rnv"}, "--tags は値を取りません", kListing},
         // "-" is no file here (never standard input), a file name never starts with "-",
         // even after "--", and no option's value is empty.
-        {"listing", "-"},
-        {"listing", "--", "-a.rnv"},
-        {"html", "--out", "", "a.rnv"},
+        {{"listing", "-"}, "「-」はファイル名に使えません（./- と書けます）", kListing},
+        {{"listing", "--", "-a.rnv"},
+         "「-a.rnv」はファイル名に使えません（./-a.rnv と書けます）",
+         kListing},
+        {{"listing", ""}, "空のファイル名は使えません", kListing},
+        {{"gif", script}, "--out がありません", kGif},
+        {{"gif", script, "--out"}, "--out の値がありません", kGif},
+        {{"gif", "--out", "", script}, "--out の値が空です", kGif},
+        {{"gif", "--out", "o.gif", "--frames", "abc", script},
+         "--frames の値「abc」は 1 から 10000000 の整数です",
+         kGif},
+        {{"gif", "--out", "o.gif", "--frames", "10000001", script},
+         "--frames の値「10000001」は 1 から 10000000 の整数です",
+         kGif},
+        {{"gif", "--out", "o.gif", "--size", "4097x10", script},
+         "--size の値「4097x10」は 幅x高さ、それぞれ 1 から 4096 の整数です",
+         kGif},
+        {{"gif", "--out", "o.gif", "--seed", "-1", script},
+         "--seed の値「-1」は 0 から 4294967295 の整数です",
+         kGif},
+        {{"play", "--frames", "1000001", script},
+         "--frames の値「1000001」は 0 から 1000000 の整数です",
+         "usage: runivo-tool play [--frames N] [--seed S] [--size WxH] FILE.rnv\n"},
+        {{"script", "--encoding", "latin1", script},
+         "--encoding の値「latin1」は cp932 か utf-8 です",
+         "usage: runivo-tool script [--encoding cp932] [--dialect current] FILE.rnv\n"},
+        {{"html", "--dialect", "old", script},
+         "--dialect の値「old」は exact か current です",
+         "usage: runivo-tool html [--out DIR] [--dialect current] FILE.rnv\n"},
     };
-    for (const auto& args : cases) {
-        const ToolRun r = run(args);
-        EXPECT_EQ(r.exitCode, 2) << ::testing::PrintToString(args);
-        EXPECT_NE(r.err.find("runivo-tool listing [--tags] FILE.rnv"), std::string::npos);
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(r.err, "runivo-tool: " + c.problem + "。\n" + (c.usage ? c.usage : "") + kHint)
+            << ::testing::PrintToString(c.args);
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_FALSE(fs::exists("a.rnv"));
+    EXPECT_FALSE(fs::exists("o.gif"));
 }
 
 TEST_F(Tool, HelpAndVersionPrintOnStdoutAndExitWithZero) {
@@ -308,13 +314,28 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
         EXPECT_NE(shown.find(visible), std::string::npos) << visible << "\n" << shown;
     EXPECT_EQ(shown.find_first_of("\x1B\x07\x1A"), std::string::npos) << shown;
 
-    // Messages quote the file's text (the preview's error names the field and its value)
+    // script, in either encoding, quotes the picture names in the program: as they are into
+    // a pipe, as escapes on a terminal, where the lines keep their own ends.
+    for (const char* encoding : {"utf-8", "cp932"}) {
+        SCOPED_TRACE(encoding);
+        const std::vector<std::string> args = {"script", "--encoding", encoding, startingFile};
+        const ToolRun program = run(args);
+        EXPECT_EQ(program.exitCode, 0) << program.err;
+        EXPECT_NE(program.out.find("\"a\x1B]0;T\x07.gif\";\r\n"), std::string::npos);
+        const std::string seen = RunOnTerminal(args);
+        EXPECT_NE(seen.find("\"a\\x1B]0;T\\x07.gif\";\r\n"), std::string::npos) << seen;
+        EXPECT_EQ(seen.find_first_of("\x1B\x07"), std::string::npos) << seen;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'),
+                  std::count(program.out.begin(), program.out.end(), '\n'));
+    }
+
+    // Messages quote the file's text (the refusal names the field and its value)
     // and the file names given; on standard error they are always shown so.
     struct Case {
         std::vector<std::string> args;
         const char* visible;
     } const cases[] = {
-        {{"gif", "--out", path("a.gif"), file}, "x「\\x1B[2Jq」"},
+        {{"gif", "--out", path("a.gif"), file}, "x座標「\\x1B[2Jq」"},
         // U+009B is a terminal's one-character CSI. (A script that starts, so that the
         // template is what fails.)
         {{"testpage", "--template", path("no\x1B[2J\xC2\x9B\n.txt"), startingFile},
@@ -330,8 +351,9 @@ TEST_F(Tool, ControlCharactersReachATerminalOnlyAsEscapes) {
     }
 }
 
-// A field whose text would end, open or hide the script element is refused by every
-// command that makes the program, naming the field; nothing is printed or written.
+// A field whose text would end, open or hide the script element, a text that is not
+// arithmetic and a picture from elsewhere are refused by every command that makes the
+// program, naming the field; nothing is printed or written.
 TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
     std::ofstream(path("template.txt")) << "<html>\r\n";
     fs::create_directory(path("out"));
@@ -351,10 +373,25 @@ TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
     rows.records[1].combinator = "<!";
     rows.records[1].conditions[1].value = "<!--";
     ASSERT_TRUE(WriteScriptFile(path("rows.rnv"), rows).ok());
+    // A text that is not arithmetic, and a picture from another host.
+    AnimeScript code = rows;
+    code.records[1].conditions[1] = {ConditionVariable::Flag, ShortText<10>{"eval(name)"},
+                                     Comparison::Equal};
+    ASSERT_TRUE(WriteScriptFile(path("code.rnv"), code).ok());
+    AnimeScript elsewhere = start;
+    elsewhere.records[0].posX = "0";
+    elsewhere.records[0].images.push_back("http://h/");
+    ASSERT_TRUE(WriteScriptFile(path("elsewhere.rnv"), elsewhere).ok());
 
-    const std::pair<const char*, const char*> files[] = {
-        {"start.rnv", "初期設定の開始位置のx座標"},
-        {"rows.rnv", "イベント1の実行条件2の値"},
+    const std::string markup = "には「</script」「<script」「<!--」を書けません。\n";
+    const std::pair<const char*, std::string> files[] = {
+        {"start.rnv", "初期設定の開始位置のx座標" + markup},
+        {"rows.rnv", "イベント1の実行条件2の値" + markup},
+        {"code.rnv",
+         std::string("イベント1の実行条件2の値「eval(name)」") + test::kNotAnExpression + "。\n"},
+        {"elsewhere.rnv", "初期設定の絵2の名前「http://h/」はページの外を指しています。絵はペー"
+                          "ジのフォルダにあるファイルの名前で、「/」や「\\」で始めることも、最"
+                          "初の「/」より前に「:」を書くこともできません。\n"},
     };
     const std::vector<std::string> commands[] = {
         {"script"},
@@ -365,15 +402,14 @@ TEST_F(Tool, MarkupIsRefusedByEveryOutput) {
         {"testpage", "--template", path("template.txt"), "--out", path("out")},
         {"play"},
         {"gif", "--out", path("out/a.gif")},
+        {"export", "--out", path("out/a.webp")},
     };
-    for (const auto& [file, place] : files) {
+    for (const auto& [file, message] : files) {
         for (std::vector<std::string> args : commands) {
             args.push_back(path(file));
             const ToolRun r = run(args);
             EXPECT_EQ(r.exitCode, 1) << ::testing::PrintToString(args);
-            EXPECT_EQ(r.err,
-                      std::string(place) + "には「</script」「<script」「<!--」を書けません。\n")
-                << ::testing::PrintToString(args);
+            EXPECT_EQ(r.err, message) << ::testing::PrintToString(args);
             EXPECT_TRUE(r.out.empty()) << ::testing::PrintToString(args);
         }
     }

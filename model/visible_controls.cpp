@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "visible_controls.h"
 
-namespace runivo::tool {
+namespace runivo {
 
 namespace {
 
@@ -14,7 +14,7 @@ void AppendHex(std::string& out, unsigned value, int digits) {
 
 } // namespace
 
-std::string VisibleControls(std::string_view text) {
+std::string VisibleControls(std::string_view text, TextBytes bytes) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -22,7 +22,7 @@ std::string VisibleControls(std::string_view text) {
         if (b < 0x20 || b == 0x7F) {
             out += "\\x";
             AppendHex(out, b, 2);
-        } else if (b == 0xC2 && i + 1 < text.size() &&
+        } else if (bytes == TextBytes::Utf8 && b == 0xC2 && i + 1 < text.size() &&
                    static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                    static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
             // U+0080 to U+009F, which a terminal may take as CSI, OSC and the like.
@@ -35,4 +35,4 @@ std::string VisibleControls(std::string_view text) {
     return out;
 }
 
-} // namespace runivo::tool
+} // namespace runivo

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ffmpeg_encoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,6 +12,7 @@ extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
@@ -20,23 +23,20 @@ namespace {
 
 // Every time is counted in milliseconds.
 constexpr AVRational kMilliseconds{1, 1000};
-constexpr int kIoBufferSize = 64 * 1024;
 
 } // namespace
 
-// FFmpeg's state for one file, and the file itself as the muxer writes it: in memory, with
-// seeks, since the containers go back to fill in sizes and the duration at the end.
+// FFmpeg's state for one file. The muxer writes the file itself, by the name the process
+// has for its descriptor: it seeks back to fill in sizes, and MP4's index is moved to the
+// front by reading the file back through the same name.
 struct FfmpegEncoder::Libraries {
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
-    AVIOContext* io = nullptr;
     SwsContext* scaler = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
-    std::string bytes;
-    std::size_t position = 0;
-    std::map<std::int64_t, int> durations; // each frame's time, by its start
+    std::map<std::int64_t, int> durations; // each frame's time, by its start, until written
     std::int64_t clockMs = 0;
     bool finished = false;
 
@@ -45,51 +45,14 @@ struct FfmpegEncoder::Libraries {
         av_frame_free(&frame);
         sws_freeContext(scaler);
         avcodec_free_context(&codec);
+        if (format)
+            avio_closep(&format->pb);
         avformat_free_context(format);
-        if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
-        }
-    }
-
-    static int write(void* opaque, std::uint8_t* data, int size) {
-        auto* self = static_cast<Libraries*>(opaque);
-        const std::size_t end = self->position + static_cast<std::size_t>(size);
-        if (end > self->bytes.size())
-            self->bytes.resize(end);
-        std::memcpy(self->bytes.data() + self->position, data, static_cast<std::size_t>(size));
-        self->position = end;
-        return size;
-    }
-
-    static std::int64_t seek(void* opaque, std::int64_t offset, int whence) {
-        auto* self = static_cast<Libraries*>(opaque);
-        const auto size = static_cast<std::int64_t>(self->bytes.size());
-        std::int64_t target = 0;
-        switch (whence & ~AVSEEK_FORCE) {
-        case AVSEEK_SIZE:
-            return size;
-        case SEEK_SET:
-            target = offset;
-            break;
-        case SEEK_CUR:
-            target = static_cast<std::int64_t>(self->position) + offset;
-            break;
-        case SEEK_END:
-            target = size + offset;
-            break;
-        default:
-            return AVERROR(EINVAL);
-        }
-        if (target < 0)
-            return AVERROR(EINVAL);
-        self->position = static_cast<std::size_t>(target);
-        return target;
     }
 };
 
-FfmpegEncoder::FfmpegEncoder(const EncoderSettings& settings, VideoFormat format)
-    : m_settings(settings), m_format(std::move(format)),
+FfmpegEncoder::FfmpegEncoder(const EncoderSettings& settings, VideoFormat format, int fd)
+    : m_settings(settings), m_format(std::move(format)), m_fd(fd),
       m_libraries(std::make_unique<Libraries>()) {
     m_settings.size = settings.size.expandedTo(QSize(1, 1));
     // The encoders' notes and warnings are not the programs' output: a failure comes back as
@@ -99,10 +62,6 @@ FfmpegEncoder::FfmpegEncoder(const EncoderSettings& settings, VideoFormat format
 }
 
 FfmpegEncoder::~FfmpegEncoder() = default;
-
-const std::string& FfmpegEncoder::bytes() const {
-    return m_libraries->bytes;
-}
 
 Status FfmpegEncoder::failure(int error, const char* step) {
     char reason[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -117,23 +76,19 @@ Status FfmpegEncoder::open() {
     const AVPixelFormat pixels = av_get_pix_fmt(m_format.pixelFormat.c_str());
     if (!codec || pixels == AV_PIX_FMT_NONE)
         return failure(AVERROR_ENCODER_NOT_FOUND, m_format.codec.c_str());
-    int error = avformat_alloc_output_context2(&l.format, nullptr, m_format.muxer.c_str(), nullptr);
+    const std::string file = "/proc/self/fd/" + std::to_string(m_fd);
+    int error =
+        avformat_alloc_output_context2(&l.format, nullptr, m_format.muxer.c_str(), file.c_str());
     if (error < 0)
         return failure(error, m_format.muxer.c_str());
     l.codec = avcodec_alloc_context3(codec);
     l.frame = av_frame_alloc();
     l.packet = av_packet_alloc();
-    auto* ioBuffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
-    if (ioBuffer)
-        l.io = avio_alloc_context(ioBuffer, kIoBufferSize, 1, &l, nullptr, &Libraries::write,
-                                  &Libraries::seek);
-    if (!l.codec || !l.frame || !l.packet || !l.io) {
-        if (!l.io)
-            av_free(ioBuffer);
+    if (!l.codec || !l.frame || !l.packet)
         return failure(AVERROR(ENOMEM), "alloc");
-    }
-    l.format->pb = l.io;
-    l.format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    error = avio_open(&l.format->pb, file.c_str(), AVIO_FLAG_WRITE);
+    if (error < 0)
+        return failure(error, "file");
 
     QSize coded = m_settings.size;
     if (m_format.evenSize)
@@ -142,6 +97,9 @@ Status FfmpegEncoder::open() {
     l.codec->height = coded.height();
     l.codec->pix_fmt = pixels;
     l.codec->time_base = kMilliseconds;
+    // The frames' rate, which an encoder choosing its level by it (x264) needs: else it
+    // takes the time base's thousand frames a second.
+    l.codec->framerate = AVRational{1000, std::max(1, m_settings.frameMs)};
     l.codec->sample_aspect_ratio = AVRational{1, 1};
     if (!(av_pix_fmt_desc_get(pixels)->flags & AV_PIX_FMT_FLAG_RGB)) {
         // swscale's conversion to YUV: BT.601 in the limited range, told to the player.
@@ -164,6 +122,7 @@ Status FfmpegEncoder::open() {
     if (!l.stream)
         return failure(AVERROR(ENOMEM), "stream");
     l.stream->time_base = kMilliseconds;
+    l.stream->avg_frame_rate = l.codec->framerate;
     l.stream->sample_aspect_ratio = l.codec->sample_aspect_ratio;
     error = avcodec_parameters_from_context(l.stream->codecpar, l.codec);
     if (error < 0)
@@ -221,6 +180,7 @@ Status FfmpegEncoder::addFrame(const QImage& page, int durationMs) {
               l.frame->linesize);
     l.frame->pts = l.clockMs;
     l.durations[l.clockMs] = durationMs;
+    m_lastDurationMs = durationMs;
     l.clockMs += durationMs;
     error = avcodec_send_frame(l.codec, l.frame);
     if (error < 0)
@@ -256,7 +216,14 @@ Status FfmpegEncoder::finish() {
     if (l.finished)
         return {};
     l.finished = true;
-    int error = avcodec_send_frame(l.codec, nullptr);
+    int error = 0;
+    if (!m_format.lastDurationOption.empty()) {
+        error = av_opt_set_q(l.format->priv_data, m_format.lastDurationOption.c_str(),
+                             AVRational{m_lastDurationMs, 1000}, 0);
+        if (error < 0)
+            return failure(error, m_format.lastDurationOption.c_str());
+    }
+    error = avcodec_send_frame(l.codec, nullptr);
     if (error < 0)
         return failure(error, "encode");
     if (const Status drained = writePackets(); !drained.ok())
@@ -264,8 +231,8 @@ Status FfmpegEncoder::finish() {
     error = av_write_trailer(l.format);
     if (error < 0)
         return failure(error, "trailer");
-    avio_flush(l.io);
-    return {};
+    error = avio_closep(&l.format->pb);
+    return error < 0 ? failure(error, "file") : Status{};
 }
 
 } // namespace runivo

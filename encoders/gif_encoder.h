@@ -3,35 +3,41 @@
 
 #include "model/status.h"
 
+#include <functional>
 #include <QImage>
 #include <QSize>
-#include <string>
+#include <string_view>
 
 struct GifFileType;
 
 namespace runivo {
 
-// An animated GIF built in memory with giflib, looping forever. Frames are pictures of the
-// screen's size; each stores only the rectangle that changed since the previous frame, drawn
-// over it, so a character moving on a still page costs little. A rectangle of at most 256
-// colours keeps them exactly; one with more goes through giflib's quantizer.
+// Where a GIF's bytes go, in order, as giflib makes them.
+using GifOutput = std::function<void(std::string_view bytes)>;
+
+// An animated GIF made with giflib, looping forever, its bytes given to the output as each
+// frame is added. Frames are pictures of the screen's size; each stores only the rectangle
+// that changed since the previous frame, drawn over it, so a character moving on a still
+// page costs little. A rectangle of at most 256 colours keeps them exactly; one with more is
+// quantized with libimagequant.
 //
 // A transparent GIF has one colour that shows what lies under it: a pixel under half opaque
 // becomes that colour, and since a transparent pixel drawn over the previous frame would
 // keep that frame showing, each frame stores the rectangle of its own opaque pixels and is
-// cleared away before the next.
+// cleared away before the next. That colour is index 0 of every frame's colours and of a
+// global colour table whose background it is, so that decoders that start the page with the
+// background colour (not only browsers) show the page through where no frame covers it.
 class GifEncoder {
   public:
-    explicit GifEncoder(QSize screen, bool transparent = false);
+    GifEncoder(QSize screen, bool transparent, GifOutput output);
     ~GifEncoder();
     GifEncoder(const GifEncoder&) = delete;
     GifEncoder& operator=(const GifEncoder&) = delete;
 
     // `frame` has the screen's size; `delay` is in hundredths of a second.
     Status addFrame(const QImage& frame, int delay);
-    // Writes the trailer; the file is then bytes().
+    // Writes the trailer.
     Status finish();
-    const std::string& bytes() const { return m_bytes; }
     int frameCount() const { return m_frames; }
 
   private:
@@ -41,7 +47,7 @@ class GifEncoder {
 
     QSize m_screen;
     bool m_transparent = false;
-    std::string m_bytes;
+    GifOutput m_output;
     GifFileType* m_gif = nullptr;
     Status m_opened;
     QImage m_previous;

@@ -2,7 +2,7 @@
 // Control characters shown as escapes on a terminal, at each edge of the ranges a terminal
 // acts on: C0 and DEL as \xHH, C1 (U+0080 to U+009F, in UTF-8) as \u00HH; the characters
 // beside them stay as they are.
-#include "tool/visible_controls.h"
+#include "model/visible_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST(VisibleControls, EscapesExactlyTheControlCharacters) {
         {"x\xC2", "x\xC2"},               // cut short: nothing follows to make a C1
     };
     for (const auto& c : cases)
-        EXPECT_EQ(runivo::tool::VisibleControls(c.text), c.shown) << c.shown;
+        EXPECT_EQ(runivo::VisibleControls(c.text), c.shown) << c.shown;
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gif_encoder.h"
 
+#include "page_rects.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <gif_lib.h>
+#include <libimagequant.h>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +17,7 @@ namespace runivo {
 namespace {
 
 constexpr int kMaxColours = 256;
+constexpr int kQuantizerSpeed = 10;
 constexpr unsigned char kLoopForever[] = {1, 0, 0}; // sub-block 1, loop count 0 (little-endian)
 constexpr char kLoopApplication[] = "NETSCAPE2.0";
 
@@ -27,6 +32,18 @@ struct Palette {
     int transparent = NO_TRANSPARENT_COLOR; // the index that shows through, if any
 };
 
+// A transparent GIF's frames all show through at index 0, the background of the global
+// colour table, whether or not their own rectangle has a pixel that does.
+Palette StartPalette(bool transparent) {
+    Palette palette;
+    if (transparent) {
+        palette.transparent = 0;
+        palette.colours[0] = {255, 255, 255};
+        palette.size = 1;
+    }
+    return palette;
+}
+
 QRgb ColourKey(QRgb pixel, bool transparent) {
     return transparent && qAlpha(pixel) < kOpaqueFrom ? kTransparentKey : pixel & RGB_MASK;
 }
@@ -36,6 +53,8 @@ bool ExactPalette(const QImage& frame, const QRect& rect, bool transparent, Pale
                   std::vector<GifByteType>& indexes) {
     std::unordered_map<QRgb, GifByteType> known;
     known.reserve(2 * kMaxColours);
+    if (transparent)
+        known.emplace(kTransparentKey, static_cast<GifByteType>(palette.transparent));
     QRgb last = 0;
     GifByteType lastIndex = 0;
     bool haveLast = false;
@@ -53,8 +72,6 @@ bool ExactPalette(const QImage& frame, const QRect& rect, bool transparent, Pale
                     if (palette.size == kMaxColours)
                         return false;
                     lastIndex = static_cast<GifByteType>(palette.size);
-                    if (colour == kTransparentKey)
-                        palette.transparent = palette.size;
                     palette.colours[static_cast<std::size_t>(palette.size++)] = {
                         static_cast<GifByteType>(qRed(colour)),
                         static_cast<GifByteType>(qGreen(colour)),
@@ -70,94 +87,70 @@ bool ExactPalette(const QImage& frame, const QRect& rect, bool transparent, Pale
     return true;
 }
 
-// giflib's median cut to at most 256 colours (255 and the transparent one in a transparent
-// frame); false when it runs out of memory.
+struct QuantizerDeleter {
+    void operator()(liq_attr* a) const { liq_attr_destroy(a); }
+    void operator()(liq_image* i) const { liq_image_destroy(i); }
+    void operator()(liq_result* r) const { liq_result_destroy(r); }
+};
+template <typename T> using QuantizerPointer = std::unique_ptr<T, QuantizerDeleter>;
+
+// libimagequant's palette of at most 256 colours (255 and the one that shows through in a
+// transparent frame) and each pixel's index in it; false when it fails. At its fastest
+// speed (its slower ones take ten times as long for a fraction of a decibel) and without
+// dithering, which would scatter colour over greys and make still parts of a picture
+// flicker from frame to frame.
 bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, Palette& palette,
                       std::vector<GifByteType>& indexes) {
-    // Only the opaque pixels are quantized, in a row of their own.
-    std::vector<GifByteType> red, green, blue;
-    std::vector<bool> opaque;
-    opaque.reserve(indexes.size());
+    // Its input is R, G, B, A bytes; a pixel that shows through is given as clear, every
+    // other as opaque, since a GIF has no shade between.
+    std::vector<unsigned char> rgba(indexes.size() * 4);
+    auto out = rgba.begin();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
         for (int x = rect.left(); x <= rect.right(); ++x) {
-            opaque.push_back(ColourKey(row[x], transparent) != kTransparentKey);
-            if (!opaque.back())
-                continue;
-            red.push_back(static_cast<GifByteType>(qRed(row[x])));
-            green.push_back(static_cast<GifByteType>(qGreen(row[x])));
-            blue.push_back(static_cast<GifByteType>(qBlue(row[x])));
+            const bool clear = ColourKey(row[x], transparent) == kTransparentKey;
+            *out++ = clear ? 0 : static_cast<unsigned char>(qRed(row[x]));
+            *out++ = clear ? 0 : static_cast<unsigned char>(qGreen(row[x]));
+            *out++ = clear ? 0 : static_cast<unsigned char>(qBlue(row[x]));
+            *out++ = clear ? 0 : 255;
         }
     }
-    const bool anyTransparent = red.size() < indexes.size();
-    int size = anyTransparent ? kMaxColours - 1 : kMaxColours;
-    std::vector<GifByteType> opaqueIndexes(red.size());
-    if (!red.empty() &&
-        GifQuantizeBuffer(static_cast<unsigned>(red.size()), 1, &size, red.data(), green.data(),
-                          blue.data(), opaqueIndexes.data(), palette.colours.data()) == GIF_ERROR)
+    const QuantizerPointer<liq_attr> attributes(liq_attr_create());
+    if (!attributes || liq_set_max_colors(attributes.get(), kMaxColours - palette.size) != LIQ_OK ||
+        liq_set_speed(attributes.get(), kQuantizerSpeed) != LIQ_OK)
         return false;
-    palette.size = red.empty() ? 0 : size;
-    if (anyTransparent)
-        palette.transparent = palette.size++;
-    auto next = opaqueIndexes.begin();
-    for (std::size_t i = 0; i < indexes.size(); ++i)
-        indexes[i] = opaque[i] ? *next++ : static_cast<GifByteType>(palette.transparent);
+    const QuantizerPointer<liq_image> image(
+        liq_image_create_rgba(attributes.get(), rgba.data(), rect.width(), rect.height(), 0));
+    liq_result* made = nullptr;
+    if (!image || liq_image_quantize(image.get(), attributes.get(), &made) != LIQ_OK)
+        return false;
+    const QuantizerPointer<liq_result> result(made);
+    liq_set_dithering_level(result.get(), 0.0f);
+    if (liq_write_remapped_image(result.get(), image.get(), indexes.data(), indexes.size()) !=
+        LIQ_OK)
+        return false;
+    // Its colours after the ones the palette already has; its clear one is the palette's.
+    const liq_palette* colours = liq_get_palette(result.get());
+    std::array<GifByteType, kMaxColours> mapped{};
+    for (unsigned i = 0; i < colours->count; ++i) {
+        const liq_color& c = colours->entries[i];
+        if (c.a < kOpaqueFrom && transparent) {
+            mapped[i] = static_cast<GifByteType>(palette.transparent);
+            continue;
+        }
+        mapped[i] = static_cast<GifByteType>(palette.size);
+        palette.colours[static_cast<std::size_t>(palette.size++)] = {c.r, c.g, c.b};
+    }
+    for (GifByteType& index : indexes)
+        index = mapped[index];
     return true;
-}
-
-// The smallest rectangle holding every pixel at least half opaque; empty when none is.
-QRect OpaqueRect(const QImage& frame) {
-    int left = frame.width(), right = -1, top = frame.height(), bottom = -1;
-    for (int y = 0; y < frame.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-        for (int x = 0; x < frame.width(); ++x)
-            if (qAlpha(row[x]) >= kOpaqueFrom) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
-            }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// The smallest rectangle holding every pixel in which the two pictures differ; empty when
-// they are the same.
-QRect ChangedRect(const QImage& before, const QImage& after) {
-    const int width = after.width();
-    const auto rowBytes = static_cast<std::size_t>(width) * sizeof(QRgb);
-    const auto differs = [&](int y) {
-        return std::memcmp(before.constScanLine(y), after.constScanLine(y), rowBytes) != 0;
-    };
-    int top = 0;
-    while (top < after.height() && !differs(top))
-        ++top;
-    if (top == after.height())
-        return {};
-    int bottom = after.height() - 1;
-    while (!differs(bottom))
-        --bottom;
-    int left = width;
-    int right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        int x = 0;
-        while (x < left && a[x] == b[x])
-            ++x;
-        left = std::min(left, x);
-        x = width - 1;
-        while (x > right && a[x] == b[x])
-            --x;
-        right = std::max(right, x);
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
 
-GifEncoder::GifEncoder(QSize screen, bool transparent)
-    : m_screen(screen.expandedTo(QSize(1, 1))), m_transparent(transparent) {
+GifEncoder::GifEncoder(QSize screen, bool transparent, GifOutput output)
+    : m_screen(screen.expandedTo(QSize(1, 1))), m_transparent(transparent),
+      m_output(std::move(output)) {
     int error = E_GIF_SUCCEEDED;
     m_gif = EGifOpen(this, &GifEncoder::append, &error);
     if (!m_gif) {
@@ -166,8 +159,14 @@ GifEncoder::GifEncoder(QSize screen, bool transparent)
     }
     // Delays and the loop need the 89a format.
     EGifSetGifVersion(m_gif, true);
-    if (EGifPutScreenDesc(m_gif, m_screen.width(), m_screen.height(), 8, 0, nullptr) == GIF_ERROR ||
-        EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+    // A transparent GIF's background is the colour that shows through (see StartPalette).
+    const Palette background = StartPalette(m_transparent);
+    ColorMapObject* global =
+        m_transparent ? GifMakeMapObject(2, background.colours.data()) : nullptr;
+    const int put = EGifPutScreenDesc(m_gif, m_screen.width(), m_screen.height(), 8,
+                                      m_transparent ? background.transparent : 0, global);
+    GifFreeMapObject(global);
+    if (put == GIF_ERROR || EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
         EGifPutExtensionBlock(m_gif, int(std::strlen(kLoopApplication)), kLoopApplication) ==
             GIF_ERROR ||
         EGifPutExtensionBlock(m_gif, int(sizeof kLoopForever), kLoopForever) == GIF_ERROR ||
@@ -182,7 +181,8 @@ GifEncoder::~GifEncoder() {
 
 int GifEncoder::append(GifFileType* gif, const unsigned char* data, int length) {
     static_cast<GifEncoder*>(gif->UserData)
-        ->m_bytes.append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+        ->m_output(std::string_view(reinterpret_cast<const char*>(data),
+                                    static_cast<std::size_t>(length)));
     return length;
 }
 
@@ -203,7 +203,7 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
     // A transparent frame stores its own opaque pixels, an opaque one what changed.
     const QImage picture =
         frame.convertToFormat(m_transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    QRect rect = m_transparent         ? OpaqueRect(picture)
+    QRect rect = m_transparent         ? VisibleRect(picture, kOpaqueFrom)
                  : m_previous.isNull() ? picture.rect()
                                        : ChangedRect(m_previous, picture);
     // A frame with nothing to show or that changes nothing still takes its time: one pixel,
@@ -229,11 +229,11 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
 }
 
 Status GifEncoder::putRectangle(const QImage& frame, const QRect& rect, int delay) {
-    Palette palette;
+    Palette palette = StartPalette(m_transparent);
     std::vector<GifByteType> indexes(static_cast<std::size_t>(rect.width()) *
                                      static_cast<std::size_t>(rect.height()));
     if (!ExactPalette(frame, rect, m_transparent, palette, indexes)) {
-        palette = Palette();
+        palette = StartPalette(m_transparent);
         if (!QuantizedPalette(frame, rect, m_transparent, palette, indexes))
             return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
     }

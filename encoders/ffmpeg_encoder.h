@@ -19,21 +19,23 @@ struct VideoFormat {
     std::vector<std::pair<std::string, std::string>> codecOptions;
     std::vector<std::pair<std::string, std::string>> muxerOptions;
     bool evenSize = false; // the encoder takes only even sides: the page is padded with white
+    // The muxer's option for the last frame's time, for a muxer that takes it from there.
+    std::string lastDurationOption;
 };
 
-// An animation or video made with FFmpeg's libraries, written to memory. Each frame starts
+// An animation or video made with FFmpeg's libraries, written to the file `fd` as the frames
+// are encoded. Each frame starts
 // when the frames before it have lasted their time, in milliseconds, and the last one is
 // held for its own.
 class FfmpegEncoder final : public AnimationEncoder {
   public:
-    FfmpegEncoder(const EncoderSettings& settings, VideoFormat format);
+    FfmpegEncoder(const EncoderSettings& settings, VideoFormat format, int fd);
     ~FfmpegEncoder() override;
     FfmpegEncoder(const FfmpegEncoder&) = delete;
     FfmpegEncoder& operator=(const FfmpegEncoder&) = delete;
 
     Status addFrame(const QImage& page, int durationMs) override;
     Status finish() override;
-    const std::string& bytes() const override;
 
   private:
     struct Libraries;
@@ -43,6 +45,8 @@ class FfmpegEncoder final : public AnimationEncoder {
 
     EncoderSettings m_settings;
     VideoFormat m_format;
+    int m_fd;
+    int m_lastDurationMs = 0;
     std::unique_ptr<Libraries> m_libraries;
     Status m_opened;
 };
