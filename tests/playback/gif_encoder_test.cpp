@@ -160,11 +160,11 @@ TEST(GifEncoder, TransparentHolesAtHalfAlphaInFewAndManyColours) {
                 const QRgb c = colourAt(x, y);
                 frame.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), alphaAt(x, y)));
             }
-        GifEncoder encoder(kScreen, true);
-        ASSERT_TRUE(encoder.addFrame(frame, 5).ok());
-        ASSERT_TRUE(encoder.finish().ok());
+        MemoryGif file(kScreen, true);
+        ASSERT_TRUE(file.encoder.addFrame(frame, 5).ok());
+        ASSERT_TRUE(file.encoder.finish().ok());
 
-        const DecodedGif gif = DecodeGif(encoder.bytes());
+        const DecodedGif gif = DecodeGif(file.bytes);
         ASSERT_EQ(gif.error, "");
         ASSERT_EQ(gif.frames.size(), 1u);
         const DecodedGif::Frame& shown = gif.frames[0];
@@ -214,12 +214,12 @@ TEST(GifEncoder, RowsOfEveryWidthAreStoredWhole) {
                 for (int x = 0; x < kScreen.width(); ++x)
                     if (inShape(x, y))
                         drawn.setPixel(x, y, qRgb(0, 0, 255));
-            GifEncoder encoder(kScreen, transparent);
-            ASSERT_TRUE(encoder.addFrame(blank, 5).ok());
-            ASSERT_TRUE(encoder.addFrame(drawn, 5).ok());
-            ASSERT_TRUE(encoder.finish().ok());
+            MemoryGif file(kScreen, transparent);
+            ASSERT_TRUE(file.encoder.addFrame(blank, 5).ok());
+            ASSERT_TRUE(file.encoder.addFrame(drawn, 5).ok());
+            ASSERT_TRUE(file.encoder.finish().ok());
 
-            const DecodedGif gif = DecodeGif(encoder.bytes());
+            const DecodedGif gif = DecodeGif(file.bytes);
             ASSERT_EQ(gif.error, "");
             ASSERT_EQ(gif.frames.size(), 2u);
             const std::uint32_t background = transparent ? runivo::test::kShowsThrough : 0xFFFFFFu;
