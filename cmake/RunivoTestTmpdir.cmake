@@ -6,8 +6,8 @@
 if(MODE STREQUAL "empty")
   file(REMOVE_RECURSE ${DIR})
   file(MAKE_DIRECTORY ${DIR})
-  # Open to every user with the sticky bit, as /tmp is: a test that drops to another user
-  # makes its temporary files here too.
+  # Open to everyone with the sticky bit, as /tmp is: the tests that drop to another user
+  # make their scratch files here too.
   execute_process(COMMAND chmod 1777 ${DIR} COMMAND_ERROR_IS_FATAL ANY)
   return()
 endif()

@@ -40,8 +40,9 @@ inline std::string ListingText(const AnimeScript& script) {
     return text;
 }
 
-// The generated program, one line each. The build's credit line stands as @AUTHOR_CREDIT@,
-// so that a case holds for any credit the build is given.
+// The generated program, one line each. The build's credit stands as @AUTHOR_CREDIT@ and
+// the picture's id (a hash over the program, credit included) as @PICTURE_ID@, so that a
+// case holds for any credit the build is given.
 inline std::string ProgramText(const AnimeScript& script, Dialect dialect) {
     std::vector<std::string> lines;
     if (const Status status = GenerateScript(script, lines, dialect); !status.ok())
@@ -49,10 +50,14 @@ inline std::string ProgramText(const AnimeScript& script, Dialect dialect) {
     std::string text;
     for (const std::string& line : lines)
         text += line + '\n';
-    const std::string credit = AuthorCredit;
-    for (std::size_t at = text.find(credit); !credit.empty() && at != std::string::npos;
-         at = text.find(credit, at))
-        text.replace(at, credit.size(), "@AUTHOR_CREDIT@");
+    const auto replaceAll = [&text](const std::string& from, const char* to) {
+        for (std::size_t at = text.find(from); !from.empty() && at != std::string::npos;
+             at = text.find(from, at))
+            text.replace(at, from.size(), to);
+    };
+    if (dialect == Dialect::Current)
+        replaceAll(PictureElementId(script), "@PICTURE_ID@");
+    replaceAll(AuthorCredit, "@AUTHOR_CREDIT@");
     return FromCp932(text).toStdString();
 }
 

@@ -161,8 +161,9 @@ TEST(GifEncoder, TransparentHolesAtHalfAlphaInFewAndManyColours) {
                 frame.setPixel(x, y, qRgba(qRed(c), qGreen(c), qBlue(c), alphaAt(x, y)));
             }
         MemoryGif file(kScreen, true);
-        ASSERT_TRUE(file.encoder.addFrame(frame, 5).ok());
-        ASSERT_TRUE(file.encoder.finish().ok());
+        GifEncoder& encoder = file.encoder;
+        ASSERT_TRUE(encoder.addFrame(frame, 5).ok());
+        ASSERT_TRUE(encoder.finish().ok());
 
         const DecodedGif gif = DecodeGif(file.bytes);
         ASSERT_EQ(gif.error, "");
@@ -215,9 +216,10 @@ TEST(GifEncoder, RowsOfEveryWidthAreStoredWhole) {
                     if (inShape(x, y))
                         drawn.setPixel(x, y, qRgb(0, 0, 255));
             MemoryGif file(kScreen, transparent);
-            ASSERT_TRUE(file.encoder.addFrame(blank, 5).ok());
-            ASSERT_TRUE(file.encoder.addFrame(drawn, 5).ok());
-            ASSERT_TRUE(file.encoder.finish().ok());
+            GifEncoder& encoder = file.encoder;
+            ASSERT_TRUE(encoder.addFrame(blank, 5).ok());
+            ASSERT_TRUE(encoder.addFrame(drawn, 5).ok());
+            ASSERT_TRUE(encoder.finish().ok());
 
             const DecodedGif gif = DecodeGif(file.bytes);
             ASSERT_EQ(gif.error, "");

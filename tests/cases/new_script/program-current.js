@@ -7,7 +7,7 @@
 var w, h, x, y, vx, vy, ax, ay, as, pc, ps, fl, fc, evc, pic, tID, i, cImg;
 
 function boot(){
-  cImg = document.getElementById("runivo708529b2");
+  cImg = document.getElementById("@PICTURE_ID@");
   if(cImg){
     w = (document.compatMode == "CSS1Compat" ? document.documentElement : document.body).clientWidth;
     h = (document.compatMode == "CSS1Compat" ? document.documentElement : document.body).clientHeight;
