@@ -15,10 +15,22 @@
 namespace runivo {
 
 namespace {
-
 constexpr int kMaxColours = 256;
+} // namespace
+
+// A frame's colours, or the file's.
+struct GifPalette {
+    std::array<GifColorType, kMaxColours> colours{};
+    int size = 0;
+    int transparent = NO_TRANSPARENT_COLOR; // the index that shows through, if any
+};
+
+namespace {
+
 constexpr int kQuantizerSpeed = 10;
-constexpr unsigned char kLoopForever[] = {1, 0, 0}; // sub-block 1, loop count 0 (little-endian)
+// Later frames take the first frame's colours when these show them within 32 dB.
+constexpr double kGlobalMse = 255.0 * 255.0 / 1584.89; // 10^(32/10)
+constexpr unsigned char kLoopForever[] = {1, 0, 0};    // sub-block 1, loop count 0 (little-endian)
 constexpr char kLoopApplication[] = "NETSCAPE2.0";
 
 // A pixel of a transparent frame that is less than half opaque shows what lies under it.
@@ -26,16 +38,10 @@ constexpr int kOpaqueFrom = 128;
 // Its key in the colour look-up: no opaque colour has any of the alpha bits.
 constexpr QRgb kTransparentKey = 0xFF000000u;
 
-struct Palette {
-    std::array<GifColorType, kMaxColours> colours{};
-    int size = 0;
-    int transparent = NO_TRANSPARENT_COLOR; // the index that shows through, if any
-};
-
 // A transparent GIF's frames all show through at index 0, the background of the global
 // colour table, whether or not their own rectangle has a pixel that does.
-Palette StartPalette(bool transparent) {
-    Palette palette;
+GifPalette StartPalette(bool transparent) {
+    GifPalette palette;
     if (transparent) {
         palette.transparent = 0;
         palette.colours[0] = {255, 255, 255};
@@ -49,7 +55,7 @@ QRgb ColourKey(QRgb pixel, bool transparent) {
 }
 
 // The rectangle's own colours and each pixel's index, or false when it has more than 256.
-bool ExactPalette(const QImage& frame, const QRect& rect, bool transparent, Palette& palette,
+bool ExactPalette(const QImage& frame, const QRect& rect, bool transparent, GifPalette& palette,
                   std::vector<GifByteType>& indexes) {
     std::unordered_map<QRgb, GifByteType> known;
     known.reserve(2 * kMaxColours);
@@ -99,11 +105,19 @@ template <typename T> using QuantizerPointer = std::unique_ptr<T, QuantizerDelet
 // speed (its slower ones take ten times as long for a fraction of a decibel) and without
 // dithering, which would scatter colour over greys and make still parts of a picture
 // flicker from frame to frame.
-bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, Palette& palette,
-                      std::vector<GifByteType>& indexes) {
-    // Its input is R, G, B, A bytes; a pixel that shows through is given as clear, every
-    // other as opaque, since a GIF has no shade between.
-    std::vector<unsigned char> rgba(indexes.size() * 4);
+// What is kept of a quantized first frame, to map later frames to its colours.
+struct Quantizer {
+    QuantizerPointer<liq_attr> attributes;
+    QuantizerPointer<liq_result> result;
+    std::array<GifByteType, kMaxColours> mapped{}; // its indexes into the palette
+};
+
+// The rectangle as libimagequant's R, G, B, A bytes: a pixel that shows through is given as
+// clear, every other as opaque, since a GIF has no shade between.
+std::vector<unsigned char> QuantizerInput(const QImage& frame, const QRect& rect,
+                                          bool transparent) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(rect.width()) *
+                                    static_cast<std::size_t>(rect.height()) * 4);
     auto out = rgba.begin();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
@@ -115,7 +129,13 @@ bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, 
             *out++ = clear ? 0 : 255;
         }
     }
-    const QuantizerPointer<liq_attr> attributes(liq_attr_create());
+    return rgba;
+}
+
+bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, GifPalette& palette,
+                      std::vector<GifByteType>& indexes, Quantizer* kept = nullptr) {
+    std::vector<unsigned char> rgba = QuantizerInput(frame, rect, transparent);
+    QuantizerPointer<liq_attr> attributes(liq_attr_create());
     if (!attributes || liq_set_max_colors(attributes.get(), kMaxColours - palette.size) != LIQ_OK ||
         liq_set_speed(attributes.get(), kQuantizerSpeed) != LIQ_OK)
         return false;
@@ -124,7 +144,7 @@ bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, 
     liq_result* made = nullptr;
     if (!image || liq_image_quantize(image.get(), attributes.get(), &made) != LIQ_OK)
         return false;
-    const QuantizerPointer<liq_result> result(made);
+    QuantizerPointer<liq_result> result(made);
     liq_set_dithering_level(result.get(), 0.0f);
     if (liq_write_remapped_image(result.get(), image.get(), indexes.data(), indexes.size()) !=
         LIQ_OK)
@@ -143,10 +163,69 @@ bool QuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, 
     }
     for (GifByteType& index : indexes)
         index = mapped[index];
+    if (kept)
+        *kept = Quantizer{std::move(attributes), std::move(result), mapped};
     return true;
 }
 
+// The rectangle's indexes into the global colours when each of its colours is one of them.
+bool GlobalIndexes(const QImage& frame, const QRect& rect, bool transparent,
+                   const std::unordered_map<QRgb, GifByteType>& global,
+                   std::vector<GifByteType>& indexes) {
+    auto out = indexes.begin();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const auto found = global.find(ColourKey(row[x], transparent));
+            if (found == global.end())
+                return false;
+            *out++ = found->second;
+        }
+    }
+    return true;
+}
+
+// The rectangle mapped to the colours of the quantized first frame, when they show it
+// at least as well as kGlobalPsnr: a page whose characters move over it keeps its colours.
+bool RemappedToGlobal(const QImage& frame, const QRect& rect, bool transparent,
+                      const Quantizer& quantizer, const GifPalette& global,
+                      std::vector<GifByteType>& indexes) {
+    std::vector<unsigned char> rgba = QuantizerInput(frame, rect, transparent);
+    const QuantizerPointer<liq_image> image(liq_image_create_rgba(
+        quantizer.attributes.get(), rgba.data(), rect.width(), rect.height(), 0));
+    if (!image || liq_write_remapped_image(quantizer.result.get(), image.get(), indexes.data(),
+                                           indexes.size()) != LIQ_OK)
+        return false;
+    double error = 0;
+    std::size_t opaque = 0;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        const unsigned char* pixel = rgba.data() + 4 * i;
+        if (pixel[3] == 0) {
+            indexes[i] = static_cast<GifByteType>(global.transparent);
+            continue;
+        }
+        indexes[i] = quantizer.mapped[indexes[i]];
+        const GifColorType& c = global.colours[indexes[i]];
+        if (static_cast<int>(indexes[i]) == global.transparent)
+            return false; // an opaque pixel would show through
+        error += (c.Red - pixel[0]) * (c.Red - pixel[0]) +
+                 (c.Green - pixel[1]) * (c.Green - pixel[1]) +
+                 (c.Blue - pixel[2]) * (c.Blue - pixel[2]);
+        ++opaque;
+    }
+    const double mse = opaque ? error / (3.0 * static_cast<double>(opaque)) : 0;
+    return mse <= kGlobalMse;
+}
+
 } // namespace
+
+// The first frame's colours, which are the file's global colour table, and what later
+// frames need to use them too.
+struct GifEncoder::Global {
+    GifPalette palette;
+    std::unordered_map<QRgb, GifByteType> index; // by ColourKey
+    Quantizer quantizer;                         // when the first frame was quantized
+};
 
 GifEncoder::GifEncoder(QSize screen, bool transparent, GifOutput output)
     : m_screen(screen.expandedTo(QSize(1, 1))), m_transparent(transparent),
@@ -159,19 +238,32 @@ GifEncoder::GifEncoder(QSize screen, bool transparent, GifOutput output)
     }
     // Delays and the loop need the 89a format.
     EGifSetGifVersion(m_gif, true);
+}
+
+Status GifEncoder::start(const GifPalette& palette) {
+    m_global = std::make_unique<Global>();
+    m_global->palette = palette;
+    for (int i = palette.size - 1; i >= 0; --i) {
+        const GifColorType& c = palette.colours[static_cast<std::size_t>(i)];
+        m_global->index[i == palette.transparent ? kTransparentKey
+                                                 : qRgb(c.Red, c.Green, c.Blue) & RGB_MASK] =
+            static_cast<GifByteType>(i);
+    }
     // A transparent GIF's background is the colour that shows through (see StartPalette).
-    const Palette background = StartPalette(m_transparent);
     ColorMapObject* global =
-        m_transparent ? GifMakeMapObject(2, background.colours.data()) : nullptr;
+        GifMakeMapObject(1 << std::max(1, GifBitSize(palette.size)), palette.colours.data());
+    if (!global)
+        return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
     const int put = EGifPutScreenDesc(m_gif, m_screen.width(), m_screen.height(), 8,
-                                      m_transparent ? background.transparent : 0, global);
+                                      m_transparent ? palette.transparent : 0, global);
     GifFreeMapObject(global);
     if (put == GIF_ERROR || EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
         EGifPutExtensionBlock(m_gif, int(std::strlen(kLoopApplication)), kLoopApplication) ==
             GIF_ERROR ||
         EGifPutExtensionBlock(m_gif, int(sizeof kLoopForever), kLoopForever) == GIF_ERROR ||
         EGifPutExtensionTrailer(m_gif) == GIF_ERROR)
-        m_opened = failure(m_gif->Error);
+        return failure(m_gif->Error);
+    return {};
 }
 
 GifEncoder::~GifEncoder() {
@@ -229,42 +321,63 @@ Status GifEncoder::addFrame(const QImage& frame, int delay) {
 }
 
 Status GifEncoder::putRectangle(const QImage& frame, const QRect& rect, int delay) {
-    Palette palette = StartPalette(m_transparent);
     std::vector<GifByteType> indexes(static_cast<std::size_t>(rect.width()) *
                                      static_cast<std::size_t>(rect.height()));
-    if (!ExactPalette(frame, rect, m_transparent, palette, indexes)) {
-        palette = StartPalette(m_transparent);
-        if (!QuantizedPalette(frame, rect, m_transparent, palette, indexes))
-            return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
+    // The file's own colours where they do, else the rectangle's own (exact, or quantized).
+    GifPalette palette = StartPalette(m_transparent);
+    bool global = m_global && GlobalIndexes(frame, rect, m_transparent, m_global->index, indexes);
+    if (!global) {
+        Quantizer quantizer;
+        if (!ExactPalette(frame, rect, m_transparent, palette, indexes)) {
+            global = m_global && m_global->quantizer.result &&
+                     RemappedToGlobal(frame, rect, m_transparent, m_global->quantizer,
+                                      m_global->palette, indexes);
+            palette = StartPalette(m_transparent);
+            if (!global && !QuantizedPalette(frame, rect, m_transparent, palette, indexes,
+                                             m_global ? nullptr : &quantizer))
+                return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
+        }
+        if (!m_global) {
+            if (Status started = start(palette); !started.ok())
+                return started;
+            m_global->quantizer = std::move(quantizer);
+            global = true;
+        }
     }
+    const GifPalette& used = global ? m_global->palette : palette;
 
     GraphicsControlBlock control{};
     // A transparent frame's rectangle is cleared to show through before the next is drawn.
     control.DisposalMode = m_transparent ? DISPOSE_BACKGROUND : DISPOSE_DO_NOT;
     control.UserInputFlag = false;
     control.DelayTime = std::clamp(delay, 0, 0xFFFF);
-    control.TransparentColor = palette.transparent;
+    control.TransparentColor = used.transparent;
     GifByteType extension[4];
     EGifGCBToExtension(&control, extension);
     if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, int(sizeof extension), extension) ==
         GIF_ERROR)
         return failure(m_gif->Error);
-    // A colour map has a power of two entries, at least two.
-    const int bits = std::max(1, GifBitSize(palette.size));
-    ColorMapObject* map = GifMakeMapObject(1 << bits, palette.colours.data());
-    if (!map)
+    // A colour map has a power of two entries, at least two; none for the global one.
+    ColorMapObject* map = global ? nullptr
+                                 : GifMakeMapObject(1 << std::max(1, GifBitSize(palette.size)),
+                                                    palette.colours.data());
+    if (!global && !map)
         return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
     const bool written =
         EGifPutImageDesc(m_gif, rect.left(), rect.top(), rect.width(), rect.height(), false, map) !=
             GIF_ERROR &&
         EGifPutLine(m_gif, indexes.data(), static_cast<int>(indexes.size())) != GIF_ERROR;
-    GifFreeMapObject(map);
+    if (map)
+        GifFreeMapObject(map);
     return written ? Status{} : failure(m_gif->Error);
 }
 
 Status GifEncoder::finish() {
     if (!m_opened.ok())
         return m_opened;
+    if (m_gif && !m_global) // no frame: the screen alone
+        if (Status started = start(StartPalette(m_transparent)); !started.ok())
+            return started;
     int error = E_GIF_SUCCEEDED;
     GifFileType* gif = m_gif;
     m_gif = nullptr;

@@ -4,6 +4,7 @@
 #include "model/status.h"
 
 #include <functional>
+#include <memory>
 #include <QImage>
 #include <QSize>
 #include <string_view>
@@ -11,6 +12,8 @@
 struct GifFileType;
 
 namespace runivo {
+
+struct GifPalette;
 
 // Where a GIF's bytes go, in order, as giflib makes them.
 using GifOutput = std::function<void(std::string_view bytes)>;
@@ -41,7 +44,10 @@ class GifEncoder {
     int frameCount() const { return m_frames; }
 
   private:
+    struct Global;
     static int append(GifFileType* gif, const unsigned char* data, int length);
+    // Writes the screen with the first frame's colours as the global table, and the loop.
+    Status start(const GifPalette& palette);
     Status failure(int error);
     Status putRectangle(const QImage& frame, const QRect& rect, int delay);
 
@@ -52,6 +58,7 @@ class GifEncoder {
     Status m_opened;
     QImage m_previous;
     int m_frames = 0;
+    std::unique_ptr<Global> m_global; // from the first frame on
 };
 
 } // namespace runivo

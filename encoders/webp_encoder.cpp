@@ -25,6 +25,7 @@ constexpr std::uint8_t kDisposeToBackground = 0x01;
 constexpr std::uint8_t kDoNotBlend = 0x02;
 constexpr int kLongestDuration = 0xFFFFFF;
 constexpr std::int64_t kLongestFile = 0xFFFFFFFFll;
+constexpr std::int64_t kDurationOffset = 20; // in an ANMF chunk, after its place and size
 
 Status WebpFailure(const char* what) {
     return Status{StatusKind::Error, std::string("WebPファイルを作れません（") + what + "）"};
@@ -129,18 +130,29 @@ Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
         return Status{StatusKind::Error, "WebPのコマの大きさが画面と違います"};
     QImage frame = page.convertToFormat(QImage::Format_ARGB32);
     if (m_settings.transparent) {
+        // Its rectangle replaces what was there, and is cleared before the next frame.
         const QRect visible = VisibleRect(frame, 1);
-        return writeFrame(frame, EvenPlace(visible.isEmpty() ? QRect(0, 0, 1, 1) : visible), true,
+        const QRect rect = EvenPlace(visible.isEmpty() ? QRect(0, 0, 1, 1) : visible);
+        return writeFrame(smallest(frame, rect), rect, kDoNotBlend | kDisposeToBackground, true,
                           durationMs);
     }
     if (m_previous.isNull()) {
-        const Status written = writeFrame(frame, frame.rect(), false, durationMs);
+        const Status written =
+            writeFrame(smallest(frame, frame.rect()), frame.rect(), kDoNotBlend, false, durationMs);
         m_previous = std::move(frame);
         return written;
     }
     const QRect changed = ChangedRect(m_previous, frame);
+    if (changed.isEmpty() && m_lastDurationMs + durationMs <= kLongestDuration) {
+        // The same page again: the frame shown lasts longer.
+        m_lastDurationMs += durationMs;
+        std::string field;
+        PutLittleEndian(field, static_cast<std::uint32_t>(m_lastDurationMs), 3);
+        return m_sink.patch(m_lastFrame + kDurationOffset, field);
+    }
     const QRect rect = EvenPlace(changed.isEmpty() ? QRect(0, 0, 1, 1) : changed);
-    // What did not change is left clear, to show the page under it.
+    // Drawn over the page with what did not change left clear, or replacing the rectangle
+    // as it is: whichever is smaller.
     QImage update = frame.copy(rect);
     for (int y = 0; y < rect.height(); ++y) {
         const auto* before =
@@ -150,38 +162,44 @@ Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
             if (row[x] == before[x])
                 row[x] = 0;
     }
-    m_previous = frame;
-    return writeFrame(update, rect, false, durationMs);
+    std::string blended = smallest(update, update.rect());
+    std::string replacing = smallest(frame, rect);
+    m_previous = std::move(frame);
+    if (!replacing.empty() && (blended.empty() || replacing.size() < blended.size()))
+        return writeFrame(std::move(replacing), rect, kDoNotBlend, false, durationMs);
+    return writeFrame(std::move(blended), rect, 0, true, durationMs);
 }
 
-// `frame` holds the rectangle's pixels: the whole page, or only the rectangle itself.
-Status WebpEncoder::writeFrame(const QImage& frame, const QRect& rect, bool clearAfter,
-                               int durationMs) {
-    const QRect source = frame.size() == rect.size() ? frame.rect() : rect;
-    std::string data = Compress(frame, source, *m_lossless);
+// The `source` rectangle of `pixels` compressed lossless, or lossy when asked and smaller
+// (lossy compression of flat colour is often the larger); empty when libwebp fails.
+std::string WebpEncoder::smallest(const QImage& pixels, const QRect& source) const {
+    std::string data = Compress(pixels, source, *m_lossless);
     if (m_lossy) {
-        // Lossy compression of flat colour is often larger than lossless: the smaller wins.
-        std::string lossy = Compress(frame, source, *m_lossy);
+        std::string lossy = Compress(pixels, source, *m_lossy);
         if (!lossy.empty() && (data.empty() || lossy.size() < data.size()))
             data = std::move(lossy);
     }
+    return data;
+}
+
+Status WebpEncoder::writeFrame(std::string data, const QRect& rect, std::uint8_t flags,
+                               bool clearPixels, int durationMs) {
     if (data.empty())
         return WebpFailure("libwebp");
     // A RIFF file counts its length in 32 bits.
     if (m_sink.size() + static_cast<std::int64_t>(data.size()) + 32 > kLongestFile)
         return WebpFailure("4 GiB を超えます");
-    m_anyAlpha = m_anyAlpha || clearAfter || !m_previous.isNull();
+    m_anyAlpha = m_anyAlpha || clearPixels;
     const std::uint32_t size = static_cast<std::uint32_t>(16 + data.size());
+    m_lastFrame = m_sink.size();
+    m_lastDurationMs = std::clamp(durationMs, 0, kLongestDuration);
     std::string header = ChunkHeader("ANMF", size);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.left() / 2), 3);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.top() / 2), 3);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.width() - 1), 3);
     PutLittleEndian(header, static_cast<std::uint32_t>(rect.height() - 1), 3);
-    PutLittleEndian(header, static_cast<std::uint32_t>(std::clamp(durationMs, 0, kLongestDuration)),
-                    3);
-    // An opaque animation's frame is drawn over the page, its clear pixels showing what was
-    // there; a transparent one's replaces its rectangle, which is cleared before the next.
-    header.push_back(static_cast<char>(clearAfter ? kDoNotBlend | kDisposeToBackground : 0));
+    PutLittleEndian(header, static_cast<std::uint32_t>(m_lastDurationMs), 3);
+    header.push_back(static_cast<char>(flags));
     m_sink.append(header);
     m_sink.append(data);
     if (size % 2 != 0)

@@ -530,3 +530,26 @@ TEST(AnimationExport, AResizedPictureIsSmoothedAsBrowsersDrawIt) {
         greys.insert(qGray(file.frames[0].image.pixel(at + QPoint(x, 8))));
     EXPECT_GT(greys.size(), 4u) << "drawn nearest-neighbour";
 }
+
+TEST(AnimationExport, AWebpFrameThatRepeatsThePageLengthensTheOneShown) {
+    // A character that stands still for its first frames, then moves: one frame for the
+    // still ones, lasting as long as they do together, then one a frame.
+    MovingScript s;
+    s.script.records[0].speedX = 0;
+    s.script.records[0].speedY = 0;
+    EventRecord& go = runivo::test::AddEvent(s.script);
+    go.conditions[0].variable = ConditionVariable::FrameCount;
+    go.conditions[0].value = "4";
+    go.conditions[0].comparison = Comparison::AtLeast;
+    go.hasSpeedX = true;
+    go.speedX = 5;
+    ASSERT_TRUE(
+        s.exportAs(AnimationFormat::Webp, {kPage, 8, std::nullopt}, s.path("r.webp")).status.ok());
+    const DecodedAnimation file = runivo::test::DecodeWebp(s.read(s.path("r.webp")));
+    EXPECT_EQ(file.durationMs, 8 * 40);
+    ASSERT_GE(file.frames.size(), 2u);
+    EXPECT_LT(file.frames.size(), 8u);
+    EXPECT_GT(file.frames[0].durationMs, 40);
+    const std::vector<QImage> painted = s.paintedPages(kPage, 8, false);
+    EXPECT_TRUE(file.frames.back().image == painted.back());
+}

@@ -326,3 +326,39 @@ TEST(GifEncoder, ATransparentFileShowsThroughInEveryDecoder) {
     EXPECT_EQ(decoded.pixel(0, 0, 0), runivo::test::kShowsThrough);
     EXPECT_EQ(decoded.pixel(0, 12, 12), 0x0000FFu);
 }
+
+TEST(GifEncoder, LaterFramesTakeTheFirstFramesColoursWhereTheyShowThemWell) {
+    // The smooth picture, then the same with a band of it a shade lighter: that band of
+    // many colours is drawn with the file's colours (no table of its own) and stays close;
+    // a band of colours the first frame lacks gets its own table.
+    const QSize size(256, 200);
+    const QImage first = SmoothPicture(size);
+    QImage lighter = first, foreign = first;
+    for (int y = 50; y < 80; ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            lighter.setPixel(x, y, qRgb(std::min(255, qRed(p) + 2), qGreen(p), qBlue(p)));
+            foreign.setPixel(x, y, qRgb(255 - x % 7, 0, 255 - (x * y) % 256));
+        }
+    std::string bytes;
+    GifEncoder encoder(size, false, [&bytes](std::string_view b) { bytes.append(b); });
+    for (const QImage* page :
+         {&first, static_cast<const QImage*>(&lighter), static_cast<const QImage*>(&foreign)})
+        ASSERT_TRUE(encoder.addFrame(*page, 10).ok());
+    ASSERT_TRUE(encoder.finish().ok());
+
+    runivo::test::detail::Reader reader{bytes};
+    int error = D_GIF_SUCCEEDED;
+    GifFileType* gif = DGifOpen(&reader, &runivo::test::detail::Read, &error);
+    ASSERT_NE(gif, nullptr);
+    ASSERT_NE(DGifSlurp(gif), GIF_ERROR);
+    ASSERT_EQ(gif->ImageCount, 3);
+    EXPECT_NE(gif->SColorMap, nullptr);
+    EXPECT_EQ(gif->SavedImages[0].ImageDesc.ColorMap, nullptr);
+    EXPECT_EQ(gif->SavedImages[1].ImageDesc.ColorMap, nullptr) << "the lighter band";
+    EXPECT_NE(gif->SavedImages[2].ImageDesc.ColorMap, nullptr) << "the foreign band";
+    DGifCloseFile(gif, nullptr);
+    const DecodedGif decoded = DecodeGif(bytes);
+    EXPECT_GE(runivo::test::Psnr(lighter, DecodedFrame(decoded, 1)), 32.0);
+    EXPECT_GE(runivo::test::Psnr(foreign, DecodedFrame(decoded, 2)), 30.0);
+}
