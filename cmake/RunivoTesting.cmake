@@ -7,7 +7,8 @@ include(GoogleTest)
 # that a test caught in an endless loop fails within minutes instead of holding the run. (A
 # test's TIMEOUT wins over the command line's, so none is set above these.)
 set(RUNIVO_CASE_TIMEOUT 90)     # one GoogleTest case
-set(RUNIVO_PROGRAM_TIMEOUT 180) # one Qt Test program, script or benchmark run
+set(RUNIVO_PROGRAM_TIMEOUT 180) # one Qt Test program or script
+set(RUNIVO_BENCH_TIMEOUT 480)   # one benchmark program's brief run
 
 # Every test makes its temporary files in a TMPDIR of this build's own, which a test run
 # makes afresh first and checks and removes afterwards (tests/CMakeLists.txt): a test that
@@ -27,16 +28,19 @@ set(RUNIVO_TEST_ENVIRONMENT "TMPDIR=${RUNIVO_TEST_TMPDIR};LANGUAGE=ja")
 # The same for a discovered GoogleTest case, whose ENVIRONMENT holds a single value.
 set(RUNIVO_TEST_TMPDIR_SETTING "TMPDIR=set:${RUNIVO_TEST_TMPDIR}")
 
-# Gives every test the calling folder added itself (add_test) and left without a TIMEOUT
-# the program's, the tests' TMPDIR and its check; each such folder calls it at its end.
+# Gives every test the calling folder added itself (add_test) the tests' TMPDIR and its
+# check, and the program's TIMEOUT where it set none; each such folder calls it at its end.
 function(runivo_bound_tests)
   get_property(tests DIRECTORY PROPERTY TESTS)
   foreach(test ${tests})
+    get_test_property(${test} FIXTURES_REQUIRED fixtures)
+    if(NOT fixtures)
+      set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED runivo_tmpdir)
+      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${RUNIVO_TEST_ENVIRONMENT})
+    endif()
     get_test_property(${test} TIMEOUT timeout)
     if(NOT timeout)
-      set_tests_properties(${test} PROPERTIES TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT}
-                                              FIXTURES_REQUIRED runivo_tmpdir)
-      set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${RUNIVO_TEST_ENVIRONMENT})
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${RUNIVO_PROGRAM_TIMEOUT})
     endif()
   endforeach()
 endfunction()

@@ -49,7 +49,7 @@ const SystemCalls* g_calls = &kRealCalls;
 } // namespace
 
 const SystemCalls& RealSystemCalls() {
-    return *g_calls;
+    return kRealCalls;
 }
 
 const SystemCalls& Calls() {

@@ -7,7 +7,13 @@
 #include "fs/system_calls.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -60,6 +66,70 @@ TEST_F(SystemCallSeam, AFailingCallFailsTheSaveAtItsStepAndKeepsThePreviousFile)
     }
     EXPECT_EQ(save("new").error, 0);
     EXPECT_EQ(ReadBytes(path("s.rnv")), "new");
+}
+
+// The writer's branches a file system here does not reach, through the seam: the rename
+// refused (as in a sticky folder, for a file of another owner), a file system without
+// fallocate, a disk that fills up halfway through the reservation, and a link put in the
+// target's place between the rename and the write in place.
+TEST_F(SystemCallSeam, TheRarerPathsOfAWriteInPlace) {
+    static std::string planted; // where the racing link points (a file of its own)
+    planted = path("elsewhere");
+    struct Case {
+        const char* name;
+        void (*change)(files::SystemCalls&);
+        int error;        // 0: saved in place
+        const char* left; // the target's text afterwards
+    };
+    const Case cases[] = {
+        {"rename refused with EACCES: written in place",
+         [](files::SystemCalls& c) {
+             c.renameat = [](int, const char*, int, const char*) { return errno = EACCES, -1; };
+         },
+         0, "new text"},
+        {"no fallocate on this file system: the C library reserves",
+         [](files::SystemCalls& c) {
+             c.renameat = [](int, const char*, int, const char*) { return errno = EPERM, -1; };
+             c.fallocate = [](int, int, off_t, off_t) { return errno = EOPNOTSUPP, -1; };
+         },
+         0, "new text"},
+        {"the disk fills up halfway through the reservation",
+         [](files::SystemCalls& c) {
+             c.renameat = [](int, const char*, int, const char*) { return errno = EPERM, -1; };
+             c.fallocate = [](int fd, int mode, off_t offset, off_t length) {
+                 ::fallocate(fd, mode, offset, length / 2);
+                 return errno = ENOSPC, -1;
+             };
+         },
+         ENOSPC, "old"},
+        {"a link put in the target's place before the write in place",
+         [](files::SystemCalls& c) {
+             c.renameat = [](int folder, const char*, int, const char* to) {
+                 ::unlinkat(folder, to, 0);
+                 const int planting = ::symlinkat(planted.c_str(), folder, to);
+                 return errno = planting == 0 ? EPERM : errno, -1;
+             };
+         },
+         ELOOP, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path("s.rnv"));
+        WriteBytes(path("s.rnv"), "old");
+        WriteBytes(planted, "elsewhere");
+        files::SystemCalls calls = files::RealSystemCalls();
+        c.change(calls);
+        {
+            const files::ReplacedSystemCalls replaced(calls);
+            EXPECT_EQ(save("new text").error, c.error);
+        }
+        if (c.left) {
+            EXPECT_EQ(ReadBytes(path("s.rnv")), c.left);
+            EXPECT_EQ(std::filesystem::file_size(path("s.rnv")), std::strlen(c.left));
+        }
+        EXPECT_EQ(ReadBytes(planted), "elsewhere") << "nothing is written through the link";
+        EXPECT_EQ(folderContents(), (std::vector<std::string>{"elsewhere", "s.rnv"}));
+    }
 }
 
 } // namespace

@@ -416,6 +416,8 @@ TEST_F(SafeFile, SaveFollowsALinkInASharedFolderOnlyAsTheKernelWould) {
         {"one's own link", 01777, false, false, false, true},
         {"the folder owner's link", 01777, true, true, false, true},
         {"another user's link, no sticky bit", 0777, false, true, false, true},
+        // Sticky but not open to all: only its owner and group put links here.
+        {"another user's link, sticky folder not open to all", 01775, false, true, false, true},
     };
     for (const Case& c : cases) {
         fs::remove_all(shared);
@@ -427,9 +429,14 @@ TEST_F(SafeFile, SaveFollowsALinkInASharedFolderOnlyAsTheKernelWould) {
         WriteBytes(privateFile, "private");
         ASSERT_EQ(::chmod(privateFile.c_str(), 0600), 0);
         const auto plant = [&] { return ::symlink(privateFile.c_str(), link.c_str()) == 0; };
-        ASSERT_TRUE(c.linkOfOther ? other::RunAsOtherUser([&] { return plant() ? "" : "no"; }) == ""
-                                  : plant())
+        // Where the other user may not make it, the link is made and then given to them.
+        const bool otherPlants = c.linkOfOther && (c.folderMode & S_IWOTH) != 0;
+        ASSERT_TRUE(otherPlants ? other::RunAsOtherUser([&] { return plant() ? "" : "no"; }) == ""
+                                : plant())
             << c.name;
+        if (c.linkOfOther && !otherPlants) {
+            ASSERT_EQ(::lchown(link.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
+        }
         std::string saved = link;
         if (c.throughOwnLink) {
             saved = shared + "/own.htm";
