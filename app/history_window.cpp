@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QUndoView>
@@ -33,6 +34,13 @@ void Thistorywindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// The keys go back to the main window, also where no window manager hands them on.
+void Thistorywindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (QWidget* owner = parentWidget())
+        owner->window()->activateWindow();
 }
 
 } // namespace runivo

@@ -20,6 +20,7 @@ class Thistorywindow : public QWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     QUndoView* m_view; // owned by this window as its child

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "app/focus_ring_style.h"
 #include "app/forms.h"
 #include "app/unit1_main_window.h"
 #include "dialogs/accessible_controls.h"
@@ -24,6 +25,8 @@ void PrepareApplication(QApplication& app) {
     // A save past the file size limit is then an error the user is shown, rather than a
     // signal that ends the editor and loses the script.
     std::signal(SIGXFSZ, SIG_IGN);
+    // The focused control is unmistakable in every window, whatever the desktop's style.
+    QApplication::setStyle(new FocusRingStyle); // owned by the application
     // Screen readers get the editor's names for its lists and grids from the first window on.
     InstallAccessibleControls();
     // The whole interface is Japanese, so the standard buttons are too, whatever the locale.

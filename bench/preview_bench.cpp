@@ -41,28 +41,37 @@ struct Fixture {
     std::string folder() const { return QFile::encodeName(dir.path() + '/').toStdString(); }
 };
 
-// One frame of the session alone: range(0) == 1 through the worker process the preview
-// uses, else in this process's runtime, as the preview ran before it had a worker.
+// One frame of the session alone: range(0) == 1 through the worker process, waiting for
+// its answer as play does; 2 through the worker from the event loop, as the preview asks;
+// else in this process's runtime, as the preview ran before it had a worker.
 void BM_SessionFrame(benchmark::State& state) {
     Fixture fixture(false);
-    PreviewSession session = state.range(0) == 1
+    PreviewSession session = state.range(0) >= 1
                                  ? PreviewSession(std::make_unique<WorkerPagePlayer>())
                                  : PreviewSession(std::make_unique<LocalPagePlayer>());
     if (!session.load(fixture.script).ok()) {
         state.SkipWithError("refused");
         return;
     }
+    const bool fromTheEventLoop = state.range(0) == 2;
     for (auto _ : state) {
-        if (!session.stepFrame()) {
+        if (fromTheEventLoop) {
+            session.stepFrameAsync([] {});
+            while (session.busy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        if (fromTheEventLoop ? !session.running() : !session.stepFrame()) {
             state.SkipWithError("the program stopped");
             return;
         }
     }
-    state.SetLabel(state.range(0) == 1 ? "worker" : "in process");
+    state.SetLabel(fromTheEventLoop      ? "worker, event loop"
+                   : state.range(0) == 1 ? "worker"
+                                         : "in process");
     state.counters["frames/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_SessionFrame)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SessionFrame)->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SessionFrameAndPaint(benchmark::State& state) {
     Fixture fixture(state.range(0) == 1);
@@ -105,9 +114,19 @@ void BM_DialogFrame(benchmark::State& state) {
     }
     auto* canvas = dialog.findChild<PreviewCanvas*>(QStringLiteral("Image1"));
     QImage target(canvas->size(), QImage::Format_ARGB32_Premultiplied);
+    // The dialog does not wait for the program: the frame is over once its answer is in.
+    // The event loop runs for it, but the window is painted only below, as before.
+    dialog.setUpdatesEnabled(false);
+    const auto answered = [&dialog] {
+        while (dialog.busy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    answered();
     dialog.advanceRealTime(1000);
+    answered();
     for (auto _ : state) {
         dialog.advanceRealTime(100);
+        answered();
         QPainter painter(&target);
         canvas->paint(painter);
     }

@@ -94,6 +94,12 @@ foreach(folder IN LISTS folders)
     file(STRINGS ${SOURCE}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
     foreach(include IN LISTS includes)
       string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${include}")
+      if(header MATCHES "(^|/)\\.\\.?/")
+        # A path up or sideways out of the folder would pass by the table.
+        message(SEND_ERROR "${source} includes ${header}: name the folder instead")
+        math(EXPR failures "${failures} + 1")
+        continue()
+      endif()
       if(NOT header MATCHES "^([a-z_]+)/")
         continue() # the folder's own header, or a generated one beside it
       endif()

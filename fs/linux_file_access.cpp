@@ -228,11 +228,9 @@ class MappedFile {
     bool m_valid = false;
 };
 
-// An unnamed scratch file in the temporary folder ($TMPDIR, else /tmp), gone when closed.
-int ScratchFile() {
-    const char* folder = std::getenv("TMPDIR");
-    const std::string where = folder && *folder ? folder : "/tmp";
-    const int fd = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+// An unnamed scratch file in the folder `where`, gone when closed.
+int ScratchFileIn(const std::string& where) {
+    const int fd = Calls().open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
         return fd;
     std::string name = where + "/runivo-XXXXXX";
@@ -240,6 +238,17 @@ int ScratchFile() {
     if (named >= 0)
         ::unlink(name.c_str());
     return named;
+}
+
+// A scratch file in the temporary folder ($TMPDIR), else in /tmp: a TMPDIR the user may not
+// write (one inherited from another user) must not stop a save.
+int ScratchFile() {
+    const char* folder = std::getenv("TMPDIR");
+    if (folder && *folder && std::string_view(folder) != "/tmp") {
+        if (const int fd = ScratchFileIn(folder); fd >= 0)
+            return fd;
+    }
+    return ScratchFileIn("/tmp");
 }
 
 // Writes `content` over the existing file itself. A filler's output is made in full first
@@ -283,8 +292,14 @@ int LinkUnnamed(int fd, int folder, const std::string& name) {
     return Calls().linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
+// Writing over the file itself reaches every name it has: a file whose links are not to be
+// followed is written so only when it has no other name (a hard link elsewhere).
+bool MayWriteInPlace(const Existing& existing, Links links) {
+    return links == Links::Follow || existing.info.st_nlink <= 1;
+}
+
 WriteOutcome ReplaceSafely(int folder, const std::string& name, const Content& content,
-                           const Existing& existing, Temporary temporary) {
+                           const Existing& existing, Temporary temporary, Links links) {
     const std::string hidden = HiddenNameFor(name);
     Calls().unlinkat(folder, hidden.c_str(), 0); // left by a save that was killed, if any
 
@@ -330,7 +345,9 @@ WriteOutcome ReplaceSafely(int folder, const std::string& name, const Content& c
         // it, though others may write it: then it is written in place. A link there is
         // never written through.
         if (existing.present && (error == EPERM || error == EACCES))
-            return WriteInPlace(folder, name, content, file.get());
+            return MayWriteInPlace(existing, links)
+                       ? WriteInPlace(folder, name, content, file.get())
+                       : CreateError(EACCES);
         return CreateError(error);
     }
     // The data is already synced, so a failing close can lose nothing of it.
@@ -376,9 +393,10 @@ WriteOutcome WriteContent(const std::string& path, const Content& content, Tempo
             Calls().faccessat(folder.get(), name.c_str(), W_OK, AT_EACCESS) != 0)
             return CreateError(EACCES);
         if (Calls().faccessat(folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-            return WriteInPlace(folder.get(), name, content);
+            return MayWriteInPlace(existing, links) ? WriteInPlace(folder.get(), name, content)
+                                                    : CreateError(EACCES);
     }
-    WriteOutcome result = ReplaceSafely(folder.get(), name, content, existing, temporary);
+    WriteOutcome result = ReplaceSafely(folder.get(), name, content, existing, temporary, links);
     if (result.error == 0)
         SyncFolder(folder.get());
     return result;

@@ -30,6 +30,12 @@ WriteOutcome CreateError(int error) {
     return {error, Step::Create};
 }
 
+// The error of a stream that failed to open: the C library's number where it left one (the
+// standard does not promise it), else access denied.
+int OpenError() {
+    return errno != 0 ? errno : EACCES;
+}
+
 // The file a chain of links ends in; a chain that ends in nothing gives the path itself,
 // whose link is then replaced.
 WriteOutcome ResolveTarget(const stdfs::path& path, stdfs::path& target) {
@@ -77,9 +83,10 @@ WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Links li
     const stdfs::path hidden = folder / HiddenNameFor(name);
     stdfs::remove(hidden, code); // left by a save that was killed, if any
     {
+        errno = 0;
         std::ofstream out(hidden, std::ios::binary | std::ios::trunc);
         if (!out)
-            return CreateError(EACCES);
+            return CreateError(OpenError());
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
@@ -117,15 +124,18 @@ WriteOutcome WriteFileFrom(const std::string& path, const Filler& fill, Links li
 int ReadFile(const std::string& path, std::string& bytes, std::size_t limit) {
     std::error_code code;
     const stdfs::file_status status = stdfs::status(path, code);
+    if (code && code != std::errc::no_such_file_or_directory)
+        return ErrorNumber(code); // a loop of links, a name too long
     if (!stdfs::exists(status)) {
         const stdfs::path folder = FolderOf(path);
         return stdfs::is_directory(folder, code) ? ENOENT : ENOTDIR;
     }
     if (!stdfs::is_regular_file(status))
         return EACCES;
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return EACCES;
+        return OpenError();
     std::string read;
     char chunk[8192];
     while (read.size() < limit && in) {

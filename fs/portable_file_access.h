@@ -7,8 +7,9 @@
 // They keep the rules that the standard library can express: the new contents are written
 // under the hidden name and renamed over the target (a rename that replaces is atomic where
 // the system has one), links are followed or replaced, anything but a regular file is
-// refused. What they cannot do: sync the data, keep the owner, follow the sticky-folder rule
-// or write in place in a folder that takes no new file.
+// refused. What they cannot do: sync the data, keep the owner, follow the sticky-folder rule,
+// write in place in a folder that takes no new file, or work relative to an open folder (a
+// target whose path is at the system's limit leaves no room for the hidden name).
 namespace runivo::files::portable {
 
 WriteOutcome WriteFile(const std::string& path, std::string_view bytes, Links links);

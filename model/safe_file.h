@@ -44,7 +44,8 @@ enum class TemporaryFile { UnnamedWherePossible, HiddenName };
 // it, as above. A file of a fixed name that the program writes beside a script (its pages)
 // replaces the link itself with a regular file, in one rename: a folder unpacked from
 // elsewhere may hold a link of that name pointing out of it, and an output must not write
-// outside its folder.
+// outside its folder. For the same reason such a file is never written in place while it
+// has another name (a hard link): where it could only be written in place, it is refused.
 enum class LinkAtName { Follow, Replace };
 
 Status WriteFileSafely(const std::string& path, std::string_view bytes, WriteStep& failedStep,

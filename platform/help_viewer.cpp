@@ -84,6 +84,10 @@ class HelpWindow : public QWidget {
         if (origin && (!isVisible() || frameGeometry().intersects(origin->frameGeometry())))
             PlaceBeside(*this, *origin, kMinimumWidth);
         show();
+        // Asked from a dialog on a screen too narrow for both side by side: the dialog
+        // moves too, so that little of either is hidden.
+        if (origin && origin->isModal() && frameGeometry().intersects(origin->frameGeometry()))
+            PlaceClearOfEachOther(*origin, *this, kMinimumWidth);
         raise();
         activateWindow();
     }
@@ -116,6 +120,10 @@ class HelpWindow : public QWidget {
                 keepAbove(*widget);
             else
                 QTimer::singleShot(0, this, [this] { followModalDialogs(); });
+            // A dialog that opens while the help is open stands beside it, so that both can
+            // be read; no click can raise the help above a modal dialog.
+            if (type == QEvent::Show && isVisible())
+                PlaceClearOfEachOther(*widget, *this, kMinimumWidth);
         }
         return false;
     }

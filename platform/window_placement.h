@@ -18,4 +18,22 @@ QRect BesideOrigin(const QRect& origin, const QRect& area, QSize size, int minim
 // window manager's frame included.
 void PlaceBeside(QWidget& window, const QWidget& origin, int minimumWidth);
 
+// Where a `dialog` that opens over a window at `windowAt` goes, and the window, so that
+// neither covers the other within `area` (frames included), both kept on it from top to foot. The
+// dialog moves beside the window, on the side with room nearer to where it was; where neither side
+// has room for it, the window goes to the area's edge on its side, narrowed to the room left (never
+// below `minimumWidth`), and the dialog beside it, narrowed too where it may be (never below
+// `dialogMinimumWidth`).
+struct SideBySide {
+    QRect dialog;
+    QRect window;
+};
+SideBySide ClearOfEachOther(const QRect& dialog, const QRect& windowAt, const QRect& area,
+                            int minimumWidth, int dialogMinimumWidth);
+
+// Places `dialog`, about to be shown, where it would open (centred on the window it belongs
+// to, or on the screen, unless it was placed already), and then it and where needed
+// `window` as ClearOfEachOther says.
+void PlaceClearOfEachOther(QWidget& dialog, QWidget& window, int minimumWidth);
+
 } // namespace runivo

@@ -19,6 +19,13 @@ PreviewSession::PreviewSession(PreviewSession&&) noexcept = default;
 PreviewSession& PreviewSession::operator=(PreviewSession&&) noexcept = default;
 
 Status PreviewSession::load(const AnimeScript& script) {
+    Status status = prepare(script);
+    if (status.ok())
+        restart();
+    return status;
+}
+
+Status PreviewSession::prepare(const AnimeScript& script) {
     std::vector<std::string> program;
     if (Status status = GenerateScript(script, program); !status.ok())
         return status;
@@ -36,7 +43,6 @@ Status PreviewSession::load(const AnimeScript& script) {
         if (i > 0)
             m_limits.push_back(record.runCount);
     }
-    restart();
     return {};
 }
 
@@ -50,7 +56,7 @@ void PreviewSession::setRandomSeed(std::optional<quint32> seed) {
     restart();
 }
 
-bool PreviewSession::restart() {
+std::optional<PlayerSettings> PreviewSession::beginRestart() {
     PlayerSettings settings;
     settings.program = m_programText;
     settings.clientWidth = m_pageSize.width();
@@ -66,12 +72,69 @@ bool PreviewSession::restart() {
     m_counters.clear();
     m_frameError.reset();
     m_ahead.clear();
+    m_report = FrameReport();
+    readCharacter();
     // Before a script is loaded there is nothing to start (and no worker to start it in).
     if (m_programText.isEmpty())
+        return std::nullopt;
+    return settings;
+}
+
+bool PreviewSession::restart() {
+    const std::optional<PlayerSettings> settings = beginRestart();
+    if (!settings)
         return false;
-    const bool booted = m_player->boot(settings);
+    const bool booted = m_player->boot(*settings);
     readState();
     return booted;
+}
+
+void PreviewSession::restartAsync(std::function<void()> done) {
+    if (m_busy)
+        stop();
+    const std::optional<PlayerSettings> settings = beginRestart();
+    if (!settings) {
+        done();
+        return;
+    }
+    m_busy = true;
+    m_player->bootAsync(*settings, [this, done = std::move(done)](bool) {
+        readState();
+        m_busy = false;
+        done();
+    });
+}
+
+void PreviewSession::setPageSizeAsync(QSize size, std::function<void()> done) {
+    m_pageSize = size;
+    restartAsync(std::move(done));
+}
+
+void PreviewSession::stepFrameAsync(std::function<void()> done) {
+    m_busy = true;
+    m_player->stepFramesAsync(1, [this, done = std::move(done)](std::vector<PlayedFrame> frames) {
+        takeStep(std::move(frames));
+        m_busy = false;
+        done();
+    });
+}
+
+void PreviewSession::advanceAsync(double virtualMs, std::function<void()> done) {
+    m_ahead.clear();
+    m_clock += std::max(0.0, virtualMs);
+    m_busy = true;
+    m_player->advanceToAsync(static_cast<qint64>(std::floor(m_clock)),
+                             [this, done = std::move(done)](std::vector<PlayedFrame> frames) {
+                                 takeAdvance(frames);
+                                 m_busy = false;
+                                 done();
+                             });
+}
+
+void PreviewSession::stop() {
+    m_player->stop();
+    m_busy = false;
+    m_ahead.clear();
 }
 
 double PreviewSession::pageWidth() const {
@@ -117,8 +180,13 @@ void PreviewSession::afterFrame(const PlayedFrame& frame) {
 
 bool PreviewSession::stepFrame(int readAhead) {
     if (m_ahead.empty())
-        for (PlayedFrame& frame : m_player->stepFrames(std::max(1, readAhead)))
-            m_ahead.push_back(std::move(frame));
+        return takeStep(m_player->stepFrames(std::max(1, readAhead)));
+    return takeStep({});
+}
+
+bool PreviewSession::takeStep(std::vector<PlayedFrame> frames) {
+    for (PlayedFrame& frame : frames)
+        m_ahead.push_back(std::move(frame));
     if (m_ahead.empty()) {
         m_frameError.reset();
         readState();
@@ -143,11 +211,15 @@ int PreviewSession::advance(double virtualMs) {
     m_clock += std::max(0.0, virtualMs);
     const auto target = static_cast<qint64>(std::floor(m_clock));
     const std::vector<PlayedFrame> frames = m_player->advanceTo(target);
+    takeAdvance(frames);
+    return static_cast<int>(frames.size());
+}
+
+void PreviewSession::takeAdvance(const std::vector<PlayedFrame>& frames) {
     for (const PlayedFrame& frame : frames)
         afterFrame(frame);
     if (frames.empty() || error())
         readState();
-    return static_cast<int>(frames.size());
 }
 
 bool PreviewSession::running() const {

@@ -9,6 +9,7 @@
 #include "script_error_text.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QPointF>
@@ -47,6 +48,8 @@ class PreviewSession {
     // Generates the program; on refusal keeps nothing and returns the refusal. Otherwise
     // loads the probed copy and boots it.
     Status load(const AnimeScript& script);
+    // The same without the boot, for a caller that boots with restartAsync().
+    Status prepare(const AnimeScript& script);
     // The page's client size; boots again.
     void setPageSize(QSize size);
     QSize pageSize() const { return m_pageSize; }
@@ -69,6 +72,20 @@ class PreviewSession {
     // Moves the clock on by `virtualMs`, running every frame that falls due; the number of
     // frames run.
     int advance(double virtualMs);
+
+    // restart(), stepFrame() and advance() without waiting for the program, for a window
+    // that must go on answering: `done` runs once the session has taken the answer (from
+    // the event loop with the worker). One request at a time: busy() until then; a restart
+    // ends the one still out first. A page size set with setPageSizeAsync takes effect with
+    // the restart it starts.
+    void restartAsync(std::function<void()> done);
+    void setPageSizeAsync(QSize size, std::function<void()> done);
+    void stepFrameAsync(std::function<void()> done);
+    void advanceAsync(double virtualMs, std::function<void()> done);
+    bool busy() const { return m_busy; }
+    // Ends the request still out, whose `done` then never runs, and the worker with it, at
+    // once. The next restart starts a new one.
+    void stop();
 
     // The program as GenerateScript wrote it, and the copy that runs.
     const std::vector<std::string>& program() const { return m_program; }
@@ -102,6 +119,12 @@ class PreviewSession {
     double pageHeight() const;
 
   private:
+    // A restart's settings, the session's own state reset; nothing before a script is
+    // loaded.
+    std::optional<PlayerSettings> beginRestart();
+    // Hands out the next frame of those run (ahead); false when there is none.
+    bool takeStep(std::vector<PlayedFrame> frames);
+    void takeAdvance(const std::vector<PlayedFrame>& frames);
     void afterFrame(const PlayedFrame& frame);
     void readCharacter();
     void readState();
@@ -125,6 +148,7 @@ class PreviewSession {
     std::vector<double> m_counters;
     std::optional<ScriptError> m_frameError;
     std::deque<PlayedFrame> m_ahead; // frames run ahead, not yet handed out
+    bool m_busy = false;             // an Async request is out
     CharacterState m_character;
     FiringTrace m_trace;
     std::deque<QPointF> m_trail;

@@ -64,8 +64,11 @@ QString missingPicturesText(const PictureStore& pictures) {
 
 } // namespace
 
-Tpreviewdialog::Tpreviewdialog(QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::Tpreviewdialog>()) {
+Tpreviewdialog::Tpreviewdialog(QWidget* parent) : Tpreviewdialog(parent, nullptr) {}
+
+Tpreviewdialog::Tpreviewdialog(QWidget* parent, std::unique_ptr<PagePlayer> player)
+    : QDialog(parent), m_ui(std::make_unique<Ui::Tpreviewdialog>()),
+      m_session(player ? PreviewSession(std::move(player)) : PreviewSession()) {
     m_ui->setupUi(this);
     m_ui->ComboBox1->setCurrentIndex(kDefaultPageSize);
     m_ui->ComboBox2->setCurrentIndex(kDefaultSpeed);
@@ -116,7 +119,7 @@ bool Tpreviewdialog::ShowPreview(const AnimeScript& script, const std::string& u
 
 bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& untitledFolder) {
     setPlaying(false);
-    if (const Status status = m_session.load(script); !status.ok()) {
+    if (const Status status = m_session.prepare(script); !status.ok()) {
         ShowStatus(status);
         return false;
     }
@@ -126,15 +129,31 @@ bool Tpreviewdialog::beginPreview(const AnimeScript& script, const std::string& 
                     m_session.pictureNames());
     m_ui->Label4->setText(missingPicturesText(m_pictures));
     m_ui->Label4->setVisible(!m_pictures.missing().isEmpty());
-    applyPageSize();
-    m_traceShown = 0;
-    m_ui->ListBox1->clear();
-    showState();
+    // The program starts on the page chosen; the dialog shows at once and its state when
+    // the start is over.
+    m_fittedDialogSize = size();
+    const QSize page = chosenPageSize();
+    m_ui->Image1->setPageSize(page);
+    restartOnPage(page);
     return true;
 }
 
 void Tpreviewdialog::advanceRealTime(double realMs) {
-    m_session.advance(realMs * speedFactor());
+    if (m_session.busy())
+        return;
+    m_session.advanceAsync(realMs * speedFactor(), [this] { showState(); });
+}
+
+void Tpreviewdialog::restartOnPage(QSize page, std::function<void()> then) {
+    m_traceShown = 0;
+    m_ui->ListBox1->clear();
+    m_session.setPageSizeAsync(page, [this, then = std::move(then)] {
+        if (playing())
+            m_elapsed.restart();
+        showState();
+        if (then)
+            then();
+    });
     showState();
 }
 
@@ -160,12 +179,8 @@ void Tpreviewdialog::applyPageSize() {
     m_fittedDialogSize = size();
     const QSize size = chosenPageSize();
     m_ui->Image1->setPageSize(size);
-    if (size != m_session.pageSize()) {
-        m_session.setPageSize(size);
-        m_traceShown = 0;
-        m_ui->ListBox1->clear();
-        showState();
-    }
+    if (size != m_session.pageSize())
+        restartOnPage(size);
 }
 
 void Tpreviewdialog::showState() {
@@ -251,25 +266,24 @@ void Tpreviewdialog::Button1Click() {
         setPlaying(false);
         return;
     }
-    // A program that has ended or failed plays again from its start.
-    if (!m_session.running())
-        Button3Click();
-    setPlaying(m_session.running());
+    // A program that has ended or failed plays again from its start; one still starting or
+    // in a frame plays once that is over.
+    if (m_session.busy() || m_session.running())
+        setPlaying(true);
+    else
+        restartOnPage(m_session.pageSize(), [this] { setPlaying(m_session.running()); });
 }
 
 void Tpreviewdialog::Button2Click() {
     setPlaying(false);
-    m_session.stepFrame();
-    showState();
+    // One frame at a time: a click while the program is still in one is not queued up.
+    if (!m_session.busy())
+        m_session.stepFrameAsync([this] { showState(); });
 }
 
 void Tpreviewdialog::Button3Click() {
-    m_session.restart();
-    m_traceShown = 0;
-    m_ui->ListBox1->clear();
-    if (playing())
-        m_elapsed.restart();
-    showState();
+    // Whatever the program is doing, it starts again now.
+    restartOnPage(m_session.pageSize());
 }
 
 void Tpreviewdialog::Button4Click() {
@@ -285,7 +299,7 @@ void Tpreviewdialog::ComboBox1Change() {
 
 void Tpreviewdialog::ComboBox2Change() {
     // The time played since the last tick still goes at the old speed.
-    if (playing())
+    if (playing() && !m_session.busy())
         advanceRealTime(static_cast<double>(m_elapsed.restart()));
     const int index = m_ui->ComboBox2->currentIndex();
     m_factor = index >= 0 && index < static_cast<int>(std::size(kSpeedFactors))
@@ -298,7 +312,10 @@ void Tpreviewdialog::CheckBox1Click() {
 }
 
 void Tpreviewdialog::Timer1Timer() {
-    advanceRealTime(static_cast<double>(m_elapsed.restart()));
+    // While the program is still in the last tick's frames the time goes on adding up, for
+    // the next tick to play.
+    if (!m_session.busy())
+        advanceRealTime(static_cast<double>(m_elapsed.restart()));
 }
 
 void Tpreviewdialog::Image1Resize() {
@@ -311,6 +328,9 @@ void Tpreviewdialog::Image1Resize() {
 
 void Tpreviewdialog::done(int result) {
     setPlaying(false);
+    // Closing never waits for the program: its worker ends now, and the next preview starts
+    // a new one.
+    m_session.stop();
     m_userSize = size();
     m_resizeTimer.stop();
     QDialog::done(result);

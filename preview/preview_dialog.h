@@ -4,6 +4,7 @@
 #include "playback/picture_store.h"
 #include "playback/preview_session.h"
 
+#include <functional>
 #include <memory>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -24,6 +25,8 @@ class Tpreviewdialog : public QDialog {
 
   public:
     explicit Tpreviewdialog(QWidget* parent = nullptr);
+    // Plays through `player` rather than a worker process of its own.
+    Tpreviewdialog(QWidget* parent, std::unique_ptr<PagePlayer> player);
     ~Tpreviewdialog() override;
 
     // Shows the generator's refusal and returns false, or runs the preview modally and
@@ -35,10 +38,13 @@ class Tpreviewdialog : public QDialog {
     // themselves: false (message shown) on refusal.
     bool beginPreview(const AnimeScript& script, const std::string& untitledFolder);
     // Moves the program's clock on by `realMs` of real time at the chosen speed, as the
-    // play timer does.
+    // play timer does: nothing while the program is still busy (busy()).
     void advanceRealTime(double realMs);
 
     const PreviewSession& session() const { return m_session; }
+    // Whether the program is still at work on what was last asked (its start, a frame, an
+    // advance); the dialog answers meanwhile and shows the result when it comes.
+    bool busy() const { return m_session.busy(); }
     double speedFactor() const { return m_factor; }
     bool playing() const { return m_timer.isActive(); }
     // How long an export runs before its progress dialog shows.
@@ -62,6 +68,9 @@ class Tpreviewdialog : public QDialog {
   private:
     void setPlaying(bool playing);
     void applyPageSize();
+    // Starts the program again on a page of `page`, ending what it was doing; `then` runs
+    // once it has started.
+    void restartOnPage(QSize page, std::function<void()> then = {});
     QSize chosenPageSize() const;
     void showState();
     void showTrace();

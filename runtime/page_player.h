@@ -3,6 +3,7 @@
 
 #include "frame_report.h"
 
+#include <functional>
 #include <optional>
 #include <QString>
 #include <QtGlobal>
@@ -64,6 +65,20 @@ class PagePlayer {
     // Runs every frame due up to the virtual time `time` and moves the clock there.
     virtual std::vector<PlayedFrame> advanceTo(qint64 time) = 0;
     virtual const PlayerState& state() const = 0;
+
+    // The same three without waiting, for a caller that must go on answering (the preview's
+    // window): `done` gets the answer once the state has moved on. One request at a time. A
+    // player in this process has nothing to wait for and calls `done` before it returns; the
+    // worker's player calls it from the event loop.
+    using FramesDone = std::function<void(std::vector<PlayedFrame>)>;
+    virtual void bootAsync(const PlayerSettings& settings, std::function<void(bool)> done) {
+        done(boot(settings));
+    }
+    virtual void stepFramesAsync(int count, FramesDone done) { done(stepFrames(count)); }
+    virtual void advanceToAsync(qint64 time, FramesDone done) { done(advanceTo(time)); }
+    // Ends the request still out, whose `done` then never runs, and whatever runs it, at
+    // once: the next boot starts afresh.
+    virtual void stop() {}
 };
 
 } // namespace runivo

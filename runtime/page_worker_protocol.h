@@ -31,6 +31,9 @@ struct WorkerAnswer {
     PlayerState state;
 };
 
+// Far above any real message: a frame is some hundred bytes, a program some ten kilobytes.
+inline constexpr quint32 kLargestMessage = 64u << 20;
+
 QByteArray EncodeRequest(const WorkerRequest& request);
 std::optional<WorkerRequest> DecodeRequest(const QByteArray& bytes);
 QByteArray EncodeAnswer(const WorkerAnswer& answer);

@@ -5,8 +5,13 @@
 #include "frame_watchdog.h"
 #include "page_worker_protocol.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <QFile>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -24,6 +29,10 @@ namespace {
 constexpr int kAnswerGraceMs = 3000;
 // Starting the worker loads the engine; a loaded machine or a sanitizer build takes a while.
 constexpr int kStartGraceMs = 20000;
+
+int BootTimeoutMs() {
+    return static_cast<int>(kFrameBudget.count()) + kStartGraceMs;
+}
 
 int StepTimeoutMs() {
     // An advance or a run of frames may take up to a budget and then one more frame.
@@ -63,10 +72,20 @@ bool WorkerPagePlayer::startWorker() {
     }
     m_pid = pid;
     m_socket = ends[0];
+    // The watch on the old socket, if any, goes with it (never from its own signal: a
+    // boot comes from the caller, not from an answer).
+    m_notifier.reset();
     return true;
 }
 
 void WorkerPagePlayer::stopWorker() {
+    // Whatever answer is out or on its way to its caller is dropped.
+    m_posted = nullptr;
+    ++m_generation;
+    if (m_notifier)
+        m_notifier->setEnabled(false);
+    if (m_deadline)
+        m_deadline->stop();
     if (m_socket >= 0) {
         close(m_socket);
         m_socket = -1;
@@ -79,29 +98,26 @@ void WorkerPagePlayer::stopWorker() {
     }
 }
 
+void WorkerPagePlayer::stop() {
+    stopWorker();
+    m_state = PlayerState();
+}
+
 void WorkerPagePlayer::ended(ScriptError error) {
     error.frame = m_frames + 1;
     m_state.error = std::move(error);
     m_state.hasTimers = false;
 }
 
-bool WorkerPagePlayer::exchange(const QByteArray& request, int timeoutMs,
-                                std::vector<PlayedFrame>* frames, bool* booted) {
-    bool timedOut = false;
-    std::optional<QByteArray> bytes;
-    if (WriteMessage(m_socket, request))
-        bytes = ReadMessage(m_socket, timeoutMs, &timedOut);
+WorkerPagePlayer::Answered WorkerPagePlayer::take(const std::optional<QByteArray>& bytes,
+                                                  bool timedOut) {
     std::optional<WorkerAnswer> answer;
     if (bytes)
         answer = DecodeAnswer(*bytes);
     if (answer) {
         m_frames += static_cast<int>(answer->frames.size());
         m_state = std::move(answer->state);
-        if (frames)
-            *frames = std::move(answer->frames);
-        if (booted)
-            *booted = answer->booted;
-        return true;
+        return {true, answer->booted, std::move(answer->frames)};
     }
     ScriptError error;
     if (timedOut) {
@@ -113,6 +129,8 @@ bool WorkerPagePlayer::exchange(const QByteArray& request, int timeoutMs,
     }
     int status = 0;
     const pid_t pid = m_pid;
+    if (m_notifier)
+        m_notifier->setEnabled(false);
     close(m_socket);
     m_socket = -1;
     m_pid = 0;
@@ -126,25 +144,48 @@ bool WorkerPagePlayer::exchange(const QByteArray& request, int timeoutMs,
         }
     }
     ended(std::move(error));
+    return {};
+}
+
+bool WorkerPagePlayer::exchange(const QByteArray& request, int timeoutMs,
+                                std::vector<PlayedFrame>* frames, bool* booted) {
+    bool timedOut = false;
+    std::optional<QByteArray> bytes;
+    if (WriteMessage(m_socket, request))
+        bytes = ReadMessage(m_socket, timeoutMs, &timedOut);
+    Answered answered = take(bytes, timedOut);
+    if (frames)
+        *frames = std::move(answered.frames);
+    if (booted)
+        *booted = answered.booted;
+    return answered.answered;
+}
+
+bool WorkerPagePlayer::ensureWorker() {
+    m_frames = 0;
+    m_state = PlayerState();
+    if (m_socket >= 0 || startWorker())
+        return true;
+    ScriptError error;
+    error.kind = ScriptError::NotStarted;
+    error.message = m_path;
+    ended(std::move(error));
     return false;
 }
 
-bool WorkerPagePlayer::boot(const PlayerSettings& settings) {
-    m_frames = 0;
-    m_state = PlayerState();
-    if (m_socket < 0 && !startWorker()) {
-        ScriptError error;
-        error.kind = ScriptError::NotStarted;
-        error.message = m_path;
-        ended(std::move(error));
-        return false;
-    }
+WorkerRequest WorkerPagePlayer::bootRequest(const PlayerSettings& settings) {
     WorkerRequest request;
     request.kind = WorkerRequest::Boot;
     request.settings = settings;
+    return request;
+}
+
+bool WorkerPagePlayer::boot(const PlayerSettings& settings) {
+    if (!ensureWorker())
+        return false;
     bool booted = false;
-    const int timeout = static_cast<int>(kFrameBudget.count()) + kStartGraceMs;
-    return exchange(EncodeRequest(request), timeout, nullptr, &booted) && booted;
+    return exchange(EncodeRequest(bootRequest(settings)), BootTimeoutMs(), nullptr, &booted) &&
+           booted;
 }
 
 std::vector<PlayedFrame> WorkerPagePlayer::stepFrames(int count) {
@@ -167,6 +208,124 @@ std::vector<PlayedFrame> WorkerPagePlayer::framesOf(const WorkerRequest& request
         return frames;
     exchange(EncodeRequest(request), StepTimeoutMs(), &frames);
     return frames;
+}
+
+void WorkerPagePlayer::post(const QByteArray& request, int timeoutMs,
+                            std::function<void(Answered)> done) {
+    if (!m_context)
+        m_context = std::make_unique<QObject>();
+    m_inbox.clear();
+    // Without a worker (the run has ended) nothing comes back; told from the event loop, as
+    // every answer is.
+    if (m_socket < 0) {
+        QTimer::singleShot(0, m_context.get(),
+                           [this, generation = m_generation, done = std::move(done)] {
+                               if (generation == m_generation)
+                                   done({});
+                           });
+        return;
+    }
+    m_posted = std::move(done);
+    // The request is small and the worker reads it whole before it works: sending it does
+    // not wait on the program.
+    if (!WriteMessage(m_socket, request)) {
+        QTimer::singleShot(0, m_context.get(), [this] { finishPosted(std::nullopt, false); });
+        return;
+    }
+    if (!m_notifier) {
+        m_notifier = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_context.get(),
+                         [this] { readAvailable(); });
+    }
+    m_notifier->setEnabled(true);
+    if (!m_deadline) {
+        m_deadline = std::make_unique<QTimer>();
+        m_deadline->setSingleShot(true);
+        QObject::connect(m_deadline.get(), &QTimer::timeout, m_context.get(),
+                         [this] { finishPosted(std::nullopt, true); });
+    }
+    m_deadline->start(timeoutMs);
+}
+
+void WorkerPagePlayer::readAvailable() {
+    bool gone = false;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = recv(m_socket, chunk, sizeof chunk, MSG_DONTWAIT);
+        if (n > 0) {
+            m_inbox.append(chunk, n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        gone = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        break;
+    }
+    quint32 size = 0;
+    if (m_inbox.size() >= static_cast<qsizetype>(sizeof size)) {
+        std::memcpy(&size, m_inbox.constData(), sizeof size);
+        const qsizetype whole = static_cast<qsizetype>(sizeof size) + size;
+        if (size > kLargestMessage) {
+            finishPosted(std::nullopt, false);
+            return;
+        }
+        if (m_inbox.size() >= whole) {
+            finishPosted(m_inbox.mid(sizeof size, size), false);
+            return;
+        }
+    }
+    if (gone)
+        finishPosted(std::nullopt, false);
+}
+
+void WorkerPagePlayer::finishPosted(const std::optional<QByteArray>& bytes, bool timedOut) {
+    if (!m_posted)
+        return;
+    if (m_deadline)
+        m_deadline->stop();
+    if (m_notifier)
+        m_notifier->setEnabled(false);
+    m_inbox.clear();
+    Answered answered = take(bytes, timedOut);
+    // Called from the event loop, never from the notifier's own signal: `done` may boot
+    // again, which replaces the notifier.
+    QTimer::singleShot(0, m_context.get(),
+                       [this, generation = m_generation, done = std::move(m_posted),
+                        answered = std::move(answered)]() mutable {
+                           if (generation == m_generation)
+                               done(std::move(answered));
+                       });
+    m_posted = nullptr;
+}
+
+void WorkerPagePlayer::bootAsync(const PlayerSettings& settings, std::function<void(bool)> done) {
+    if (!ensureWorker()) {
+        done(false);
+        return;
+    }
+    post(EncodeRequest(bootRequest(settings)), BootTimeoutMs(),
+         [done = std::move(done)](Answered answered) {
+             done(answered.answered && answered.booted);
+         });
+}
+
+void WorkerPagePlayer::stepFramesAsync(int count, FramesDone done) {
+    WorkerRequest request;
+    request.kind = WorkerRequest::Step;
+    request.count = count;
+    postFrames(request, std::move(done));
+}
+
+void WorkerPagePlayer::advanceToAsync(qint64 time, FramesDone done) {
+    WorkerRequest request;
+    request.kind = WorkerRequest::Advance;
+    request.time = time;
+    postFrames(request, std::move(done));
+}
+
+void WorkerPagePlayer::postFrames(const WorkerRequest& request, FramesDone done) {
+    post(EncodeRequest(request), StepTimeoutMs(),
+         [done = std::move(done)](Answered answered) { done(std::move(answered.frames)); });
 }
 
 } // namespace runivo

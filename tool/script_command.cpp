@@ -3,9 +3,9 @@
 // the editor's "copy to the clipboard" command (or its twin for today's browsers) puts on
 // the clipboard.
 #include "command.h"
+#include "model/visible_controls.h"
 #include "outputs/clipboard_text.h"
 #include "tool_io.h"
-#include "model/visible_controls.h"
 
 #include <cstdio>
 #include <string_view>

@@ -5,6 +5,7 @@
 // have their frames: `docs_screenshots DOCS_FOLDER WORK_FOLDER`.
 #include "app/edit_menu.h"
 #include "app/forms.h"
+#include "app/startup.h"
 #include "app/unit1_main_window.h"
 #include "editing/entry_operations.h"
 #include "editing/record_actions.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,8 +166,11 @@ void ShowStage(Tmain& w, int stage) {
     w.ListBox1()->setCurrentRow(-1);
 }
 
-// Types `path` into a file dialog's name field, shoots the dialog and accepts the name.
+// Types `path` into a file dialog's name field, shoots the dialog and accepts the name. The
+// dialog shows the walkthrough's folder, not the documents folder of whoever runs this.
 void TypeShootAndAccept(QDialog& files, const QString& path, const QString& name) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(&files))
+        dialog->setDirectory(QFileInfo(path).absolutePath());
     test::child<QLineEdit>(files, "fileNameEdit")->setText(path);
     Settle();
     Save(ScreenArea(files.frameGeometry()), name);
@@ -397,6 +402,7 @@ void TakeAll(const QString& folder) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    runivo::PrepareApplication(app); // the editor's own look: its style, its translations
     if (argc != 3) {
         qCritical("usage: docs_screenshots DOCS_FOLDER WORK_FOLDER");
         return 2;

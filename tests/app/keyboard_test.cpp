@@ -6,6 +6,7 @@
 // The same tests run twice: on the offscreen platform with keys sent through Qt, and on a
 // real X server under a window manager (RUNIVO_REAL_KEYS=1, see run_under_window_manager.sh)
 // with the keys typed through the X server by xdotool, as a user's keyboard would.
+#include "app/edit_menu.h"
 #include "app/unit1_main_window.h"
 #include "platform/fake_platform.h"
 
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <QUndoView>
 
 using namespace runivo;
 
@@ -35,6 +37,7 @@ constexpr Key kDown{Qt::Key_Down, "Down"};
 constexpr Key kRight{Qt::Key_Right, "Right"};
 constexpr Key kReturn{Qt::Key_Return, "Return"};
 constexpr Key kEscape{Qt::Key_Escape, "Escape"};
+constexpr Key kF1{Qt::Key_F1, "F1"};
 
 // Where a key typed now goes: the open menu, or else the focus widget of the active window.
 QWidget* keyTarget() {
@@ -206,6 +209,20 @@ class KeyboardTest : public QObject {
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(!window->menuBar()->activeAction());
         QCOMPARE(QApplication::focusWidget(), window->ListBox1()); // the keys go on as before
+    }
+
+    // F1 shows the main window's help; in the history window, opened on a fresh script,
+    // Escape closes it and the keys go back to the main window.
+    void f1HelpsAndEscapeClosesTheHistory() {
+        type(kF1);
+        QTRY_COMPARE(fake->helpContexts, std::vector<int>{2});
+        window->findChild<QAction*>(QStringLiteral("history1"))->trigger();
+        Thistorywindow* history = window->editMenu().historyWindow();
+        QVERIFY(history);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(history->View1()));
+        type(kEscape);
+        QTRY_VERIFY(!history->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window.get());
     }
 
     // With no line selected the list draws no focus mark of its own; the listing frame

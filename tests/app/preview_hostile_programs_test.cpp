@@ -11,6 +11,7 @@
 #include "tests/support/child_widget.h"
 #include "tests/support/hostile_scripts.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/preview_answer.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -39,15 +40,22 @@ struct Seen {
 // until its error shows, then starts it again (最初から) and closes it.
 Seen DriveThePreview(QWidget* dialog, int frames) {
     Seen seen;
+    const auto* preview = qobject_cast<Tpreviewdialog*>(dialog);
+    if (preview == nullptr)
+        return seen;
     auto* error = child<QLabel>(dialog, "Label5");
-    for (int k = 0; k < frames && error->text().isEmpty(); ++k)
+    // Each step as the user sees it: once its answer has come.
+    test::Answered(*preview);
+    for (int k = 0; k < frames && error->text().isEmpty(); ++k) {
         child<QPushButton>(dialog, "Button2")->click();
+        test::Answered(*preview);
+    }
     seen.error = error->text();
     seen.state = child<QLabel>(dialog, "Label3")->text();
     // A run that crashed its worker starts again in a new one.
     child<QPushButton>(dialog, "Button3")->click();
-    if (const auto* preview = qobject_cast<Tpreviewdialog*>(dialog))
-        seen.fcAfterRestart = preview->session().report().fc;
+    test::Answered(*preview);
+    seen.fcAfterRestart = preview->session().report().fc;
     seen.errorAfterRestart = error->text();
     dialog->close();
     return seen;

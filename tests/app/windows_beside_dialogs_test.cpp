@@ -42,11 +42,11 @@ QWidget* helpWindow() {
     return browser ? browser->window() : nullptr;
 }
 
-// The share of a dialog's area on the screen that shows the dialog's own drawing.
-double ShareOfDialogOnScreen(QWidget& dialog) {
-    const QImage own = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect at = dialog.geometry();
-    const QImage shown = dialog.screen()
+// The share of a window's area on the screen that shows the window's own drawing.
+double ShareOnScreen(QWidget& window) {
+    const QImage own = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect at = window.geometry();
+    const QImage shown = window.screen()
                              ->grabWindow(0, at.x(), at.y(), at.width(), at.height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
@@ -59,8 +59,15 @@ double ShareOfDialogOnScreen(QWidget& dialog) {
     return double(same) / (double(own.width()) * own.height());
 }
 
-// While `dialog` runs: the help is a window of its own, scrolls with its keys and leaves
-// the dialog's controls in sight.
+// The share of `window`'s frame that `other` covers.
+double ShareCovered(const QWidget& window, const QWidget& other) {
+    const QRect covered = window.frameGeometry() & other.frameGeometry();
+    const QRect whole = window.frameGeometry();
+    return double(covered.width()) * covered.height() / (double(whole.width()) * whole.height());
+}
+
+// While `dialog` runs: the help is a window of its own, scrolls with its keys, leaves the
+// dialog's controls in sight and stays readable beside it.
 void CheckHelpBeside(QWidget* dialog, int& checks) {
     QWidget* help = helpWindow();
     QVERIFY(help && help->isVisible());
@@ -73,11 +80,16 @@ void CheckHelpBeside(QWidget* dialog, int& checks) {
         return bar->maximum() > 0 && bar->value() == bar->maximum();
     };
     QTRY_VERIFY(scrollsToTheEnd());
+    QVERIFY2(ShareCovered(*help, *dialog) < 0.05,
+             qPrintable(QString::number(ShareCovered(*help, *dialog))));
     if (onRealScreen()) {
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         double share = 0;
-        QTRY_VERIFY2((share = ShareOfDialogOnScreen(*dialog)) > 0.97,
-                     qPrintable(QString::number(share)));
+        QTRY_VERIFY2((share = ShareOnScreen(*dialog)) > 0.97, qPrintable(QString::number(share)));
+        // Most of the help's text as the user sees it on the screen, not only where it
+        // stands (the main window may cover a strip of a help placed beside a dialog).
+        QTRY_VERIFY2((share = ShareOnScreen(*help)) > 0.9,
+                     qPrintable("help: " + QString::number(share)));
     }
     ++checks;
 }

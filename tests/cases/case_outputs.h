@@ -2,7 +2,6 @@
 #pragma once
 
 #include "codec/cp932_codec.h"
-#include "generator/author_credit.h"
 #include "generator/generate_script.h"
 #include "model/listing.h"
 #include "model/script_file.h"
@@ -40,8 +39,7 @@ inline std::string ListingText(const AnimeScript& script) {
     return text;
 }
 
-// The generated program, one line each. The build's credit line stands as @AUTHOR_CREDIT@,
-// so that a case holds for any credit the build is given.
+// The generated program, one line each.
 inline std::string ProgramText(const AnimeScript& script, Dialect dialect) {
     std::vector<std::string> lines;
     if (const Status status = GenerateScript(script, lines, dialect); !status.ok())
@@ -49,10 +47,6 @@ inline std::string ProgramText(const AnimeScript& script, Dialect dialect) {
     std::string text;
     for (const std::string& line : lines)
         text += line + '\n';
-    const std::string credit = AuthorCredit;
-    for (std::size_t at = text.find(credit); !credit.empty() && at != std::string::npos;
-         at = text.find(credit, at))
-        text.replace(at, credit.size(), "@AUTHOR_CREDIT@");
     return FromCp932(text).toStdString();
 }
 

@@ -2,6 +2,7 @@
 // Every folder of tests/cases is one case: a script file and what the programs make of it,
 // each compared byte for byte. With RUNIVO_UPDATE_CASES=1 the runner writes what it got
 // instead, for a deliberate change (tests/cases/README.md).
+#include "case_edits.h"
 #include "case_outputs.h"
 #include "tool_runner.h"
 
@@ -96,6 +97,18 @@ TEST_P(Case, ListingProgramsAndPlayAreAsExpected) {
         RunTool({"play", "--frames", std::to_string(kPlayFrames), path("script.rnv")}, path(""));
     EXPECT_EQ(play.exitCode, 0) << play.err;
     expectFile("play.jsonl", play.out);
+}
+
+// The editing actions of a case that has them, then the listing after them.
+TEST_P(Case, EditsEndInTheExpectedListing) {
+    const std::optional<std::string> edits = ReadIfThere(folder() / "edits.txt");
+    if (!edits)
+        GTEST_SKIP() << "no edits.txt";
+    CaseScript script = ReadCaseScript(folder() / "script.rnv");
+    ASSERT_TRUE(script.status.ok()) << script.status.message;
+    const std::optional<std::string> unread = RunEdits(*edits, script.script);
+    ASSERT_FALSE(unread) << "edits.txt: cannot run \"" << *unread << '"';
+    expectFile("listing-after-edits.txt", ListingText(script.script));
 }
 
 } // namespace

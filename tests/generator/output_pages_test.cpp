@@ -40,7 +40,8 @@ TEST(OutputPages, WrapTheProgram) {
 class TextFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "runivo-text-files-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "runivo-text-files-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }

@@ -82,6 +82,23 @@ TEST_F(SafeFileFrom, InPlaceTheOldFileChangesOnlyOnceTheNewOneIsComplete) {
     EXPECT_EQ(folderContents(), std::vector<std::string>{"a.webp"});
 }
 
+// The scratch file of a save in place goes to TMPDIR; one the user may not write (left by
+// another user, as after su) sends it to /tmp rather than failing the save.
+TEST_F(SafeFileFrom, InPlaceATemporaryFolderTheUserMayNotWriteIsPassedBy) {
+    const std::string file = path("a.webp");
+    other::WriteBytes(file, "a much longer old text");
+    ASSERT_EQ(::chown(file.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
+    const std::string closed = path("closed");
+    ASSERT_EQ(::mkdir(closed.c_str(), 0755), 0); // root's: the other user may not write it
+    EXPECT_EQ(other::RunAsOtherUser([&] {
+                  ::setenv("TMPDIR", closed.c_str(), 1);
+                  return WriteFileSafelyFrom(file, PatchingFiller).message;
+              }),
+              "");
+    EXPECT_EQ(other::ReadBytes(file), "Header-body");
+}
+
 TEST_F(SafeFileFrom, InAStickyFolderAnotherOwnersFileIsWrittenInPlaceWhole) {
     ASSERT_EQ(::chmod(m_dir.c_str(), 01777), 0);
     const std::string file = path("a.webp");

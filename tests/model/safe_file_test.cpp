@@ -236,6 +236,34 @@ TEST_F(SafeFile, SaveWritesAWritableFileInAReadOnlyFolderInPlace) {
               kAccessDeniedMessage);
 }
 
+// A page of a fixed name in a folder that takes no new file, with a second name outside
+// (a hard link an archive brought): written in place it would change the file outside, so
+// it is refused; a name the user chose is written in place as before.
+TEST_F(SafeFile, AFixedNameWithAnotherNameOutsideIsNeverWrittenInPlace) {
+    fs::create_directories(m_dir / "outside");
+    fs::create_directories(m_dir / "pages"); // root's: the other user may not add to it
+    const std::string outside = path("outside/.bashrc");
+    WriteBytes(outside, "the user's own");
+    ASSERT_EQ(::chown(outside.c_str(), other::OtherUserId(), other::OtherGroupId()), 0);
+    ASSERT_EQ(::chmod(outside.c_str(), 0644), 0);
+    const std::string page = path("pages/newpage.htm");
+    fs::create_hard_link(outside, page);
+
+    const std::string message = other::RunAsOtherUser([&] {
+        WriteStep step{};
+        return WriteFileSafely(page, "page", step, LinkAtName::Replace).message;
+    });
+    EXPECT_EQ(message, kAccessDeniedMessage);
+    EXPECT_EQ(ReadBytes(outside), "the user's own");
+
+    const std::string chosen = other::RunAsOtherUser([&] {
+        WriteStep step{};
+        return WriteFileSafely(page, "chosen", step, LinkAtName::Follow).message;
+    });
+    EXPECT_EQ(chosen, "");
+    EXPECT_EQ(ReadBytes(outside), "chosen");
+}
+
 TEST_F(SafeFile, SaveWritesAWritableFileOfAnotherOwnerInAStickyFolderInPlace) {
     ASSERT_EQ(::chmod(m_dir.c_str(), 01777), 0); // root's folder, open to all, as /tmp is
     const std::string file = path("s.rnv");

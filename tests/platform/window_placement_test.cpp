@@ -51,5 +51,64 @@ TEST(WindowPlacement, OnAScreenThatDoesNotStartAtZeroAndNoLargerThanIt) {
               QRect(1500, 30, 300, 770));
 }
 
+// A dialog that opens over a window goes beside it, or both make room, and neither covers
+// the other: the window may be narrowed to 360, the dialog to 323.
+TEST(WindowPlacement, DialogAndWindowClearOfEachOther) {
+    const QRect screen(0, 0, 1280, 1024);
+    const struct {
+        const char* name;
+        QRect area, dialog, window, dialogPlaced, windowPlaced;
+    } cases[] = {
+        {"apart: nothing moves",
+         screen,
+         {100, 100, 400, 300},
+         {900, 100, 300, 600},
+         {100, 100, 400, 300},
+         {900, 100, 300, 600}},
+        {"apart, the window below the foot: it comes up",
+         screen,
+         {100, 100, 400, 300},
+         {900, 384, 364, 665},
+         {100, 100, 400, 300},
+         {900, 359, 364, 665}},
+        {"room on the left only",
+         screen,
+         {400, 200, 600, 400},
+         {880, 100, 400, 600},
+         {280, 200, 600, 400},
+         {880, 100, 400, 600}},
+        {"room on both sides: the nearer",
+         screen,
+         {450, 100, 300, 200},
+         {500, 0, 300, 600},
+         {200, 100, 300, 200},
+         {500, 0, 300, 600}},
+        {"no room: the window goes to its edge",
+         screen,
+         {400, 100, 700, 400},
+         {600, 0, 400, 600},
+         {180, 100, 700, 400},
+         {880, 0, 400, 600}},
+        {"narrow screen: both narrowed",
+         {0, 0, 800, 800},
+         {86, 50, 628, 400},
+         {440, 0, 360, 600},
+         {0, 50, 440, 400},
+         {440, 0, 360, 600}},
+        {"dialog below the screen's foot comes up",
+         screen,
+         {400, 900, 600, 300},
+         {880, 100, 400, 1000},
+         {280, 724, 600, 300},
+         {880, 24, 400, 1000}},
+    };
+    for (const auto& c : cases) {
+        const SideBySide placed = ClearOfEachOther(c.dialog, c.window, c.area, 360, 323);
+        EXPECT_EQ(placed.dialog, c.dialogPlaced) << c.name;
+        EXPECT_EQ(placed.window, c.windowPlaced) << c.name;
+        EXPECT_FALSE(placed.dialog.intersects(placed.window)) << c.name;
+    }
+}
+
 } // namespace
 } // namespace runivo

@@ -6,13 +6,16 @@
 #include "playback/script_error_text.h"
 #include "preview/preview_canvas.h"
 #include "preview/preview_dialog.h"
+#include "runtime/worker_page_player.h"
 #include "tests/support/child_widget.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/preview_answer.h"
 #include "tests/support/script_fixtures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -42,9 +45,18 @@ EventRecord& AddEvent(AnimeScript& script, std::uint8_t variable, const char* va
 
 using test::child;
 
-void click(QWidget& d, const char* button, int times = 1) {
-    for (int i = 0; i < times; ++i)
+// Clicks and waits for what the click asked of the program, each time.
+void click(Tpreviewdialog& d, const char* button, int times = 1) {
+    for (int i = 0; i < times; ++i) {
         child<QPushButton>(d, button)->click();
+        QVERIFY(test::Answered(d));
+    }
+}
+
+// Moves the clock on as the play timer does and waits for the frames.
+void advance(Tpreviewdialog& d, double realMs) {
+    d.advanceRealTime(realMs);
+    QVERIFY(test::Answered(d));
 }
 
 // The counters as one line, wherever the label wrapped them.
@@ -79,6 +91,58 @@ QColor pagePixel(Tpreviewdialog& d, QPoint at) {
     return image.pixelColor(canvas->pageRect().topLeft().toPoint() + at);
 }
 
+// The processes this one has started and not yet reaped.
+int WorkerChildren() {
+    int children = 0;
+    QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        QFile list(tasks.next() + QStringLiteral("/children"));
+        if (!list.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray pids = list.readAll().simplified();
+        if (!pids.isEmpty())
+            children += static_cast<int>(pids.count(' ')) + 1;
+    }
+    return children;
+}
+
+// Plays `program` in the worker whatever script the dialog was given: the generator lets
+// no loop out of a file's texts, but the window must answer whatever a program does.
+class ProgramInTheWorker : public PagePlayer {
+  public:
+    explicit ProgramInTheWorker(QString program) : m_program(std::move(program)) {}
+    bool boot(const PlayerSettings& settings) override { return m_worker.boot(ours(settings)); }
+    std::vector<PlayedFrame> stepFrames(int count) override { return m_worker.stepFrames(count); }
+    std::vector<PlayedFrame> advanceTo(qint64 time) override { return m_worker.advanceTo(time); }
+    const PlayerState& state() const override { return m_worker.state(); }
+    void bootAsync(const PlayerSettings& settings, std::function<void(bool)> done) override {
+        m_worker.bootAsync(ours(settings), std::move(done));
+    }
+    void stepFramesAsync(int count, FramesDone done) override {
+        m_worker.stepFramesAsync(count, std::move(done));
+    }
+    void advanceToAsync(qint64 time, FramesDone done) override {
+        m_worker.advanceToAsync(time, std::move(done));
+    }
+    void stop() override { m_worker.stop(); }
+
+  private:
+    PlayerSettings ours(PlayerSettings settings) const {
+        settings.program = m_program;
+        return settings;
+    }
+    QString m_program;
+    WorkerPagePlayer m_worker;
+};
+
+// A page program that starts with `start` and runs `frame` in every frame, 50 ms apart.
+QString PageProgram(const char* start, const char* frame) {
+    return QStringLiteral("var fc = 0;\n"
+                          "function boot(){ %1 setInterval(\"doframe()\", 50); }\n"
+                          "function doframe(){ fc++; %2 }\n")
+        .arg(QLatin1String(start), QLatin1String(frame));
+}
+
 } // namespace
 
 class PreviewDialogTest : public QObject {
@@ -102,6 +166,8 @@ class PreviewDialogTest : public QObject {
     void fitToWindowFollowsTheCanvas();
     void playFollowsRealTime();
     void showPreviewRunsModally();
+    void answersWhateverTheProgramDoes_data();
+    void answersWhateverTheProgramDoes();
     void refusalShowsMessageAndNoDialog_data();
     void refusalShowsMessageAndNoDialog();
     void onlyThePreviewCopyHasProbes();
@@ -138,14 +204,14 @@ void PreviewDialogTest::motionFollowsSpeedAndAcceleration() {
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0); // 640 x 480: drawn unscaled
     d.resize(1100, 800);
     d.show();
-    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor") && test::Answered(d));
     if (speedIndex < 0) {
         click(d, "Button2", 5);
     } else {
         child<QComboBox>(d, "ComboBox2")->setCurrentIndex(speedIndex);
-        d.advanceRealTime(realMs - 1);
+        advance(d, realMs - 1);
         QCOMPARE(d.session().report().fc, 4.0);
-        d.advanceRealTime(1);
+        advance(d, 1);
     }
     // x = 10 + 5 * 3 + (1 + ... + 5) * 1, y = 20 - 5 + (1 + ... + 5) * 2.
     QCOMPARE(
@@ -162,11 +228,12 @@ void PreviewDialogTest::pageSizeGivesWidthAndHeight() {
     script.records[0].posX = "w-32";
     script.records[0].posY = "h/2";
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     QCOMPARE(d.session().report().x, 800 - 32.0); // the default page is 800 x 600
     QCOMPARE(d.session().report().y, 300.0);
     click(d, "Button2");
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(2);
+    QVERIFY(test::Answered(d));
     QCOMPARE(d.session().report().fc, 0.0); // booted again
     QCOMPARE(d.session().report().x, 1024 - 32.0);
     QCOMPARE(d.session().report().y, 384.0);
@@ -180,7 +247,7 @@ void PreviewDialogTest::countersWrapBetweenEvents() {
     for (int k = 0; k < 6; ++k)
         AddEvent(script, ConditionVariable::FrameCount, "0").runCount = 10;
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     d.resize(d.sizeHint());
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -218,7 +285,7 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     always.runCount = 0;
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     // The preview's own state from the first moment: the page's status text (the author
     // credit the program shows while it loads) is the page's, not the preview's. Nothing of
     // the page is in view before its first frame, paused or not.
@@ -226,15 +293,15 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
     click(d, "Button1");
     QVERIFY(d.playing());
     QCOMPARE(child<QPushButton>(d, "Button1")->text(), QStringLiteral("一時停止"));
-    d.advanceRealTime(500);
+    advance(d, 500);
     QCOMPARE(d.session().trace().total(), std::size_t{0});
     QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 読み込み中"));
-    d.advanceRealTime(500 + 4 * 100);
+    advance(d, 500 + 4 * 100);
     QVERIFY(d.playing());
     QCOMPARE(counters(d),
              QStringLiteral("実行: イベント3  イベント1: 2/2  イベント2: 0/1  イベント3: 2/∞"));
     QCOMPARE(child<QLabel>(d, "Label3")->text(), QStringLiteral("状態: 再生中"));
-    d.advanceRealTime(100);
+    advance(d, 100);
 
     std::vector<int> fired;
     for (const FrameFiring& f : d.session().trace().frames())
@@ -255,7 +322,7 @@ void PreviewDialogTest::runCountAndEndSeenInTrace() {
              QStringLiteral("状態: アニメーションが終わりました"));
     QVERIFY(!d.session().character().visible);
     QCOMPARE(d.session().report().x, 20.0); // four frames at speed 5; the fifth ended
-    d.advanceRealTime(10'000);
+    advance(d, 10'000);
     QCOMPARE(d.session().report().fc, 5.0);
     QCOMPARE(list->count(), 5);
 }
@@ -275,7 +342,7 @@ void PreviewDialogTest::picturesComeFromTheScriptFilesFolder() {
     script.fileName = QFile::encodeName(folder + QStringLiteral("/s.rnv")).toStdString();
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor") && test::Answered(d));
     QCOMPARE(child<QLabel>(d, "Label4")->text(), QString());
 }
 
@@ -304,7 +371,7 @@ void PreviewDialogTest::missingPictureDrawnAsPlaceholder() {
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0);
     d.resize(1100, 800);
     d.show();
-    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/opt/runivo/runivo-editor") && test::Answered(d));
     QCOMPARE(
         child<QLabel>(d, "Label4")->text(),
         QStringLiteral("見つからない絵: gone.gif, bad.gif　大きすぎて読まない絵: endless.png"));
@@ -356,9 +423,9 @@ void PreviewDialogTest::scriptErrorNamesItsOrigin() {
         script.records[0].posX = "vx";
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     click(d, "Button1");
-    d.advanceRealTime(1000 + 3 * 100);
+    advance(d, 1000 + 3 * 100);
     QVERIFY(!d.playing());
     auto* label = child<QLabel>(d, "Label5");
     QCOMPARE(label->text(), QStringLiteral("エラー: ") + message);
@@ -457,7 +524,7 @@ void PreviewDialogTest::errorStaysWhenItsLineShrinksTheCanvas() {
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
     auto* canvas = child<PreviewCanvas>(d, "Image1");
     const QSize before = canvas->size();
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     const QSize page = d.session().pageSize();
     auto* error = child<QLabel>(d, "Label5");
     QVERIFY(!error->text().isEmpty());
@@ -479,14 +546,14 @@ void PreviewDialogTest::restartReturnsToFrameZero() {
     EventRecord& e = AddEvent(script, ConditionVariable::FrameCount, "2");
     e.runCount = 1;
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     const QString atBoot = readout(d);
     child<QCheckBox>(d, "CheckBox1")->click();
     click(d, "Button2", 3);
     QCOMPARE(d.session().report().fc, 3.0);
     QCOMPARE(d.session().trail().size(), std::size_t{3});
     // A long run keeps the last 200 frames in the list and the last 64 places in the trail.
-    d.advanceRealTime(250 * 100);
+    advance(d, 250 * 100);
     auto* list = child<QListWidget>(d, "ListBox1");
     QCOMPARE(list->count(), 200);
     QCOMPARE(list->item(0)->text(), QStringLiteral("fc 54: —  [1/1]"));
@@ -517,9 +584,10 @@ void PreviewDialogTest::fitToWindowFollowsTheCanvas() {
     // Shown, it may shrink only down to what its controls need.
     QVERIFY(!d.minimumSizeHint().isEmpty());
     QCOMPARE(d.minimumSize(), d.minimumSizeHint());
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     auto* canvas = child<PreviewCanvas>(d, "Image1");
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(4);
+    QVERIFY(test::Answered(d));
     const QSize first = canvas->fittingPageSize();
     QCOMPARE(d.session().pageSize(), first);
     QCOMPARE(d.session().report().x, double(first.width()));
@@ -528,6 +596,7 @@ void PreviewDialogTest::fitToWindowFollowsTheCanvas() {
     d.resize(1100, 800);
     QTRY_VERIFY(canvas->fittingPageSize() != first);
     QTRY_COMPARE(d.session().pageSize(), canvas->fittingPageSize());
+    QVERIFY(test::Answered(d));
     QCOMPARE(d.session().report().x, double(canvas->fittingPageSize().width()));
     QCOMPARE(d.session().report().y, double(canvas->fittingPageSize().height()));
 }
@@ -537,7 +606,7 @@ void PreviewDialogTest::playFollowsRealTime() {
     AnimeScript script = NewScript({"a.png"});
     script.frameTiming = 20;
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     child<QComboBox>(d, "ComboBox2")->setCurrentIndex(4);
     QCOMPARE(d.speedFactor(), 4.0);
     click(d, "Button1");
@@ -569,6 +638,81 @@ void PreviewDialogTest::showPreviewRunsModally() {
     QCOMPARE(fake.helpContexts, std::vector<int>{30});
     QVERIFY(!d.playing()); // closing stops the clock
     QVERIFY(fake.plains().isEmpty());
+}
+
+void PreviewDialogTest::answersWhateverTheProgramDoes_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("inTheStart");
+    QTest::addColumn<QString>("how");
+    const struct {
+        const char* name;
+        QString program;
+        bool inTheStart;
+    } programs[] = {
+        {"frames of 1.9 s", PageProgram("", "var t = Date.now(); while (Date.now() - t < 1900);"),
+         false},
+        {"a frame that never ends", PageProgram("", "while (1);"), false},
+        {"results that never read", PageProgram("", "fc = { valueOf: function () { for (;;); } };"),
+         false},
+        {"a start that never ends", PageProgram("while (1);", ""), true},
+    };
+    for (const auto& p : programs)
+        for (const char* how : {"閉じる", "Escape", "一時停止"})
+            QTest::addRow("%s, %s", p.name, how)
+                << p.program << p.inTheStart << QString::fromUtf8(how);
+}
+
+// Whatever the program is doing, the window answers at once: its timers run on time while
+// the program works, and 閉じる or Escape closes it (the worker ended with it) and 一時停止
+// pauses it, each well within the budget of a frame.
+void PreviewDialogTest::answersWhateverTheProgramDoes() {
+    QFETCH(QString, program);
+    QFETCH(bool, inTheStart);
+    QFETCH(QString, how);
+    FakePlatform fake;
+    const AnimeScript script = NewScript({"a.png"});
+    constexpr qint64 kAnswersWithin = 500; // a quarter of the budget the program may take
+
+    const int childrenBefore = WorkerChildren();
+    Tpreviewdialog d(nullptr, std::make_unique<ProgramInTheWorker>(program));
+    const int waitMs = inTheStart ? 600 : 1300; // well into the program's work
+    qint64 tickLate = -1, answered = -1;
+    bool paused = false, wasBusy = false;
+    QElapsedTimer clock;
+    test::whenModalShown(
+        [&](QWidget* w) {
+            child<QPushButton>(*w, "Button1")->click(); // 再生
+            // Well into the program's work: its start, or a frame.
+            clock.start();
+            QTimer::singleShot(waitMs, w, [&, w] {
+                tickLate = clock.elapsed() - waitMs;
+                wasBusy = d.busy();
+                clock.restart();
+                if (how == QStringLiteral("閉じる")) {
+                    child<QPushButton>(*w, "OKBtn")->click();
+                } else if (how == QStringLiteral("Escape")) {
+                    QTest::keyClick(w, Qt::Key_Escape);
+                } else {
+                    child<QPushButton>(*w, "Button1")->click();
+                    paused = !d.playing() &&
+                             child<QPushButton>(*w, "Button1")->text() == QStringLiteral("再生");
+                    answered = clock.elapsed();
+                    child<QPushButton>(*w, "OKBtn")->click();
+                }
+            });
+        },
+        20000);
+    QVERIFY(d.ShowPreview(script, "/nowhere/runivo-editor"));
+    if (answered < 0)
+        answered = clock.elapsed();
+    QVERIFY2(tickLate >= 0 && tickLate < kAnswersWithin, qPrintable(QString::number(tickLate)));
+    QVERIFY2(answered < kAnswersWithin, qPrintable(QString::number(answered)));
+    QVERIFY(wasBusy); // the program was at work when the window answered
+    if (how == QStringLiteral("一時停止"))
+        QVERIFY(paused);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(WorkerChildren(), childrenBefore); // the worker ended with the window
+    QVERIFY(!d.busy());
 }
 
 void PreviewDialogTest::opensCentredAndKeepsTheUsersSize() {
@@ -651,7 +795,7 @@ void PreviewDialogTest::onlyThePreviewCopyHasProbes() {
     QVERIFY(GenerateScript(script, written).ok());
 
     Tpreviewdialog d;
-    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor"));
+    QVERIFY(d.beginPreview(script, "/nowhere/runivo-editor") && test::Answered(d));
     std::vector<std::string> again;
     QVERIFY(GenerateScript(script, again).ok());
     QCOMPARE(again, written);

@@ -7,6 +7,7 @@
 #include "tests/support/decoded_animation.h"
 #include "tests/support/decoded_gif.h"
 #include "tests/support/modal_driver.h"
+#include "tests/support/preview_answer.h"
 #include "tests/support/runtime_positions.h"
 #include "tests/support/script_fixtures.h"
 
@@ -76,11 +77,12 @@ void PreviewSaveTest::savesThePageAndFramesChosen() {
     Tpreviewdialog d;
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0); // 640 x 480
     d.show();
-    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor") && test::Answered(d));
     auto* frames = child<QSpinBox>(d, "SpinEdit1");
     QCOMPARE(frames->value(), DefaultExportFrames(80));
     QCOMPARE(frames->maximum(), kMaxExportFrames);
     child<QPushButton>(d, "Button2")->click(); // a frame on: the export still starts afresh
+    QVERIFY(test::Answered(d));
     const double shownFrame = d.session().report().fc;
     frames->selectAll();
     QTest::keyClicks(frames, QStringLiteral("9"));
@@ -118,7 +120,7 @@ void PreviewSaveTest::theSuffixPicksTheFormatAndTheBoxTheBackground() {
     Tpreviewdialog d;
     child<QComboBox>(d, "ComboBox1")->setCurrentIndex(0); // 640 x 480
     d.show();
-    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor") && test::Answered(d));
     child<QSpinBox>(d, "SpinEdit1")->setValue(5);
     auto* transparent = child<QCheckBox>(d, "CheckBox2");
     QCOMPARE(transparent->text(), QStringLiteral("背景を透明にする"));
@@ -179,7 +181,7 @@ void PreviewSaveTest::nothingIsWrittenWhenTheSaveStops() {
     Tpreviewdialog d;
     d.setProgressDelay(0);
     d.show();
-    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor") && test::Answered(d));
     child<QSpinBox>(d, "SpinEdit1")->setValue(kMaxExportFrames);
     child<QCheckBox>(d, "CheckBox2")->setChecked(transparent);
     if (chooseFile) {
@@ -221,7 +223,7 @@ void PreviewSaveTest::replacingAFileAsksFirstAndTheScriptsOwnAreKept() {
     picture.close();
     Tpreviewdialog d;
     d.show();
-    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor"));
+    QVERIFY(d.beginPreview(folder.script, "/opt/runivo/runivo-editor") && test::Answered(d));
     child<QSpinBox>(d, "SpinEdit1")->setValue(3);
     const auto contents = [&folder](const char* name) {
         QFile file(folder.path(name));

@@ -66,8 +66,8 @@ TEST_F(PlayCommand, PrintsOneLinePerFrameUntilTheEnd) {
               "\"evc\":[1,0]}\n");
 }
 
-// A text the program makes may hold any character: in the JSON every control character,
-// C1 (U+009B is a terminal's CSI) and DEL included, is an escape, and the rest is as it is.
+// A text the program makes may hold control characters: in the JSON each is an escape, and
+// the rest is as it is.
 TEST_F(PlayCommand, EveryControlCharacterOfATextIsAnEscape) {
     // A picture name is the one text of a file that reaches the trace as it stands: its
     // escape sequence and its DEL (which the code page reads as U+001A) are written as

@@ -19,7 +19,8 @@ using test::ToolRun;
 class ToolCommands : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "runivo-tool-gen-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "runivo-tool-gen-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         m_dir = pattern;
     }

@@ -1,7 +1,7 @@
 <script type="text/javascript">
 <!--
 // This script was made by Runivo editor.
-// Runivo was made by @AUTHOR_CREDIT@
+// Runivo was made by the Runivo editor team
 // Don't remove these lines.
 
 function boot(){
@@ -34,7 +34,7 @@ function boot(){
     pic[2].src = "c.gif";
     pic[3].src = "d.gif";
     pic[4].src = "e.gif";
-    status = "Runivo @AUTHOR_CREDIT@";
+    status = "Runivo the Runivo editor team";
     tID = setInterval("pwait()",1000);
   }
 }

@@ -1,6 +1,6 @@
 <script type="text/javascript">
 // This script was made by Runivo editor.
-// Runivo was made by @AUTHOR_CREDIT@
+// Runivo was made by the Runivo editor team
 // Don't remove these lines.
 
 (function(){

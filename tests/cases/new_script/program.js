@@ -1,7 +1,7 @@
 <script type="text/javascript">
 <!--
 // This script was made by Runivo editor.
-// Runivo was made by @AUTHOR_CREDIT@
+// Runivo was made by the Runivo editor team
 // Don't remove these lines.
 
 function boot(){
@@ -30,7 +30,7 @@ function boot(){
       pic[i] = new Image;
     }
     pic[0].src = "a.gif";
-    status = "Runivo @AUTHOR_CREDIT@";
+    status = "Runivo the Runivo editor team";
     tID = setInterval("pwait()",1000);
   }
 }
