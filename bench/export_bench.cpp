@@ -7,34 +7,25 @@
 // in dB). Argument 0 gives the characters flat pictures, 1 pictures of many colours. The
 // export's time includes playing and painting the frames; the anchors' includes reading
 // the PNG files.
-//
-// BM_PeakMemory runs runivo-tool's export of 100 and of 10,000 frames (320 x 240, many
-// colours) in a process of its own and gives its peak resident memory ("peak_MiB"): an
-// export's memory should not grow with its length.
+// (export_memory_bench gives an export's peak memory over its length.)
 #include "application_main.h"
 #include "model/script_file.h"
 #include "painted_script.h"
 #include "playback/animation_export.h"
 #include "playback/page_painter.h"
+#include "run_program.h"
 #include "runtime/companion_path.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -45,40 +36,6 @@ constexpr int kFrames = 300;
 
 std::string FileIn(const QTemporaryDir& dir, const QString& name) {
     return QFile::encodeName(dir.filePath(name)).toStdString();
-}
-
-// Runs a program to its end, its output thrown away; false when it fails. `peakKiB` gets
-// the largest resident memory the program itself reached (its VmHWM, read while it runs:
-// the rusage of a child counts the parent's memory it was started from).
-bool Run(std::vector<std::string> args, long long* peakKiB = nullptr) {
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return false;
-    const std::string status = "/proc/" + std::to_string(pid) + "/status";
-    int exit = 0;
-    long long peak = 0;
-    while (::waitpid(pid, &exit, WNOHANG) == 0) {
-        if (peakKiB) {
-            std::ifstream in(status);
-            for (std::string line; std::getline(in, line);)
-                if (line.rfind("VmHWM:", 0) == 0)
-                    peak = std::max(peak, std::stoll(line.substr(6)));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(peakKiB ? 5 : 1));
-    }
-    if (peakKiB)
-        *peakKiB = peak;
-    return WIFEXITED(exit) && WEXITSTATUS(exit) == 0;
 }
 
 // One scene's frames, painted once: as pictures, and as PNG files for the anchors.
@@ -249,7 +206,7 @@ void BM_Anchor(benchmark::State& state, const char* format) {
     const std::vector<std::string> command =
         AnchorCommand(std::string(format) == "webp_lossy" ? "webp_lossy" : format, scene, out);
     for (auto _ : state)
-        if (!Run(command)) {
+        if (!bench::RunProgram(command)) {
             state.SkipWithError("the anchor's command failed (is it installed?)");
             return;
         }
@@ -267,51 +224,6 @@ BENCHMARK_CAPTURE(BM_Anchor, webp_lossy, "webp_lossy")
 BENCHMARK_CAPTURE(BM_Anchor, apng, "apng")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Anchor, webm, "webm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Anchor, mp4, "mp4")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-void BM_PeakMemory(benchmark::State& state, const char* suffix) {
-    bench::PaintedScript fixture(true, QSize(320, 240));
-    if (!WriteScriptFile(fixture.script.fileName, fixture.script).ok()) {
-        state.SkipWithError("the script could not be written");
-        return;
-    }
-    const std::string tool = CompanionPath(QStringLiteral("runivo-tool")).toStdString();
-    const std::string out = FileIn(fixture.dir, QStringLiteral("out.") + QLatin1String(suffix));
-    long long peakKiB = 0;
-    for (auto _ : state)
-        if (!Run({tool, "export", fixture.script.fileName, "--out", out, "--frames",
-                  std::to_string(state.range(0)), "--size", "320x240"},
-                 &peakKiB)) {
-            state.SkipWithError("the export failed");
-            return;
-        }
-    state.counters["peak_MiB"] = static_cast<double>(peakKiB) / 1024.0;
-    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
-}
-BENCHMARK_CAPTURE(BM_PeakMemory, gif, "gif")
-    ->Arg(100)
-    ->Arg(10000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakMemory, webp, "webp")
-    ->Arg(100)
-    ->Arg(10000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakMemory, apng, "png")
-    ->Arg(100)
-    ->Arg(10000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakMemory, webm, "webm")
-    ->Arg(100)
-    ->Arg(10000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PeakMemory, mp4, "mp4")
-    ->Arg(100)
-    ->Arg(10000)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
