@@ -162,8 +162,8 @@ BENCHMARK_CAPTURE(BM_Export, mp4, Variant{AnimationFormat::Mp4})
 
 // The anchor's command for the scene's frames into `out`, with settings comparable to the
 // export's: ffmpeg's two palette filters for a GIF, its APNG with the same row prediction,
-// VP9 and H.264 at the same quality and speed, and img2webp lossless or mixed at the same
-// quality.
+// VP9 and H.264 at the same quality and speed, and img2webp at its own defaults (lossless,
+// method 4, WebPAnimEncoder's options), or mixed at the same quality.
 std::vector<std::string> AnchorCommand(const std::string& format, const Scene& scene,
                                        const std::string& out) {
     const std::string rate = std::to_string(1000.0 / scene.frameMs);
@@ -187,7 +187,7 @@ std::vector<std::string> AnchorCommand(const std::string& format, const Scene& s
                      "-bf", "0", "-movflags", "+faststart"});
     std::vector<std::string> img2webp = {"img2webp", "-loop", "0"};
     img2webp.insert(img2webp.end(), format == "webp"
-                                        ? std::initializer_list<std::string>{"-lossless", "-m", "2"}
+                                        ? std::initializer_list<std::string>{"-lossless"}
                                         : std::initializer_list<std::string>{"-mixed", "-q", "90"});
     img2webp.insert(img2webp.end(), {"-d", std::to_string(scene.frameMs)});
     for (const std::string& file : scene.frameFiles())
