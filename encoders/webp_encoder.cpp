@@ -2,98 +2,55 @@
 #include "webp_encoder.h"
 
 #include "page_rects.h"
+#include "webp_still_frame.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <webp/encode.h>
 
 namespace runivo {
 
 namespace {
 
-// A lossless frame is compressed with a middling effort: the frames of an animation mostly
-// change in a small rectangle, so harder work saves little.
-constexpr int kLosslessLevel = 2;
 constexpr float kLossyQuality = 90.0f;
 
-// The container's fields.
-constexpr std::uint8_t kAlphaFlag = 0x10;
-constexpr std::uint8_t kAnimationFlag = 0x02;
-constexpr std::int64_t kFlagsOffset = 20; // in the VP8X chunk, after the RIFF header
-constexpr std::uint8_t kDisposeToBackground = 0x01;
-constexpr std::uint8_t kDoNotBlend = 0x02;
-constexpr int kLongestDuration = 0xFFFFFF;
-constexpr std::int64_t kLongestFile = 0xFFFFFFFFll;
-constexpr std::int64_t kDurationOffset = 20; // in an ANMF chunk, after its place and size
+// The primer's own time: any more is the same page again, which lengthens the frame
+// before the segment.
+constexpr int kPrimerMs = 1;
 
-Status WebpFailure(const char* what) {
-    return Status{StatusKind::Error, std::string("WebPファイルを作れません（") + what + "）"};
-}
+// Past these a segment ends whatever its bytes: the encoder counts time in an int, and
+// keeps a record of every frame.
+constexpr int kLongestSegmentMs = 1 << 30;
+constexpr int kMostSegmentFrames = 4096;
 
-void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
-}
+// The estimate of a segment's compressed bytes never takes the pages to compress better
+// than this, so that a segment holds at most so many times `segmentBytes` of the pages'
+// changed pixels however well the segments before compressed.
+constexpr double kFewestBytesPerChanged = 1.0 / 16;
 
-std::string ChunkHeader(const char* fourcc, std::uint32_t size) {
-    std::string header(fourcc, 4);
-    PutLittleEndian(header, size, 4);
-    return header;
-}
+enum class Compression { Lossless, Lossy, Primer };
 
-// The settings every frame is compressed with; null when libwebp refuses them.
-std::unique_ptr<WebPConfig> ConfigFor(bool lossy) {
+// libwebp's defaults (quality 75, method 4), lossless or lossy at kLossyQuality; a primer
+// lossless with the least effort, since its frame is not kept. Null when libwebp refuses
+// them.
+std::unique_ptr<WebPConfig> ConfigFor(Compression compression) {
     auto config = std::make_unique<WebPConfig>();
     if (!WebPConfigInit(config.get()))
         return nullptr;
-    if (lossy) {
+    config->lossless = compression == Compression::Lossy ? 0 : 1;
+    if (compression == Compression::Lossy)
         config->quality = kLossyQuality;
-    } else if (!WebPConfigLosslessPreset(config.get(), kLosslessLevel)) {
-        return nullptr;
+    if (compression == Compression::Primer) {
+        config->quality = 0;
+        config->method = 0;
     }
     // The colour under a transparent pixel is kept as painted, so that a lossless file
-    // gives back exactly the frame.
+    // gives back exactly the page.
     config->exact = 1;
     return WebPValidateConfig(config.get()) != 0 ? std::move(config) : nullptr;
 }
 
-// The rectangle of the ARGB picture compressed as a still WebP, without its file header
-// and its VP8X chunk: the ALPH, VP8 or VP8L chunks a frame of the animation holds. Empty
-// when libwebp fails.
-std::string Compress(const QImage& argb, const QRect& rect, const WebPConfig& config) {
-    WebPPicture picture;
-    if (!WebPPictureInit(&picture))
-        return {};
-    picture.use_argb = 1;
-    picture.width = rect.width();
-    picture.height = rect.height();
-    if (!WebPPictureAlloc(&picture))
-        return {};
-    // libwebp's own pixel layout is QImage's ARGB32: one 0xAARRGGBB word a pixel.
-    for (int y = 0; y < rect.height(); ++y)
-        std::memcpy(picture.argb + static_cast<std::ptrdiff_t>(y) * picture.argb_stride,
-                    argb.constScanLine(rect.top() + y) + rect.left() * 4,
-                    static_cast<std::size_t>(rect.width()) * 4);
-    WebPMemoryWriter writer;
-    WebPMemoryWriterInit(&writer);
-    picture.writer = WebPMemoryWrite;
-    picture.custom_ptr = &writer;
-    const bool encoded = WebPEncode(&config, &picture) != 0;
-    WebPPictureFree(&picture);
-    std::string chunks;
-    constexpr std::size_t kFileHeader = 12;
-    for (std::size_t at = kFileHeader; encoded && at + 8 <= writer.size;) {
-        const std::uint8_t* chunk = writer.mem + at;
-        const std::size_t size = std::size_t(chunk[4]) | std::size_t(chunk[5]) << 8 |
-                                 std::size_t(chunk[6]) << 16 | std::size_t(chunk[7]) << 24;
-        const std::size_t whole = std::min(writer.size - at, 8 + size + (size & 1));
-        if (std::memcmp(chunk, "VP8X", 4) != 0)
-            chunks.append(reinterpret_cast<const char*>(chunk), whole);
-        at += whole;
-    }
-    WebPMemoryWriterClear(&writer);
-    return chunks;
+double Bytes(const QRect& rect) {
+    return 4.0 * rect.width() * rect.height();
 }
 
 // The rectangle widened to even offsets, which is all a frame's place can hold.
@@ -101,125 +58,172 @@ QRect EvenPlace(const QRect& rect) {
     return QRect(QPoint(rect.left() & ~1, rect.top() & ~1), rect.bottomRight());
 }
 
+// The pixels of the page that are not all zero, what a cleared canvas is.
+QRect UnclearRect(const QImage& page) {
+    QImage clear(page.size(), QImage::Format_ARGB32);
+    clear.fill(0);
+    return ChangedRect(clear, page);
+}
+
 } // namespace
 
-WebpEncoder::WebpEncoder(const EncoderSettings& settings, int fd)
-    : m_settings(settings), m_sink(fd), m_lossless(ConfigFor(false)),
-      m_lossy(settings.lossy ? ConfigFor(true) : nullptr) {
+WebpEncoder::WebpEncoder(const EncoderSettings& settings, int fd, std::size_t segmentBytes)
+    : m_settings(settings), m_lossless(ConfigFor(Compression::Lossless)),
+      m_lossy(settings.lossy ? ConfigFor(Compression::Lossy) : nullptr),
+      m_primerConfig(ConfigFor(Compression::Primer)),
+      m_container(fd, settings.size.expandedTo(QSize(1, 1)),
+                  settings.transparent ? 0x00FFFFFFu : 0xFFFFFFFFu),
+      m_segmentBytes(segmentBytes) {
     m_settings.size = settings.size.expandedTo(QSize(1, 1));
-    // The file's length and flags are filled in at the end.
-    std::string header = ChunkHeader("RIFF", 0) + "WEBP" + ChunkHeader("VP8X", 10);
-    PutLittleEndian(header, kAnimationFlag, 4);
-    PutLittleEndian(header, static_cast<std::uint32_t>(m_settings.size.width() - 1), 3);
-    PutLittleEndian(header, static_cast<std::uint32_t>(m_settings.size.height() - 1), 3);
-    header += ChunkHeader("ANIM", 6);
-    // The background, in blue, green, red and alpha order; a loop count of 0 is forever.
-    PutLittleEndian(header, settings.transparent ? 0x00FFFFFFu : 0xFFFFFFFFu, 4);
-    PutLittleEndian(header, 0, 2);
-    m_sink.append(header);
 }
 
 WebpEncoder::~WebpEncoder() = default;
 
 Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
-    if (!m_lossless || (m_settings.lossy && !m_lossy))
+    if (!m_lossless || !m_primerConfig || (m_settings.lossy && !m_lossy))
         return WebpFailure("設定");
     if (m_finished)
         return WebpFailure("もう閉じています");
     if (page.size() != m_settings.size)
         return Status{StatusKind::Error, "WebPのコマの大きさが画面と違います"};
     QImage frame = page.convertToFormat(QImage::Format_ARGB32);
-    if (m_settings.transparent) {
-        // Its rectangle replaces what was there, and is cleared before the next frame.
-        const QRect visible = VisibleRect(frame, 1);
-        const QRect rect = EvenPlace(visible.isEmpty() ? QRect(0, 0, 1, 1) : visible);
-        return writeFrame(smallest(frame, rect), rect, kDoNotBlend | kDisposeToBackground, true,
-                          durationMs);
+    const QRect changed = m_page.isNull() ? frame.rect() : ChangedRect(m_page, frame);
+    if (!m_segment) {
+        // The same page again after a segment: its last frame shows longer.
+        if (m_held && changed.isEmpty())
+            return lengthenHeld(durationMs);
+        if (Status started = startSegment(); !started.ok())
+            return started;
     }
-    if (m_previous.isNull()) {
-        const Status written =
-            writeFrame(smallest(frame, frame.rect()), frame.rect(), kDoNotBlend, false, durationMs);
-        m_previous = std::move(frame);
-        return written;
-    }
-    const QRect changed = ChangedRect(m_previous, frame);
-    if (changed.isEmpty() && m_lastDurationMs + durationMs <= kLongestDuration) {
-        // The same page again: the frame shown lasts longer.
-        m_lastDurationMs += durationMs;
-        std::string field;
-        PutLittleEndian(field, static_cast<std::uint32_t>(m_lastDurationMs), 3);
-        return m_sink.patch(m_lastFrame + kDurationOffset, field);
-    }
-    const QRect rect = EvenPlace(changed.isEmpty() ? QRect(0, 0, 1, 1) : changed);
-    // Drawn over the page with what did not change left clear, or replacing the rectangle
-    // as it is: whichever is smaller.
-    QImage update = frame.copy(rect);
-    for (int y = 0; y < rect.height(); ++y) {
-        const auto* before =
-            reinterpret_cast<const QRgb*>(m_previous.constScanLine(rect.top() + y)) + rect.left();
-        auto* row = reinterpret_cast<QRgb*>(update.scanLine(y));
-        for (int x = 0; x < rect.width(); ++x)
-            if (row[x] == before[x])
-                row[x] = 0;
-    }
-    std::string blended = smallest(update, update.rect());
-    std::string replacing = smallest(frame, rect);
-    m_previous = std::move(frame);
-    if (!replacing.empty() && (blended.empty() || replacing.size() < blended.size()))
-        return writeFrame(std::move(replacing), rect, kDoNotBlend, false, durationMs);
-    return writeFrame(std::move(blended), rect, 0, true, durationMs);
+    if (Status added = m_segment->add(frame, m_segmentMs); !added.ok())
+        return added;
+    m_segmentMs += durationMs;
+    ++m_segmentFrames;
+    m_changedBytes += Bytes(changed);
+    m_page = std::move(frame);
+    if (m_changedBytes * m_bytesPerChanged >= static_cast<double>(m_segmentBytes) ||
+        m_segmentFrames >= kMostSegmentFrames || m_segmentMs >= kLongestSegmentMs)
+        return endSegment();
+    return {};
 }
 
-// The `source` rectangle of `pixels` compressed lossless, or lossy when asked and smaller
-// (lossy compression of flat colour is often the larger); empty when libwebp fails.
-std::string WebpEncoder::smallest(const QImage& pixels, const QRect& source) const {
-    std::string data = Compress(pixels, source, *m_lossless);
-    if (m_lossy) {
-        std::string lossy = Compress(pixels, source, *m_lossy);
-        if (!lossy.empty() && (data.empty() || lossy.size() < data.size()))
-            data = std::move(lossy);
-    }
-    return data;
+Status WebpEncoder::startSegment() {
+    m_segment = std::make_unique<WebpSegment>(m_settings.size, m_lossy ? *m_lossy : *m_lossless,
+                                              m_lossy != nullptr);
+    m_segmentMs = 0;
+    m_segmentFrames = 0;
+    m_changedBytes = 0;
+    m_primer = QImage();
+    if (m_page.isNull())
+        return {};
+    // The page shown when the segment starts, so that the encoder compresses the next page
+    // against it; its own frame is not written.
+    m_primer = m_page;
+    m_changedBytes = Bytes(m_primer.rect());
+    m_segmentMs = kPrimerMs;
+    return m_segment->add(m_primer, 0, m_primerConfig.get());
 }
 
-Status WebpEncoder::writeFrame(std::string data, const QRect& rect, std::uint8_t flags,
-                               bool clearPixels, int durationMs) {
-    if (data.empty())
-        return WebpFailure("libwebp");
-    // A RIFF file counts its length in 32 bits.
-    if (m_sink.size() + static_cast<std::int64_t>(data.size()) + 32 > kLongestFile)
-        return WebpFailure("4 GiB を超えます");
-    m_anyAlpha = m_anyAlpha || clearPixels;
-    const std::uint32_t size = static_cast<std::uint32_t>(16 + data.size());
-    m_lastFrame = m_sink.size();
-    m_lastDurationMs = std::clamp(durationMs, 0, kLongestDuration);
-    std::string header = ChunkHeader("ANMF", size);
-    PutLittleEndian(header, static_cast<std::uint32_t>(rect.left() / 2), 3);
-    PutLittleEndian(header, static_cast<std::uint32_t>(rect.top() / 2), 3);
-    PutLittleEndian(header, static_cast<std::uint32_t>(rect.width() - 1), 3);
-    PutLittleEndian(header, static_cast<std::uint32_t>(rect.height() - 1), 3);
-    PutLittleEndian(header, static_cast<std::uint32_t>(m_lastDurationMs), 3);
-    header.push_back(static_cast<char>(flags));
-    m_sink.append(header);
-    m_sink.append(data);
-    if (size % 2 != 0)
-        m_sink.append(std::string_view("\0", 1));
-    return m_sink.status();
+Status WebpEncoder::endSegment() {
+    const std::unique_ptr<WebpSegment> segment = std::move(m_segment);
+    m_taken = 0;
+    m_primerFrame.reset();
+    Status status =
+        segment->assemble(m_segmentMs, [this](const WebpFrame& frame) { return take(frame); });
+    // Every page after the primer was the same as it.
+    if (status.ok() && m_primerFrame)
+        status = lengthenHeld(m_primerFrame->durationMs - kPrimerMs);
+    m_primer = QImage();
+    if (m_changedBytes > 0)
+        m_bytesPerChanged = std::max(kFewestBytesPerChanged,
+                                     static_cast<double>(segment->bytes()) / m_changedBytes);
+    return status;
+}
+
+Status WebpEncoder::take(const WebpFrame& frame) {
+    if (m_taken++ == 0 && !m_primer.isNull()) {
+        m_primerFrame = frame;
+        return {};
+    }
+    if (m_primerFrame) {
+        const WebpFrame primer = *std::move(m_primerFrame);
+        m_primerFrame.reset();
+        if (Status joined = join(primer, frame); !joined.ok())
+            return joined;
+    }
+    if (m_held)
+        if (Status written = m_container.write(*m_held); !written.ok())
+            return written;
+    m_held = frame;
+    return {};
+}
+
+// The encoder compressed the segment's first frame against the primer's page as its own
+// frame leaves the canvas: shown, or cleared where it disposes to the background. The
+// frame of the segment before that showed the page is made to leave the canvas the same.
+Status WebpEncoder::join(const WebpFrame& primer, const WebpFrame& first) {
+    if (Status lengthened = lengthenHeld(primer.durationMs - kPrimerMs); !lengthened.ok())
+        return lengthened;
+    WebpFrame& held = *m_held;
+    held.disposeToBackground = false;
+    // Left shown, the page is what the primer showed.
+    if (!primer.disposeToBackground)
+        return {};
+    // Cleared, the primer leaves the canvas clear, as the frame before does when its
+    // rectangle holds all the page's pixels.
+    const QRect unclear = UnclearRect(m_primer);
+    if (unclear.isEmpty() || held.rect.contains(unclear)) {
+        held.disposeToBackground = true;
+        return {};
+    }
+    // A first frame of opaque pixels over the whole canvas shows the same over anything.
+    if (first.rect == QRect(QPoint(0, 0), m_settings.size) && !first.hasAlpha)
+        return {};
+    // Else the frame before is made again over its rectangle and the page's pixels, and
+    // clears them.
+    const QRect place = EvenPlace(held.rect | unclear);
+    std::string bitstream;
+    if (Status compressed = CompressRect(m_primer, place, *m_lossless, bitstream); !compressed.ok())
+        return compressed;
+    held.rect = place;
+    held.blend = false;
+    held.disposeToBackground = true;
+    held.hasAlpha = true;
+    held.bitstream = std::move(bitstream);
+    return {};
+}
+
+Status WebpEncoder::lengthenHeld(int ms) {
+    if (ms <= 0 || !m_held)
+        return {};
+    while (m_held->durationMs + ms > kLongestWebpFrameMs) {
+        // A frame lasts at most so long: the same frame again, drawn over the page it
+        // leaves, shows the same page.
+        const int more = kLongestWebpFrameMs - m_held->durationMs;
+        m_held->durationMs = kLongestWebpFrameMs;
+        const bool clears = m_held->disposeToBackground;
+        m_held->disposeToBackground = false;
+        if (Status written = m_container.write(*m_held); !written.ok())
+            return written;
+        m_held->disposeToBackground = clears;
+        m_held->durationMs = 0;
+        ms -= more;
+    }
+    m_held->durationMs += ms;
+    return {};
 }
 
 Status WebpEncoder::finish() {
     if (m_finished)
-        return m_sink.status();
+        return {};
     m_finished = true;
-    std::string length;
-    PutLittleEndian(length, static_cast<std::uint32_t>(m_sink.size() - 8), 4);
-    if (Status patched = m_sink.patch(4, length); !patched.ok())
-        return patched;
-    if (m_anyAlpha) {
-        const char flags = static_cast<char>(kAnimationFlag | kAlphaFlag);
-        return m_sink.patch(kFlagsOffset, std::string_view(&flags, 1));
-    }
-    return m_sink.flush();
+    if (m_segment)
+        if (Status ended = endSegment(); !ended.ok())
+            return ended;
+    if (m_held)
+        if (Status written = m_container.write(*m_held); !written.ok())
+            return written;
+    return m_container.finish();
 }
 
 } // namespace runivo

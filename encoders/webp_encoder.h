@@ -2,32 +2,37 @@
 #pragma once
 
 #include "animation_encoder.h"
-#include "file_sink.h"
+#include "webp_container.h"
+#include "webp_segment.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <string>
+#include <optional>
 
 struct WebPConfig;
 
 namespace runivo {
 
+// About how many compressed bytes of frames a segment of an animated WebP holds in memory
+// before they are written.
+inline constexpr std::size_t kWebpSegmentBytes = 512u << 10;
+
 // An animated WebP, looping forever, each frame kept to the millisecond, written to the file
-// as the pages come: its container is written here, each frame compressed by libwebp on
-// its own, so that memory stays that of a few pages however long the animation.
+// as the pages come. libwebp's animation encoder does the work (each frame's rectangle,
+// blending, disposal, compression, a repeated page lengthening the frame shown), but it
+// holds the whole animation until its end: so the pages go to it in segments of about
+// `segmentBytes` of compressed frames, each written when it ends.
 //
-// A frame stores only the rectangle that changed since the page before: drawn over what is
-// shown with its unchanged pixels clear, so that they compress to almost nothing, or
-// replacing the rectangle as it is, whichever is smaller; a page the same as the one before
-// lengthens that one's frame. On a
-// transparent page a frame is instead the rectangle of the page's visible pixels, and it is
-// cleared away before the next is drawn (as the GIF export does). Lossless (every pixel as
-// painted, alpha included) unless the settings ask for lossy; then each frame is kept lossy
-// or lossless, whichever is smaller, so that a lossy file is never larger than a lossless
-// one of the same pages.
+// A segment after the first begins with the page before it, which it does not write, so
+// that its first frame is again only what changed; where the encoder chose to clear that
+// page before the next, the frame that showed it is made to clear the same.
+//
+// Lossless (every pixel as painted, alpha included) unless the settings ask for lossy; then
+// each frame is lossy or lossless, whichever the encoder finds smaller.
 class WebpEncoder final : public AnimationEncoder {
   public:
-    WebpEncoder(const EncoderSettings& settings, int fd);
+    WebpEncoder(const EncoderSettings& settings, int fd,
+                std::size_t segmentBytes = kWebpSegmentBytes);
     ~WebpEncoder() override;
     WebpEncoder(const WebpEncoder&) = delete;
     WebpEncoder& operator=(const WebpEncoder&) = delete;
@@ -36,20 +41,30 @@ class WebpEncoder final : public AnimationEncoder {
     Status finish() override;
 
   private:
-    std::string smallest(const QImage& pixels, const QRect& source) const;
-    // Writes a frame's chunk: its compressed pixels, place, blending and disposal flags and
-    // time; `clearPixels` when some of its pixels are clear.
-    Status writeFrame(std::string data, const QRect& rect, std::uint8_t flags, bool clearPixels,
-                      int durationMs);
+    Status startSegment();
+    Status endSegment();
+    // Each frame out of the segment, in order.
+    Status take(const WebpFrame& frame);
+    Status join(const WebpFrame& primer, const WebpFrame& first);
+    Status lengthenHeld(int ms);
 
     EncoderSettings m_settings;
-    FileSink m_sink;
     std::unique_ptr<WebPConfig> m_lossless; // null when libwebp refuses the settings
     std::unique_ptr<WebPConfig> m_lossy;    // null unless lossy
-    QImage m_previous;                      // the page shown, of an opaque animation
-    bool m_anyAlpha = false;
-    std::int64_t m_lastFrame = 0; // where the last frame's chunk starts in the file
-    int m_lastDurationMs = 0;     // and how long it lasts, which a repeated page lengthens
+    std::unique_ptr<WebPConfig> m_primerConfig;
+    WebpContainer m_container;
+    std::size_t m_segmentBytes;
+    double m_bytesPerChanged = 1; // compressed bytes per byte of changed pixels, so far
+    std::unique_ptr<WebpSegment> m_segment;
+    int m_segmentMs = 0;
+    int m_segmentFrames = 0;
+    double m_changedBytes = 0; // of the segment's pages against those before
+    QImage m_page;             // the last page given
+    QImage m_primer;           // the page the segment began with, or null
+    std::optional<WebpFrame> m_primerFrame;
+    int m_taken = 0;
+    // The last frame taken out, written once the next frame or the end decides its disposal.
+    std::optional<WebpFrame> m_held;
     bool m_finished = false;
 };
 
