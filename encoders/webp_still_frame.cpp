@@ -22,10 +22,11 @@ Status CompressRect(const QImage& argb, const QRect& rect, const WebPConfig& con
     page.argb_stride = static_cast<int>(argb.bytesPerLine() / 4);
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
+    bool encoded = WebPPictureView(&page, rect.x(), rect.y(), rect.width(), rect.height(), &view);
+    // The view takes the page's settings, its writer among them.
     view.writer = WebPMemoryWrite;
     view.custom_ptr = &writer;
-    bool encoded = WebPPictureView(&page, rect.x(), rect.y(), rect.width(), rect.height(), &view) &&
-                   WebPEncode(&config, &view);
+    encoded = encoded && WebPEncode(&config, &view);
     // The picture's file holds the chunks behind its header; the demuxer finds them.
     const WebPData file{writer.mem, writer.size};
     WebPDemuxer* demux = encoded ? WebPDemux(&file) : nullptr;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QImage>
+#include <random>
 #include <webp/decode.h>
 #include <webp/demux.h>
 
@@ -17,8 +18,11 @@ namespace {
 
 constexpr QSize kSize(40, 30);
 
-// The animation of `frames` with the given settings, as the file's bytes.
-std::string Encode(const std::vector<QImage>& frames, bool transparent, bool lossy) {
+// The animation of `frames`, each lasting its `durations` entry (100 ms where there is
+// none), with the given settings, as the file's bytes; `segmentBytes` as the encoder's.
+std::string Encode(const std::vector<QImage>& frames, bool transparent, bool lossy,
+                   const std::vector<int>& durations = {},
+                   std::size_t segmentBytes = kWebpSegmentBytes) {
     std::FILE* file = std::tmpfile();
     if (!file) {
         ADD_FAILURE() << "no temporary file";
@@ -26,10 +30,11 @@ std::string Encode(const std::vector<QImage>& frames, bool transparent, bool los
     }
     {
         EncoderSettings settings{kSize, transparent, lossy};
-        WebpEncoder encoder(settings, fileno(file));
-        for (const QImage& frame : frames)
-            EXPECT_TRUE(encoder.addFrame(frame, 100).ok());
-        EXPECT_TRUE(encoder.finish().ok());
+        WebpEncoder encoder(settings, fileno(file), segmentBytes);
+        for (std::size_t k = 0; k < frames.size(); ++k)
+            EXPECT_EQ(
+                encoder.addFrame(frames[k], k < durations.size() ? durations[k] : 100).message, "");
+        EXPECT_EQ(encoder.finish().message, "");
     }
     std::string bytes;
     std::rewind(file);
@@ -127,6 +132,115 @@ TEST(WebpEncoder, LossyFramesAreNeverLargerAndClose) {
         ASSERT_EQ(shown.frames.size(), frames.size());
         for (std::size_t k = 0; k < frames.size(); ++k)
             EXPECT_GE(runivo::test::Psnr(frames[k], shown.frames[k].image), lossy ? 25.0 : 99.0);
+    }
+}
+
+// A page of a character's frames: a square of grain that walks, stands, changes a corner,
+// jumps across, and is joined by a second one for a while, on white or on nothing; its
+// pixels are partly see-through on nothing, some clear ones with a colour of their own.
+std::vector<QImage> WalkingPages(bool transparent) {
+    std::mt19937 grain(11);
+    QImage sprite(12, 9, QImage::Format_ARGB32);
+    for (int y = 0; y < sprite.height(); ++y)
+        for (int x = 0; x < sprite.width(); ++x) {
+            const unsigned alpha = !transparent       ? 255u
+                                   : (x + y) % 4 == 0 ? 0u
+                                                      : 128u + grain() % 128;
+            sprite.setPixel(x, y, alpha << 24 | (grain() & 0xFFFFFFu));
+        }
+    // Where the first square stands (x, y), or (-1, -1) for nowhere; -2 marks a page with the
+    // second square too.
+    const std::vector<QPoint> places = {
+        {1, 1},   {3, 1},   {5, 2},   {5, 2},  {5, 2},  {7, 3},   {7, 3},   {26, 18},
+        {26, 18}, {25, 17}, {-1, -1}, {2, 20}, {2, 20}, {14, 10}, {15, 10}, {28, 0},
+    };
+    std::vector<QImage> pages;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        QImage page(kSize, QImage::Format_ARGB32);
+        page.fill(transparent ? 0u : 0xFFFFFFFFu);
+        const auto draw = [&page](const QImage& picture, QPoint at) {
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (page.rect().contains(at + QPoint(x, y)))
+                        page.setPixel(at + QPoint(x, y), picture.pixel(x, y));
+        };
+        if (places[k].x() >= 0)
+            draw(sprite, places[k]);
+        // Its corner changes on the pages where it stands.
+        if (k == 4 || k == 12)
+            page.setPixel(places[k] + QPoint(1, 1), transparent ? 0x80102030u : 0xFF102030u);
+        if (k >= 13 && k <= 14)
+            draw(sprite.mirrored(true, false), QPoint(22, 2));
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+// What a viewer shows at `ms` after the start.
+const QImage& ShownAt(const runivo::test::DecodedAnimation& file, long long ms) {
+    for (const auto& frame : file.frames)
+        if (ms < frame.startMs + frame.durationMs)
+            return frame.image;
+    return file.frames.back().image;
+}
+
+// Lossless, each page is shown exactly as painted for its time, whether the pages go to
+// libwebp's encoder in one segment or one at a time (each joined to the page before it),
+// on an opaque page and on a transparent one.
+TEST(WebpEncoder, ALosslessFileShowsEveryPageExactlyAcrossSegments) {
+    for (const bool transparent : {false, true})
+        for (const std::size_t segmentBytes : {kWebpSegmentBytes, std::size_t{1}}) {
+            SCOPED_TRACE(std::string(transparent ? "transparent" : "opaque") + ", segment " +
+                         std::to_string(segmentBytes));
+            const std::vector<QImage> pages = WalkingPages(transparent);
+            std::vector<int> durations;
+            for (std::size_t k = 0; k < pages.size(); ++k)
+                durations.push_back(20 + 10 * static_cast<int>(k % 3));
+            const runivo::test::DecodedAnimation file = runivo::test::DecodeWebp(
+                Encode(pages, transparent, false, durations, segmentBytes));
+            ASSERT_EQ(file.error, "");
+            long long at = 0;
+            for (std::size_t k = 0; k < pages.size(); ++k) {
+                EXPECT_TRUE(ShownAt(file, at) == pages[k]) << "page " << k;
+                at += durations[k];
+            }
+            EXPECT_EQ(file.durationMs, at);
+        }
+}
+
+// Lossy, the pages stay close across segments too (as close as grain allows: a square left
+// behind or missing would be far below), and the file is never larger than the lossless
+// one.
+TEST(WebpEncoder, ALossyFileStaysCloseAcrossSegments) {
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        const std::vector<QImage> pages = WalkingPages(transparent);
+        const std::string lossless = Encode(pages, transparent, false, {}, 1);
+        const std::string lossy = Encode(pages, transparent, true, {}, 1);
+        EXPECT_LE(lossy.size(), lossless.size());
+        const runivo::test::DecodedAnimation file = runivo::test::DecodeWebp(lossy);
+        ASSERT_EQ(file.error, "");
+        for (std::size_t k = 0; k < pages.size(); ++k)
+            EXPECT_GE(runivo::test::Psnr(pages[k], ShownAt(file, 100 * static_cast<long long>(k))),
+                      20.0)
+                << "page " << k;
+    }
+}
+
+// A page that lasts longer than a frame can (0xFFFFFF ms, about 4.7 hours) is shown for all
+// of its time, in one segment or after a segment's end.
+TEST(WebpEncoder, APageLongerThanAFrameCanLastKeepsItsTime) {
+    const std::vector<QImage> walk = WalkingPages(false);
+    const std::vector<QImage> pages = {walk[0], walk[0], walk[1]};
+    const std::vector<int> durations = {10'000'000, 10'000'000, 100};
+    for (const std::size_t segmentBytes : {kWebpSegmentBytes, std::size_t{1}}) {
+        SCOPED_TRACE(segmentBytes);
+        const runivo::test::DecodedAnimation file =
+            runivo::test::DecodeWebp(Encode(pages, false, false, durations, segmentBytes));
+        ASSERT_EQ(file.error, "");
+        EXPECT_EQ(file.durationMs, 20'000'100);
+        EXPECT_TRUE(ShownAt(file, 19'999'999) == pages[0]);
+        EXPECT_TRUE(ShownAt(file, 20'000'000) == pages[2]);
     }
 }
 
