@@ -32,7 +32,7 @@ enum class Compression { Lossless, Lossy, Primer };
 // libwebp's defaults (quality 75, method 4), lossless or lossy at kLossyQuality; a primer
 // lossless with the least effort, since its frame is not kept. Null when libwebp refuses
 // them.
-std::unique_ptr<WebPConfig> ConfigFor(Compression compression) {
+std::unique_ptr<WebPConfig> ConfigFor(Compression compression, bool transparent) {
     auto config = std::make_unique<WebPConfig>();
     if (!WebPConfigInit(config.get()))
         return nullptr;
@@ -43,9 +43,11 @@ std::unique_ptr<WebPConfig> ConfigFor(Compression compression) {
         config->quality = 0;
         config->method = 0;
     }
-    // The colour under a transparent pixel is kept as painted, so that a lossless file
-    // gives back exactly the page.
-    config->exact = 1;
+    // On a transparent page the colour under a clear pixel is kept as painted, so that a
+    // lossless file gives back exactly the page. On an opaque one the only clear pixels are
+    // those the encoder makes to let the frame before show through, whose colour no one
+    // sees, and which compress better when libwebp may choose it.
+    config->exact = transparent ? 1 : 0;
     return WebPValidateConfig(config.get()) != 0 ? std::move(config) : nullptr;
 }
 
@@ -68,9 +70,9 @@ QRect UnclearRect(const QImage& page) {
 } // namespace
 
 WebpEncoder::WebpEncoder(const EncoderSettings& settings, int fd, std::size_t segmentBytes)
-    : m_settings(settings), m_lossless(ConfigFor(Compression::Lossless)),
-      m_lossy(settings.lossy ? ConfigFor(Compression::Lossy) : nullptr),
-      m_primerConfig(ConfigFor(Compression::Primer)),
+    : m_settings(settings), m_lossless(ConfigFor(Compression::Lossless, settings.transparent)),
+      m_lossy(settings.lossy ? ConfigFor(Compression::Lossy, settings.transparent) : nullptr),
+      m_primerConfig(ConfigFor(Compression::Primer, settings.transparent)),
       m_container(fd, settings.size.expandedTo(QSize(1, 1)),
                   settings.transparent ? 0x00FFFFFFu : 0xFFFFFFFFu),
       m_segmentBytes(segmentBytes) {
@@ -97,6 +99,9 @@ Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
     }
     if (Status added = m_segment->add(frame, m_segmentMs); !added.ok())
         return added;
+    if (m_losslessSegment)
+        if (Status added = m_losslessSegment->add(frame, m_segmentMs); !added.ok())
+            return added;
     m_segmentMs += durationMs;
     ++m_segmentFrames;
     m_changedBytes += Bytes(changed);
@@ -110,6 +115,8 @@ Status WebpEncoder::addFrame(const QImage& page, int durationMs) {
 Status WebpEncoder::startSegment() {
     m_segment = std::make_unique<WebpSegment>(m_settings.size, m_lossy ? *m_lossy : *m_lossless,
                                               m_lossy != nullptr);
+    if (m_lossy)
+        m_losslessSegment = std::make_unique<WebpSegment>(m_settings.size, *m_lossless, false);
     m_segmentMs = 0;
     m_segmentFrames = 0;
     m_changedBytes = 0;
@@ -121,22 +128,36 @@ Status WebpEncoder::startSegment() {
     m_primer = m_page;
     m_changedBytes = Bytes(m_primer.rect());
     m_segmentMs = kPrimerMs;
+    if (m_losslessSegment)
+        if (Status added = m_losslessSegment->add(m_primer, 0, m_primerConfig.get()); !added.ok())
+            return added;
     return m_segment->add(m_primer, 0, m_primerConfig.get());
 }
 
 Status WebpEncoder::endSegment() {
-    const std::unique_ptr<WebpSegment> segment = std::move(m_segment);
+    std::unique_ptr<WebpSegment> segment = std::move(m_segment);
+    std::unique_ptr<WebpSegment> lossless = std::move(m_losslessSegment);
+    if (Status assembled = segment->assemble(m_segmentMs); !assembled.ok())
+        return assembled;
+    // What the segment held in memory, both ways where it was compressed both ways.
+    std::size_t held = segment->bytes();
+    if (lossless) {
+        if (Status assembled = lossless->assemble(m_segmentMs); !assembled.ok())
+            return assembled;
+        held += lossless->bytes();
+        if (lossless->bytes() < segment->bytes())
+            segment = std::move(lossless);
+    }
     m_taken = 0;
     m_primerFrame.reset();
-    Status status =
-        segment->assemble(m_segmentMs, [this](const WebpFrame& frame) { return take(frame); });
+    Status status = segment->frames([this](const WebpFrame& frame) { return take(frame); });
     // Every page after the primer was the same as it.
     if (status.ok() && m_primerFrame)
         status = lengthenHeld(m_primerFrame->durationMs - kPrimerMs);
     m_primer = QImage();
     if (m_changedBytes > 0)
-        m_bytesPerChanged = std::max(kFewestBytesPerChanged,
-                                     static_cast<double>(segment->bytes()) / m_changedBytes);
+        m_bytesPerChanged =
+            std::max(kFewestBytesPerChanged, static_cast<double>(held) / m_changedBytes);
     return status;
 }
 

@@ -28,7 +28,9 @@ inline constexpr std::size_t kWebpSegmentBytes = 512u << 10;
 // page before the next, the frame that showed it is made to clear the same.
 //
 // Lossless (every pixel as painted, alpha included) unless the settings ask for lossy; then
-// each frame is lossy or lossless, whichever the encoder finds smaller.
+// each frame is lossy or lossless, whichever the encoder finds smaller, and each segment is
+// also compressed lossless and kept so where that is smaller, since a lossy frame can make
+// the frames after it larger: a lossy file is never larger than a lossless one.
 class WebpEncoder final : public AnimationEncoder {
   public:
     WebpEncoder(const EncoderSettings& settings, int fd,
@@ -56,6 +58,7 @@ class WebpEncoder final : public AnimationEncoder {
     std::size_t m_segmentBytes;
     double m_bytesPerChanged = 1; // compressed bytes per byte of changed pixels, so far
     std::unique_ptr<WebpSegment> m_segment;
+    std::unique_ptr<WebpSegment> m_losslessSegment; // beside a lossy one, in case it is smaller
     int m_segmentMs = 0;
     int m_segmentFrames = 0;
     double m_changedBytes = 0; // of the segment's pages against those before

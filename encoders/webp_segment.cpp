@@ -24,7 +24,9 @@ WebpSegment::WebpSegment(QSize canvas, const WebPConfig& config, bool mixed)
     m_encoder.reset(WebPAnimEncoderNew(canvas.width(), canvas.height(), &options));
 }
 
-WebpSegment::~WebpSegment() = default;
+WebpSegment::~WebpSegment() {
+    WebPDataClear(&m_file);
+}
 
 Status WebpSegment::add(const QImage& argb, int timestampMs, const WebPConfig* config) {
     if (!m_encoder)
@@ -46,21 +48,29 @@ Status WebpSegment::add(const QImage& argb, int timestampMs, const WebPConfig* c
     return {};
 }
 
-Status WebpSegment::assemble(int endMs, const std::function<Status(const WebpFrame&)>& each) {
+Status WebpSegment::assemble(int endMs) {
     if (!m_encoder)
         return WebpFailure("libwebp");
-    WebPData file;
-    WebPDataInit(&file);
-    if (!WebPAnimEncoderAdd(m_encoder.get(), nullptr, endMs, nullptr) ||
-        !WebPAnimEncoderAssemble(m_encoder.get(), &file)) {
-        WebPDataClear(&file);
-        return WebpFailure(WebPAnimEncoderGetError(m_encoder.get()));
-    }
+    m_endMs = endMs;
+    const bool assembled = WebPAnimEncoderAdd(m_encoder.get(), nullptr, endMs, nullptr) &&
+                           WebPAnimEncoderAssemble(m_encoder.get(), &m_file);
+    m_assembled = assembled;
+    const Status status =
+        assembled ? Status{} : WebpFailure(WebPAnimEncoderGetError(m_encoder.get()));
     // The encoder's frames are in the file now: let them go before the file is read.
     m_encoder.reset();
-    m_bytes = file.size;
+    return status;
+}
+
+std::size_t WebpSegment::bytes() const {
+    return m_assembled ? m_file.size : 0;
+}
+
+Status WebpSegment::frames(const std::function<Status(const WebpFrame&)>& each) const {
+    if (!m_assembled)
+        return WebpFailure("libwebp");
     Status status;
-    WebPDemuxer* demux = WebPDemux(&file);
+    WebPDemuxer* demux = WebPDemux(&m_file);
     WebPIterator frame;
     if (!demux || !WebPDemuxGetFrame(demux, 1, &frame)) {
         status = WebpFailure("libwebp");
@@ -69,7 +79,7 @@ Status WebpSegment::assemble(int endMs, const std::function<Status(const WebpFra
         const bool still = WebPDemuxGetI(demux, WEBP_FF_FRAME_COUNT) == 1;
         do {
             const WebpFrame out{QRect(frame.x_offset, frame.y_offset, frame.width, frame.height),
-                                still ? endMs : frame.duration,
+                                still ? m_endMs : frame.duration,
                                 frame.blend_method == WEBP_MUX_BLEND,
                                 frame.dispose_method == WEBP_MUX_DISPOSE_BACKGROUND,
                                 frame.has_alpha != 0,
@@ -80,7 +90,6 @@ Status WebpSegment::assemble(int endMs, const std::function<Status(const WebpFra
         WebPDemuxReleaseIterator(&frame);
     }
     WebPDemuxDelete(demux);
-    WebPDataClear(&file);
     return status;
 }
 

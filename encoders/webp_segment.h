@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <string>
+#include <webp/mux_types.h>
 
 struct WebPAnimEncoder;
 struct WebPConfig;
@@ -43,10 +44,11 @@ class WebpSegment {
     // `argb` (QImage::Format_ARGB32, the canvas's size) shows from `timestampMs`, counted from
     // the segment's start, until the next page's; `config` overrides the segment's own.
     Status add(const QImage& argb, int timestampMs, const WebPConfig* config = nullptr);
-    // Ends the segment at `endMs` and hands over its frames in order, stopping at the first
-    // failure; `bytes` is then the size of the segment as a file.
-    Status assemble(int endMs, const std::function<Status(const WebpFrame&)>& each);
-    std::size_t bytes() const { return m_bytes; }
+    // Ends the segment at `endMs`; `bytes` is then its size as a file.
+    Status assemble(int endMs);
+    std::size_t bytes() const;
+    // Hands over the assembled segment's frames in order, stopping at the first failure.
+    Status frames(const std::function<Status(const WebpFrame&)>& each) const;
 
   private:
     struct Deleter {
@@ -54,7 +56,9 @@ class WebpSegment {
     };
     std::unique_ptr<WebPAnimEncoder, Deleter> m_encoder;
     std::unique_ptr<WebPConfig> m_config;
-    std::size_t m_bytes = 0;
+    WebPData m_file{};
+    bool m_assembled = false;
+    int m_endMs = 0;
 };
 
 // A failure of libwebp's, in the export's words.

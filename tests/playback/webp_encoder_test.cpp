@@ -227,6 +227,24 @@ TEST(WebpEncoder, ALossyFileStaysCloseAcrossSegments) {
     }
 }
 
+// A lossy frame can make the frames after it larger, so that choosing lossy frame by frame
+// may end larger than lossless: a character of smooth shades that steps along, which the
+// lossy frames blur differently each time.
+TEST(WebpEncoder, ALossyFileIsNeverLargerThanTheLosslessOne) {
+    std::vector<QImage> pages;
+    for (int k = 0; k < 24; ++k) {
+        QImage page(kSize, QImage::Format_ARGB32);
+        page.fill(0xFFFFFFFFu);
+        for (int y = 4; y < 26; ++y)
+            for (int x = 0; x < 16; ++x)
+                page.setPixel(k + x, y, qRgb(x * 16, y * 9, 255 - x * 12));
+        pages.push_back(page);
+    }
+    const std::string lossless = Encode(pages, false, false);
+    const std::string lossy = Encode(pages, false, true);
+    EXPECT_LE(lossy.size(), lossless.size());
+}
+
 // A page that lasts longer than a frame can (0xFFFFFF ms, about 4.7 hours) is shown for all
 // of its time, in one segment or after a segment's end.
 TEST(WebpEncoder, APageLongerThanAFrameCanLastKeepsItsTime) {
