@@ -67,7 +67,8 @@ struct Timing {
 // 1 ms frames are merged by elevens and twenties; 10 ms ones, the longest a browser
 // stretches, in twos; 15 ms ones into GIF frames of 30 ms but kept in WebP and APNG; 40 ms
 // ones are kept everywhere. A video of 1 ms frames, a thousand frames a second, is more than
-// either browser decodes in time (it plays at about half its speed): only pictures there.
+// either browser decodes in time (it plays at half to three quarters of its speed): only
+// pictures there.
 const Timing kTimings[] = {{1, 1, false}, {10, 2, true}, {15, 3, true}, {40, 8, true}};
 
 bool Measured(const FormatCase& c, const Timing& t) {
