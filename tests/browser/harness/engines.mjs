@@ -25,6 +25,9 @@ class PuppeteerPage {
   }
   evaluate(expression) { return this.page.evaluate(expression); }
   async screenshot(file) { await this.page.screenshot({path: file}); }
+  // A screenshot of the rectangle {x, y, width, height} of the page: PNG bytes in base64.
+  capture(clip) { return this.page.screenshot({clip, encoding: 'base64'}); }
+  close() { return this.page.close(); }
 }
 
 class PuppeteerEngine {
