@@ -14,9 +14,12 @@ constexpr std::array kFormats = {
     AnimationFormatInfo{AnimationFormat::Gif, "gif", "GIF画像", false, 20, 10},
     AnimationFormatInfo{AnimationFormat::Webp, "webp", "WebP画像", true, 11, 1},
     AnimationFormatInfo{AnimationFormat::Apng, "png", "APNG画像", true, 11, 1},
-    // Videos play at their frame rate, whatever it is.
-    AnimationFormatInfo{AnimationFormat::Webm, "webm", "WebM動画（VP9）", true, 1, 1},
-    AnimationFormatInfo{AnimationFormat::Mp4, "mp4", "MP4動画（H.264）", false, 1, 1},
+    // A video keeps its frame rate, but browsers cannot decode a thousand frames a second
+    // in time (1 ms frames played at half to three quarters of their speed, 4 ms ones on
+    // time): a video holds at most a hundred frames a second, which also keeps H.264's
+    // level one that every player takes.
+    AnimationFormatInfo{AnimationFormat::Webm, "webm", "WebM動画（VP9）", true, 10, 1},
+    AnimationFormatInfo{AnimationFormat::Mp4, "mp4", "MP4動画（H.264）", false, 10, 1},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {

@@ -14,8 +14,9 @@ struct AnimationFormatInfo {
     const char* suffix;      // without the dot, as file names end
     const char* description; // for the save dialog's file types
     bool alpha;              // keeps a transparent background with every shade of alpha
-    // Browsers show a frame of 10 ms or less of a GIF, WebP or APNG for 100 ms: the
-    // shortest time a frame of the format keeps in them, and the unit the format counts in.
+    // Browsers show a frame of 10 ms or less of a GIF, WebP or APNG for 100 ms, and fall
+    // behind a video of more than a few hundred frames a second: the shortest time a frame
+    // of the format keeps in them, and the unit the format counts in.
     int shortestKeptMs;
     int unitMs;
 };

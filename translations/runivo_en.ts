@@ -1581,8 +1581,8 @@
         <translation>Save ...</translation>
     </message>
     <message>
-        <source>保存するプログラムのフレームの数です。ブラウザーは10ミリ秒以下のコマを100ミリ秒で見せるため、GIFではフレームタイミングが20ミリ秒未満、WebPとAPNGでは11ミリ秒未満のとき、いくつかのフレームを1コマにまとめます</source>
-        <translation>The number of the program’s frames to save. Browsers show frames of 10 milliseconds or less for 100 milliseconds, so several frames are merged into one below a frame timing of 20 milliseconds in a GIF and of 11 milliseconds in WebP and APNG</translation>
+        <source>保存するプログラムのフレームの数です。ブラウザーは10ミリ秒以下のコマを100ミリ秒で見せるため、GIFではフレームタイミングが20ミリ秒未満、WebPとAPNGでは11ミリ秒未満のとき、いくつかのフレームを1コマにまとめます。動画も1秒に100コマまでにまとめます</source>
+        <translation>The number of the program’s frames to save. Browsers show frames of 10 milliseconds or less for 100 milliseconds, so several frames are merged into one below a frame timing of 20 milliseconds in a GIF and of 11 milliseconds in WebP and APNG. Videos, too, are merged to at most 100 frames a second</translation>
     </message>
 </context>
 <context>

@@ -47,33 +47,26 @@ struct FormatCase {
     AnimationFormat format;
     const char* element;
     const char* type; // for the video's canPlayType
-    bool video;
 };
 
 const FormatCase kFormats[] = {
-    {AnimationFormat::Webp, "img", "", false},
-    {AnimationFormat::Apng, "img", "", false},
-    {AnimationFormat::Gif, "img", "", false},
-    {AnimationFormat::Webm, "video", "video/webm; codecs=\"vp9\"", true},
-    {AnimationFormat::Mp4, "video", "video/mp4; codecs=\"avc1.64001e\"", true},
+    {AnimationFormat::Webp, "img", ""},
+    {AnimationFormat::Apng, "img", ""},
+    {AnimationFormat::Gif, "img", ""},
+    {AnimationFormat::Webm, "video", "video/webm; codecs=\"vp9\""},
+    {AnimationFormat::Mp4, "video", "video/mp4; codecs=\"avc1.64001e\""},
 };
 
 struct Timing {
     int frameMs;
     int step; // pixels the square moves every program frame
-    bool videos;
 };
 
 // 1 ms frames are merged by elevens and twenties; 10 ms ones, the longest a browser
 // stretches, in twos; 15 ms ones into GIF frames of 30 ms but kept in WebP and APNG; 40 ms
-// ones are kept everywhere. A video of 1 ms frames, a thousand frames a second, is more than
-// either browser decodes in time (it plays at half to three quarters of its speed): only
-// pictures there.
-const Timing kTimings[] = {{1, 1, false}, {10, 2, true}, {15, 3, true}, {40, 8, true}};
-
-bool Measured(const FormatCase& c, const Timing& t) {
-    return !c.video || t.videos;
-}
+// ones are kept everywhere. Videos hold at most a hundred frames a second, so their 1 ms
+// frames go in tens.
+const Timing kTimings[] = {{1, 1}, {10, 2}, {15, 3}, {40, 8}};
 
 QString CaseName(const FormatCase& c, const Timing& t) {
     return QStringLiteral("%1-%2ms").arg(QLatin1String(FormatInfo(c.format).suffix)).arg(t.frameMs);
@@ -139,8 +132,6 @@ TEST(AnimationSpeedInBrowsers, EachFormatPlaysAtTheScriptsSpeed) {
     QJsonArray cases;
     for (const Timing& t : kTimings)
         for (const FormatCase& c : kFormats) {
-            if (!Measured(c, t))
-                continue;
             s.script.frameTiming = t.frameMs;
             s.script.records[0].speedX = t.step;
             const int frames = kAnimationMs / t.frameMs;
@@ -177,8 +168,6 @@ TEST(AnimationSpeedInBrowsers, EachFormatPlaysAtTheScriptsSpeed) {
     for (const char* engine : kEngines)
         for (const Timing& t : kTimings)
             for (const FormatCase& c : kFormats) {
-                if (!Measured(c, t))
-                    continue;
                 const QString name = CaseName(c, t);
                 SCOPED_TRACE(std::string(engine) + " " + name.toStdString());
                 const QString stem = s.dir.filePath(QStringLiteral("%1-%2").arg(engine, name));

@@ -140,21 +140,16 @@ TEST(AnimationExport, TheLoopFlagsSayForever) {
 }
 
 TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
-    // 33 ms and half a minute in every format that counts in milliseconds, and 1 ms (a
-    // frame timing of 0 runs as 1) in the videos, which browsers play at any rate; an APNG's
-    // chunks hold each as a fraction of a second.
+    // 33 ms and half a minute in every format that counts in milliseconds (shorter frames
+    // are merged, below); an APNG's chunks hold each as a fraction of a second.
     const std::vector<FormatCase> formats = {
         {"WebP", AnimationFormat::Webp, "t.webp", false, true},
         {"Apng", AnimationFormat::Apng, "t.png", false, true},
         {"WebM", AnimationFormat::Webm, "t.webm", false, false},
         {"Mp4", AnimationFormat::Mp4, "t.mp4", false, false},
     };
-    for (const int timing : {0, 33, 30000})
+    for (const int timing : {33, 30000})
         for (const FormatCase& c : formats) {
-            const bool stretched =
-                c.format == AnimationFormat::Webp || c.format == AnimationFormat::Apng;
-            if (timing == 0 && stretched)
-                continue; // merged, below
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(timing));
             MovingScript s;
             s.script.frameTiming = static_cast<std::uint16_t>(timing);
@@ -181,7 +176,8 @@ TEST(AnimationExport, FrameTimesAreKeptToTheMillisecond) {
 TEST(AnimationExport, FramesBrowsersWouldStretchAreMergedToTheShortestTheyKeep) {
     // Browsers play a WebP or APNG frame of 10 ms or less as 100 ms: as many program frames
     // as last 11 ms share one, which shows the first of them, and the last lasts 11 ms at
-    // least, so that the file lasts what the frames do.
+    // least, so that the file lasts what the frames do. Videos, which browsers cannot decode
+    // at a thousand frames a second, go the same way to 10 ms.
     struct Case {
         AnimationFormat format;
         const char* file;
@@ -195,6 +191,9 @@ TEST(AnimationExport, FramesBrowsersWouldStretchAreMergedToTheShortestTheyKeep) 
         {AnimationFormat::Apng, "m.png", 5, 7, {15, 15, 11}, {0, 3, 6}},
         {AnimationFormat::Webp, "z.webp", 0, 25, {11, 11, 11}, {0, 11, 22}},
         {AnimationFormat::Apng, "e.png", 11, 3, {11, 11, 11}, {0, 1, 2}},
+        {AnimationFormat::Webm, "z.webm", 0, 25, {10, 10, 10}, {0, 10, 20}},
+        {AnimationFormat::Mp4, "f.mp4", 4, 7, {12, 12, 10}, {0, 3, 6}},
+        {AnimationFormat::Webm, "k.webm", 10, 3, {10, 10, 10}, {0, 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.frameTiming));
@@ -220,8 +219,15 @@ TEST(AnimationExport, FramesBrowsersWouldStretchAreMergedToTheShortestTheyKeep) 
         }
         EXPECT_EQ(durations, c.durations);
         const std::vector<QImage> painted = s.paintedPages(kPage, c.frames, false);
+        const bool video = c.format == AnimationFormat::Webm || c.format == AnimationFormat::Mp4;
         for (std::size_t k = 0; k < c.durations.size(); ++k) {
-            EXPECT_TRUE(file.frames[k].image == painted[c.shown[k]]) << k;
+            if (video) {
+                EXPECT_GE(Psnr(OverWhite(painted[c.shown[k]]), OverWhite(file.frames[k].image)),
+                          kVideoPsnr)
+                    << k;
+            } else {
+                EXPECT_TRUE(file.frames[k].image == painted[c.shown[k]]) << k;
+            }
         }
     }
 }
