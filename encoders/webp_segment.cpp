@@ -24,6 +24,18 @@ WebpSegment::WebpSegment(QSize canvas, const WebPConfig& config, bool mixed)
     m_encoder.reset(WebPAnimEncoderNew(canvas.width(), canvas.height(), &options));
 }
 
+bool ViewOfPage(const QImage& argb, WebPPicture& picture) {
+    if (!WebPPictureInit(&picture))
+        return false;
+    picture.use_argb = 1;
+    picture.width = argb.width();
+    picture.height = argb.height();
+    picture.argb =
+        const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(argb.constBits()));
+    picture.argb_stride = static_cast<int>(argb.bytesPerLine() / 4);
+    return true;
+}
+
 WebpSegment::~WebpSegment() {
     WebPDataClear(&m_file);
 }
@@ -31,17 +43,10 @@ WebpSegment::~WebpSegment() {
 Status WebpSegment::add(const QImage& argb, int timestampMs, const WebPConfig* config) {
     if (!m_encoder)
         return WebpFailure("libwebp");
+    // The encoder copies what it keeps of the page.
     WebPPicture picture;
-    if (!WebPPictureInit(&picture))
+    if (!ViewOfPage(argb, picture))
         return WebpFailure("libwebp");
-    // A view of the page: libwebp's pixel layout is QImage's ARGB32, one 0xAARRGGBB word a
-    // pixel, and the encoder copies what it keeps.
-    picture.use_argb = 1;
-    picture.width = argb.width();
-    picture.height = argb.height();
-    picture.argb =
-        const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(argb.constBits()));
-    picture.argb_stride = static_cast<int>(argb.bytesPerLine() / 4);
     if (!WebPAnimEncoderAdd(m_encoder.get(), &picture, timestampMs,
                             config ? config : m_config.get()))
         return WebpFailure(WebPAnimEncoderGetError(m_encoder.get()));

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRect>
 #include <string>
+#include <webp/encode.h>
 #include <webp/mux_types.h>
 
 struct WebPAnimEncoder;
@@ -63,5 +64,9 @@ class WebpSegment {
 
 // A failure of libwebp's, in the export's words.
 Status WebpFailure(const std::string& what);
+
+// A picture of libwebp's that views `argb` (QImage's ARGB32, which is libwebp's own layout:
+// one 0xAARRGGBB word a pixel) without copying it; false when libwebp refuses.
+bool ViewOfPage(const QImage& argb, WebPPicture& picture);
 
 } // namespace runivo

@@ -12,14 +12,8 @@ Status CompressRect(const QImage& argb, const QRect& rect, const WebPConfig& con
                     std::string& bitstream) {
     WebPPicture page;
     WebPPicture view;
-    if (!WebPPictureInit(&page) || !WebPPictureInit(&view))
+    if (!ViewOfPage(argb, page) || !WebPPictureInit(&view))
         return WebpFailure("libwebp");
-    page.use_argb = 1;
-    page.width = argb.width();
-    page.height = argb.height();
-    page.argb =
-        const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(argb.constBits()));
-    page.argb_stride = static_cast<int>(argb.bytesPerLine() / 4);
     WebPMemoryWriter writer;
     WebPMemoryWriterInit(&writer);
     bool encoded = WebPPictureView(&page, rect.x(), rect.y(), rect.width(), rect.height(), &view);

@@ -2,18 +2,15 @@
 // The exported animations shown by headless Chromium and Firefox in an <img> or a <video>:
 // one frame of each, taken as a screenshot, is the painted frame.
 #include "playback/animation_export.h"
+#include "tests/browser/animation_harness.h"
 #include "tests/support/decoded_animation.h"
-#include "tests/support/headless_chromium.h"
 #include "tests/support/moving_script.h"
 
 #include <gtest/gtest.h>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 
 using namespace runivo;
 using runivo::test::MovingScript;
@@ -56,11 +53,6 @@ QImage OverBackground(const QImage& picture) {
 }
 
 TEST(AnimationFormatsInBrowsers, OneFrameOfEachIsThePaintedOne) {
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    const QString harness = QStringLiteral(RUNIVO_HARNESS_DIR);
-    if (node.isEmpty() || !QFileInfo::exists(harness + "/node_modules/puppeteer-core") ||
-        !runivo::test::ChromiumInstalled())
-        GTEST_SKIP() << "no node, harness packages or Chromium: the browsers cannot be run";
     MovingScript s;
     s.script.frameTiming = kFrameTiming;
     QJsonArray cases;
@@ -83,19 +75,12 @@ TEST(AnimationFormatsInBrowsers, OneFrameOfEachIsThePaintedOne) {
                                  {"height", kPage.height()},
                                  {"background", kBackground.name()}});
     }
-    QFile list(s.dir.filePath(QStringLiteral("cases.json")));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(QJsonDocument(cases).toJson());
-    list.close();
-
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(node, {harness + "/animation_check.mjs", s.dir.path()});
-    ASSERT_TRUE(check.waitForFinished(240000)) << "the browsers took over four minutes";
-    const QString output = QString::fromUtf8(check.readAll());
-    if (check.exitCode() == 77)
-        GTEST_SKIP() << output.toStdString();
-    ASSERT_EQ(check.exitCode(), 0) << output.toStdString();
+    const runivo::test::HarnessRun run =
+        runivo::test::RunAnimationHarness("animation_check.mjs", s.dir.path(), cases, 240000);
+    if (!run.skipped.isEmpty())
+        GTEST_SKIP() << run.skipped.toStdString();
+    ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString() << "\n"
+                                       << run.output.toStdString();
 
     const std::vector<QImage> white = s.paintedPages(kPage, 3, false);
     const std::vector<QImage> transparent = s.paintedPages(kPage, 3, true);

@@ -5,20 +5,17 @@
 // stretch a picture's frame of 10 ms or less to 100 ms, which would slow it down five to a
 // hundred times.
 #include "playback/animation_export.h"
-#include "tests/support/headless_chromium.h"
+#include "tests/browser/animation_harness.h"
 #include "tests/support/moving_script.h"
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <QByteArray>
 #include <QColor>
-#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -122,11 +119,6 @@ QString Listed(const std::vector<std::pair<double, double>>& points) {
 }
 
 TEST(AnimationSpeedInBrowsers, EachFormatPlaysAtTheScriptsSpeed) {
-    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-    const QString harness = QStringLiteral(RUNIVO_HARNESS_DIR);
-    if (node.isEmpty() || !QFileInfo::exists(harness + "/node_modules/puppeteer-core") ||
-        !runivo::test::ChromiumInstalled())
-        GTEST_SKIP() << "no node, harness packages or Chromium: the browsers cannot be run";
     MovingScript s;
     s.script.records[0].speedY = 0;
     QJsonArray cases;
@@ -151,19 +143,12 @@ TEST(AnimationSpeedInBrowsers, EachFormatPlaysAtTheScriptsSpeed) {
                                      {"row", kRow},
                                      {"seconds", kSampleSeconds}});
         }
-    QFile list(s.dir.filePath(QStringLiteral("cases.json")));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(QJsonDocument(cases).toJson());
-    list.close();
-
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(node, {harness + "/animation_speed.mjs", s.dir.path()});
-    ASSERT_TRUE(check.waitForFinished(80000)) << "the browsers took over 80 s";
-    const QString output = QString::fromUtf8(check.readAll());
-    if (check.exitCode() == 77)
-        GTEST_SKIP() << output.toStdString();
-    ASSERT_EQ(check.exitCode(), 0) << output.toStdString();
+    const runivo::test::HarnessRun run =
+        runivo::test::RunAnimationHarness("animation_speed.mjs", s.dir.path(), cases, 80000);
+    if (!run.skipped.isEmpty())
+        GTEST_SKIP() << run.skipped.toStdString();
+    ASSERT_TRUE(run.failure.isEmpty()) << run.failure.toStdString() << "\n"
+                                       << run.output.toStdString();
 
     for (const char* engine : kEngines)
         for (const Timing& t : kTimings)

@@ -13,48 +13,21 @@
 //
 // Screenshots, not the element drawn into a canvas: a canvas is given the first frame of an
 // animated picture, whatever the page shows.
-import {existsSync} from 'node:fs';
-import {readFile, writeFile} from 'node:fs/promises';
-import path from 'node:path';
+import {writeFile} from 'node:fs/promises';
 import {performance} from 'node:perf_hooks';
-import {fileURLToPath} from 'node:url';
+import {runMain} from './harness_start.mjs';
+import {pictureDecoded, showEachCase, videoLoaded} from './shown_animation.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 // The least time from one screenshot to the next: a few dozen over the while.
 const kPaceMs = 20;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-function pageFor(c) {
-  const place = 'position:absolute;left:0;top:0';
-  const element = c.element === 'video'
-    ? `<video id="shown" muted loop preload="auto" style="${place}"></video>`
-    : `<img id="shown" src="${c.file}" style="${place}">`;
-  return `<!DOCTYPE html>
-<html><head><meta charset="UTF-8"><title>${c.name}</title></head>
-<body style="margin:0;overflow:hidden;background:#fff">${element}</body></html>
-`;
-}
-
 // Run in the page: resolves once the picture is shown or the video plays, with "ok" or why
-// not. It uses events only: the page harness holds the page's timers.
+// not.
 function showExpression(c) {
   if (c.element !== 'video')
-    return `document.getElementById('shown').decode().then(() => 'ok', (e) => 'not decoded: ' + e)`;
-  return `(async () => {
-    const v = document.getElementById('shown');
-    if (!v.canPlayType(${JSON.stringify(c.type)}))
-      return 'cannot play ${c.type}';
-    // From memory: the test server answers no range requests.
-    const file = await (await fetch(${JSON.stringify(c.file)})).blob();
-    const ready = new Promise((ok, fail) => {
-      v.addEventListener('canplaythrough', ok, {once: true});
-      v.addEventListener('error', () => fail(new Error('media error ' + (v.error && v.error.code))));
-    });
-    v.src = URL.createObjectURL(file);
-    await ready;
-    await v.play();
-    return 'ok';
-  })().catch((e) => String(e))`;
+    return pictureDecoded();
+  return videoLoaded(c, 'canplaythrough', 'await v.play();');
 }
 
 async function takeRow(page, c) {
@@ -72,36 +45,13 @@ async function takeRow(page, c) {
 }
 
 async function main() {
-  if (!existsSync(path.join(here, 'node_modules', 'puppeteer-core'))) {
-    console.log(`puppeteer-core is not installed in ${here}: run scripts/setup.sh (npm ci)`);
-    process.exitCode = 77;
-    return;
-  }
-  const {inEachEngine} = await import('./engines.mjs');
-  const dir = process.argv[2];
-  const at = process.argv.indexOf('--engines');
-  const engines = at > 0 ? process.argv[at + 1].split(',') : ['chromium', 'firefox'];
-  const cases = JSON.parse(await readFile(path.join(dir, 'cases.json'), 'utf8'));
-  for (const c of cases)
-    await writeFile(path.join(dir, `${c.name}.htm`), pageFor(c));
-  await inEachEngine(engines, dir, async (engine, name, server) => {
-    for (const c of cases) {
-      const page = await engine.newPage();
-      await page.open(`${server.url}${c.name}.htm`, c.width, c.height);
-      const shown = await page.evaluate(showExpression(c));
-      const stem = path.join(dir, `${name}-${c.name}`);
-      if (shown === 'ok')
-        await writeFile(`${stem}.json`, JSON.stringify(await takeRow(page, c)));
-      else
-        await writeFile(`${stem}.txt`, `${shown}\n`);
-      // A page left open would go on playing beside the next.
-      await page.close();
-    }
+  const engines = await showEachCase({
+    pageOptions: () => ({loop: true}),
+    show: showExpression,
+    take: async (page, c, stem) => writeFile(`${stem}.json`, JSON.stringify(await takeRow(page, c))),
   });
-  console.log(`animations taken in ${engines.join(', ')}`);
+  if (engines)
+    console.log(`animations taken in ${engines.join(', ')}`);
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exitCode = 2;
-});
+runMain(main);

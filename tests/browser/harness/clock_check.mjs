@@ -6,13 +6,11 @@
 //
 //   node clock_check.mjs [--engines chromium,firefox,webkit]
 // Exits 0 when every engine keeps them, 1 otherwise, 77 without the npm packages.
-import {existsSync} from 'node:fs';
 import {mkdtemp, rm, writeFile} from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {enginesAsked, enginesModule, runMain} from './harness_start.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 
 const kPage = `<!DOCTYPE html>
 <html><head><meta charset="UTF-8"><title>clock</title></head><body>
@@ -47,19 +45,15 @@ const kAfterPlay = JSON.stringify(['complete true', 'interval 15', 'function xy 
                                    'interval 30', 'interval 45', 'tie first', 'tie second']);
 
 async function main() {
-  if (!existsSync(path.join(here, 'node_modules', 'puppeteer-core'))) {
-    console.log(`puppeteer-core is not installed in ${here}: run scripts/setup.sh (npm ci)`);
-    process.exitCode = 77;
+  const engines = enginesAsked(['chromium', 'firefox', 'webkit']);
+  const module = await enginesModule();
+  if (!module)
     return;
-  }
-  const {inEachEngine} = await import('./engines.mjs');
-  const at = process.argv.indexOf('--engines');
-  const engines = at > 0 ? process.argv[at + 1].split(',') : ['chromium', 'firefox', 'webkit'];
   const work = await mkdtemp(path.join(os.tmpdir(), 'runivo-clock-'));
   await writeFile(path.join(work, 'clock.htm'), kPage);
   const failures = [];
   try {
-    await inEachEngine(engines, work, async (engine, name, server) => {
+    await module.inEachEngine(engines, work, async (engine, name, server) => {
       const page = await engine.newPage();
       await page.open(`${server.url}clock.htm?seed=1`, 640, 480);
       // Real time passes, but no timer of the page runs before play().
@@ -84,7 +78,4 @@ async function main() {
   process.exitCode = failures.length ? 1 : 0;
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exitCode = 2;
-});
+runMain(main);

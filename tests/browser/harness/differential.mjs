@@ -16,16 +16,12 @@
 // own names. A difference prints the script, the first frame that differs and both
 // records. Exits 0 when everything agrees, 1 otherwise, 77 without the npm packages.
 import {execFile} from 'node:child_process';
-import {existsSync} from 'node:fs';
 import {copyFile, mkdtemp, mkdir, readdir, rm, writeFile} from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import {fileURLToPath} from 'node:url';
 import {promisify} from 'node:util';
+import {enginesModule, runMain} from './harness_start.mjs';
 
-// Exit code that CTest reads as "skipped": the npm packages are not installed here.
-const kSkipped = 77;
-const here = path.dirname(fileURLToPath(import.meta.url));
 const kEngineNames = ['chromium', 'firefox', 'webkit'];
 
 const run = promisify(execFile);
@@ -206,12 +202,9 @@ function compare(o, item, kind, answer) {
 
 async function main() {
   const o = options(process.argv.slice(2));
-  if (!existsSync(path.join(here, 'node_modules', 'puppeteer-core'))) {
-    console.log(`puppeteer-core is not installed in ${here}: run scripts/setup.sh (npm ci)`);
-    process.exitCode = kSkipped;
+  const module = await enginesModule();
+  if (!module)
     return;
-  }
-  const {inEachEngine} = await import('./engines.mjs');
   const started = Date.now();
   const work = o.keep || await mkdtemp(path.join(os.tmpdir(), 'runivo-differential-'));
   await mkdir(path.join(work, 'scripts'), {recursive: true});
@@ -231,7 +224,7 @@ async function main() {
   const failures = [];
   let compared = 0;
   const frameCounts = items.map((item) => item.trace.length);
-  await inEachEngine(o.engines, work, async (engine, engineName, server) => {
+  await module.inEachEngine(o.engines, work, async (engine, engineName, server) => {
     const pages = [];
     for (let j = 0; j < o.jobs; ++j)
       pages.push(await engine.newPage());
@@ -283,7 +276,4 @@ async function main() {
   process.exitCode = failures.length ? 1 : 0;
 }
 
-main().catch((error) => {
-  console.error(error.stack || String(error));
-  process.exitCode = 2;
-});
+runMain(main);
