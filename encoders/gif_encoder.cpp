@@ -33,6 +33,8 @@ constexpr int kQuantizerSpeed = 10;
 // A frame of many colours takes at most a quarter of the file's table, so that the pictures
 // that come later (a character's other sets) find room too.
 constexpr int kNewColoursPerFrame = 64;
+// The smallest table of a frame's own colours a quantized frame is given.
+constexpr int kFewestOwnColours = 32;
 // How close a quantized rectangle must come to the frame; it takes the fewest colours that
 // do so, from the file's table where it can, since every colour more costs bytes in every
 // frame. Within 30 dB where it changed, and the page as a whole within 45 dB: a character
@@ -203,6 +205,58 @@ bool ExactIntoTable(const GifPalette& own, ColourTable& table, std::vector<GifBy
     return true;
 }
 
+// The quantizer's indexes into `colours` turned into the table's, the colours it lacks
+// added to it; false, the table as it was, when they do not fit, when an opaque pixel would
+// show through or when the result does not show `rgba` within `limit`.
+bool IntoTable(const liq_palette& colours, const std::vector<unsigned char>& rgba, bool transparent,
+               ErrorLimit limit, ColourTable& table, std::vector<GifByteType>& indexes) {
+    const int before = table.palette.size;
+    const auto refuse = [&table, before] {
+        table.shrink(before);
+        return false;
+    };
+    // Only the colours the pixels use: the quantizer may give others.
+    std::array<bool, kMaxColours> used{};
+    for (const GifByteType index : indexes)
+        used[index] = true;
+    std::array<GifByteType, kMaxColours> mapped{};
+    std::array<bool, kMaxColours> clear{};
+    for (unsigned i = 0; i < colours.count; ++i) {
+        if (!used[i])
+            continue;
+        const liq_color& c = colours.entries[i];
+        if (c.a < kOpaqueFrom && transparent) {
+            mapped[i] = static_cast<GifByteType>(table.palette.transparent);
+            clear[i] = true;
+        } else if (const auto found = table.index.find(qRgb(c.r, c.g, c.b) & RGB_MASK);
+                   found != table.index.end()) {
+            mapped[i] = found->second;
+        } else if (table.room() > 0) {
+            mapped[i] = table.add({c.r, c.g, c.b});
+        } else {
+            return refuse();
+        }
+    }
+    double error = 0;
+    std::size_t opaque = 0;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        const unsigned char* pixel = rgba.data() + 4 * i;
+        const bool shows = clear[indexes[i]];
+        indexes[i] = mapped[indexes[i]];
+        if (pixel[3] == 0)
+            continue;
+        if (shows)
+            return refuse();
+        const GifColorType& c = table.palette.colours[indexes[i]];
+        error += (c.Red - pixel[0]) * (c.Red - pixel[0]) +
+                 (c.Green - pixel[1]) * (c.Green - pixel[1]) +
+                 (c.Blue - pixel[2]) * (c.Blue - pixel[2]);
+        ++opaque;
+    }
+    const double mse = opaque ? error / (3.0 * static_cast<double>(opaque)) : 0;
+    return mse <= limit.rectMse && error <= limit.pageSquares ? true : refuse();
+}
+
 // The rectangle quantized by libimagequant to the table's colours and at most `extra` new
 // ones, which join the table, when the result shows it within `limit`; false, the table as
 // it was, otherwise. The table's transparent entry takes the pixels that show through. At
@@ -211,7 +265,7 @@ bool ExactIntoTable(const GifPalette& own, ColourTable& table, std::vector<GifBy
 // picture flicker from frame to frame and break the runs the codes compress.
 bool QuantizedIntoTable(const QImage& frame, const QRect& rect, bool transparent, int extra,
                         ErrorLimit limit, ColourTable& table, std::vector<GifByteType>& indexes) {
-    std::vector<unsigned char> rgba = QuantizerInput(frame, rect, transparent);
+    const std::vector<unsigned char> rgba = QuantizerInput(frame, rect, transparent);
     const int fixed = table.palette.size - (transparent ? 1 : 0);
     // Clear pixels take an entry of the quantizer's palette too.
     bool clearPixels = false;
@@ -237,65 +291,77 @@ bool QuantizedIntoTable(const QImage& frame, const QRect& rect, bool transparent
     liq_result* made = nullptr;
     if (liq_image_quantize(image.get(), attributes.get(), &made) != LIQ_OK)
         return false;
-    QuantizerPointer<liq_result> result(made);
+    const QuantizerPointer<liq_result> result(made);
     liq_set_dithering_level(result.get(), 0.0f);
-    if (liq_write_remapped_image(result.get(), image.get(), indexes.data(), indexes.size()) !=
-        LIQ_OK)
-        return false;
-    const int before = table.palette.size;
-    const liq_palette* palette = liq_get_palette(result.get());
-    std::array<GifByteType, kMaxColours> mapped{};
-    std::array<bool, kMaxColours> clear{};
-    for (unsigned i = 0; i < palette->count; ++i) {
-        const liq_color& c = palette->entries[i];
-        if (c.a < kOpaqueFrom && transparent) {
-            mapped[i] = static_cast<GifByteType>(table.palette.transparent);
-            clear[i] = true;
-        } else if (const auto found = table.index.find(qRgb(c.r, c.g, c.b) & RGB_MASK);
-                   found != table.index.end()) {
-            mapped[i] = found->second;
-        } else if (table.room() > 0) {
-            mapped[i] = table.add({c.r, c.g, c.b});
-        } else {
-            table.shrink(before);
-            return false;
-        }
-    }
-    double error = 0;
-    std::size_t opaque = 0;
-    for (std::size_t i = 0; i < indexes.size(); ++i) {
-        const unsigned char* pixel = rgba.data() + 4 * i;
-        const bool shows = clear[indexes[i]];
-        indexes[i] = mapped[indexes[i]];
-        if (pixel[3] == 0)
-            continue;
-        if (shows) { // an opaque pixel would show through
-            table.shrink(before);
-            return false;
-        }
-        const GifColorType& c = table.palette.colours[indexes[i]];
-        error += (c.Red - pixel[0]) * (c.Red - pixel[0]) +
-                 (c.Green - pixel[1]) * (c.Green - pixel[1]) +
-                 (c.Blue - pixel[2]) * (c.Blue - pixel[2]);
-        ++opaque;
-    }
-    const double mse = opaque ? error / (3.0 * static_cast<double>(opaque)) : 0;
-    if (mse > limit.rectMse || error > limit.pageSquares) {
-        table.shrink(before);
-        return false;
-    }
-    return true;
+    return liq_write_remapped_image(result.get(), image.get(), indexes.data(), indexes.size()) ==
+               LIQ_OK &&
+           IntoTable(*liq_get_palette(result.get()), rgba, transparent, limit, table, indexes);
 }
 
-// The rectangle quantized to colours of its own: the fewest of 32, 64 and 128 that show it
-// within `limit`, else 256.
+// libimagequant's result whose palette is the table's colours, which maps a rectangle to
+// them for less than quantizing it; made again when the table has grown.
+struct TableRemapper {
+    QuantizerPointer<liq_attr> attributes;
+    QuantizerPointer<liq_result> result;
+    int colours = 0; // the table's size it was made for
+};
+
+bool RemappedToTable(const QImage& frame, const QRect& rect, bool transparent, ErrorLimit limit,
+                     ColourTable& table, TableRemapper& remapper,
+                     std::vector<GifByteType>& indexes) {
+    if (remapper.colours != table.palette.size) {
+        // The table's colours as a picture of one row, each of them fixed.
+        std::vector<unsigned char> row;
+        for (int i = 0; i < table.palette.size; ++i) {
+            const GifColorType& c = table.palette.colours[static_cast<std::size_t>(i)];
+            if (i == table.palette.transparent)
+                row.insert(row.end(), {0, 0, 0, 0});
+            else
+                row.insert(row.end(), {c.Red, c.Green, c.Blue, 255});
+        }
+        remapper = TableRemapper{QuantizerPointer<liq_attr>(liq_attr_create()), nullptr, 0};
+        if (!remapper.attributes ||
+            liq_set_max_colors(remapper.attributes.get(), std::max(2, table.palette.size)) !=
+                LIQ_OK ||
+            liq_set_speed(remapper.attributes.get(), kQuantizerSpeed) != LIQ_OK)
+            return false;
+        const QuantizerPointer<liq_image> colours(
+            liq_image_create_rgba(remapper.attributes.get(), row.data(), table.palette.size, 1, 0));
+        if (!colours)
+            return false;
+        for (std::size_t i = 0; i < row.size(); i += 4)
+            if (liq_image_add_fixed_color(
+                    colours.get(), liq_color{row[i], row[i + 1], row[i + 2], row[i + 3]}) != LIQ_OK)
+                return false;
+        liq_result* made = nullptr;
+        if (liq_image_quantize(colours.get(), remapper.attributes.get(), &made) != LIQ_OK)
+            return false;
+        remapper.result.reset(made);
+        liq_set_dithering_level(made, 0.0f);
+        remapper.colours = table.palette.size;
+    }
+    const std::vector<unsigned char> rgba = QuantizerInput(frame, rect, transparent);
+    const QuantizerPointer<liq_image> image(liq_image_create_rgba(
+        remapper.attributes.get(), rgba.data(), rect.width(), rect.height(), 0));
+    return image &&
+           liq_write_remapped_image(remapper.result.get(), image.get(), indexes.data(),
+                                    indexes.size()) == LIQ_OK &&
+           IntoTable(*liq_get_palette(remapper.result.get()), rgba, transparent, limit, table,
+                     indexes);
+}
+
+// The rectangle quantized to colours of its own: the fewest of 32, 64, 128 that show it
+// within `limit`, else 256. The search starts from `start`, the number the frame before
+// needed, and halves it for the next when that was enough: a character's pictures are
+// alike, and so one quantization is mostly enough.
 bool OwnQuantizedPalette(const QImage& frame, const QRect& rect, bool transparent, ErrorLimit limit,
-                         GifPalette& palette, std::vector<GifByteType>& indexes) {
-    for (int colours = kMaxColours / 8; colours <= kMaxColours; colours *= 2) {
+                         int& start, GifPalette& palette, std::vector<GifByteType>& indexes) {
+    for (int colours = start; colours <= kMaxColours; colours *= 2) {
         ColourTable own(transparent);
         if (QuantizedIntoTable(frame, rect, transparent, colours - own.palette.size,
                                colours == kMaxColours ? ErrorLimit{} : limit, own, indexes)) {
             palette = own.palette;
+            start = colours == start ? std::max(kFewestOwnColours, colours / 2) : colours;
             return true;
         }
     }
@@ -307,6 +373,8 @@ bool OwnQuantizedPalette(const QImage& frame, const QRect& rect, bool transparen
 struct GifEncoder::Table : ColourTable {
     using ColourTable::ColourTable;
     std::int64_t offset = 0; // of its entries in the file
+    TableRemapper remapper;
+    int ownColours = kFewestOwnColours; // where the search for a frame's own colours starts
 };
 
 GifEncoder::GifEncoder(QSize screen, bool transparent, GifOutput output)
@@ -404,7 +472,7 @@ Status GifEncoder::putRectangle(const QImage& frame, const QRect& rect, int dela
                                      static_cast<std::size_t>(rect.height()));
     // The file's colours where they hold the rectangle's, or take them in; else the
     // rectangle's own, exact or quantized.
-    ColourTable& table = *m_table;
+    Table& table = *m_table;
     GifPalette palette = StartPalette(m_transparent);
     bool global = TableIndexes(frame, rect, m_transparent, table, indexes);
     if (!global) {
@@ -416,13 +484,13 @@ Status GifEncoder::putRectangle(const QImage& frame, const QRect& rect, int dela
             const ErrorLimit shownWell = ShownWell(m_screen);
             const bool hasColours = table.palette.size > (m_transparent ? 1 : 0);
             global =
-                (hasColours &&
-                 QuantizedIntoTable(frame, rect, m_transparent, 0, shownWell, table, indexes)) ||
+                (hasColours && RemappedToTable(frame, rect, m_transparent, shownWell, table,
+                                               table.remapper, indexes)) ||
                 (table.room() > 0 && QuantizedIntoTable(frame, rect, m_transparent,
                                                         std::min(table.room(), kNewColoursPerFrame),
                                                         shownWell, table, indexes));
-            if (!global &&
-                !OwnQuantizedPalette(frame, rect, m_transparent, shownWell, palette, indexes))
+            if (!global && !OwnQuantizedPalette(frame, rect, m_transparent, shownWell,
+                                                table.ownColours, palette, indexes))
                 return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
         }
     }
