@@ -37,18 +37,15 @@ constexpr int kNewColoursPerFrame = 64;
 constexpr int kFewestOwnColours = 32;
 // How close a quantized rectangle must come to the frame; it takes the fewest colours that
 // do so, from the file's table where it can, since every colour more costs bytes in every
-// frame. Within 30 dB where it changed, and the page as a whole within 45 dB: a character
-// moving over a still page may be shown in few colours, a large picture takes more.
+// frame. Within 30 dB, and in all no further off than a square of 128 x 128 pixels at
+// 30 dB: a character moving over a still page may be shown in few colours, a large picture
+// takes more.
 struct ErrorLimit {
-    double rectMse = std::numeric_limits<double>::infinity();
-    double pageSquares = std::numeric_limits<double>::infinity(); // summed over the channels
+    double mse = std::numeric_limits<double>::infinity();
+    double squares = std::numeric_limits<double>::infinity(); // summed over the channels
 };
-constexpr double kRectMse = 255.0 * 255.0 / 1000.0;   // 10^(30/10)
-constexpr double kPageMse = 255.0 * 255.0 / 31622.78; // 10^(45/10)
-
-ErrorLimit ShownWell(QSize screen) {
-    return {kRectMse, kPageMse * 3.0 * screen.width() * screen.height()};
-}
+constexpr double kShownWellMse = 255.0 * 255.0 / 1000.0; // 10^(30/10)
+constexpr ErrorLimit kShownWell{kShownWellMse, kShownWellMse * 3.0 * 128 * 128};
 constexpr unsigned char kLoopForever[] = {1, 0, 0}; // sub-block 1, loop count 0 (little-endian)
 constexpr char kLoopApplication[] = "NETSCAPE2.0";
 
@@ -254,7 +251,7 @@ bool IntoTable(const liq_palette& colours, const std::vector<unsigned char>& rgb
         ++opaque;
     }
     const double mse = opaque ? error / (3.0 * static_cast<double>(opaque)) : 0;
-    return mse <= limit.rectMse && error <= limit.pageSquares ? true : refuse();
+    return mse <= limit.mse && error <= limit.squares ? true : refuse();
 }
 
 // The rectangle quantized by libimagequant to the table's colours and at most `extra` new
@@ -481,15 +478,14 @@ Status GifEncoder::putRectangle(const QImage& frame, const QRect& rect, int dela
         } else {
             // Many colours: the table's, with a few new ones if need be, or a table of the
             // rectangle's own.
-            const ErrorLimit shownWell = ShownWell(m_screen);
             const bool hasColours = table.palette.size > (m_transparent ? 1 : 0);
             global =
-                (hasColours && RemappedToTable(frame, rect, m_transparent, shownWell, table,
+                (hasColours && RemappedToTable(frame, rect, m_transparent, kShownWell, table,
                                                table.remapper, indexes)) ||
                 (table.room() > 0 && QuantizedIntoTable(frame, rect, m_transparent,
                                                         std::min(table.room(), kNewColoursPerFrame),
-                                                        shownWell, table, indexes));
-            if (!global && !OwnQuantizedPalette(frame, rect, m_transparent, shownWell,
+                                                        kShownWell, table, indexes));
+            if (!global && !OwnQuantizedPalette(frame, rect, m_transparent, kShownWell,
                                                 table.ownColours, palette, indexes))
                 return failure(E_GIF_ERR_NOT_ENOUGH_MEM);
         }
