@@ -136,9 +136,10 @@ std::vector<unsigned char> QuantizerInput(const QImage& frame, const QRect& rect
     return rgba;
 }
 
-// The file's colour table: 256 entries written with the screen and filled as frames bring
-// colours, so that every frame whose colours it holds (or shows well) needs no table of its
-// own; the entries are written over the placeholder once the last frame has been added.
+// Colours and the index of each, taken in as rectangles bring them, up to 256: the file's
+// colour table, whose entries are written over the screen's placeholder once the last frame
+// has been added, so that every frame whose colours it holds (or shows well) needs no table
+// of its own; or a frame's own table.
 struct ColourTable {
     GifPalette palette;
     std::unordered_map<QRgb, GifByteType> index; // by ColourKey
