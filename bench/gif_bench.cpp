@@ -50,7 +50,9 @@ void BM_RenderAndEncodeFrames(benchmark::State& state) {
     // The file's bytes are counted, not kept.
     long long bytes = 0;
     auto encoder = std::make_unique<GifEncoder>(
-        kPage, false, [&bytes](std::string_view written) { bytes += std::ssize(written); });
+        kPage, false,
+        GifOutput{[&bytes](std::string_view written) { bytes += std::ssize(written); },
+                  [](std::int64_t, std::string_view) {}});
     for (auto _ : state) {
         fixture.nextFrame(state, page);
         if (!encoder->addFrame(page, 10).ok()) {

@@ -5,7 +5,10 @@ namespace runivo {
 
 GifAnimationEncoder::GifAnimationEncoder(const EncoderSettings& settings, int fd)
     : m_sink(fd), m_encoder(settings.size, settings.transparent,
-                            [this](std::string_view bytes) { m_sink.append(bytes); }) {}
+                            GifOutput{[this](std::string_view bytes) { m_sink.append(bytes); },
+                                      [this](std::int64_t offset, std::string_view bytes) {
+                                          m_sink.patch(offset, bytes);
+                                      }}) {}
 
 Status GifAnimationEncoder::addFrame(const QImage& page, int durationMs) {
     if (Status added = m_encoder.addFrame(page, (durationMs + 5) / 10); !added.ok())

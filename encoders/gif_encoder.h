@@ -3,6 +3,7 @@
 
 #include "model/status.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <QImage>
@@ -13,16 +14,21 @@ struct GifFileType;
 
 namespace runivo {
 
-struct GifPalette;
-
-// Where a GIF's bytes go, in order, as giflib makes them.
-using GifOutput = std::function<void(std::string_view bytes)>;
+// Where a GIF's bytes go: appended in order as giflib makes them, and the file's colour
+// table, near its start, written over once the last frame has brought its colours.
+struct GifOutput {
+    std::function<void(std::string_view bytes)> append;
+    std::function<void(std::int64_t offset, std::string_view bytes)> overwrite;
+};
 
 // An animated GIF made with giflib, looping forever, its bytes given to the output as each
 // frame is added. Frames are pictures of the screen's size; each stores only the rectangle
 // that changed since the previous frame, drawn over it, so a character moving on a still
 // page costs little. A rectangle of at most 256 colours keeps them exactly; one with more is
-// quantized with libimagequant.
+// quantized with libimagequant to the fewest colours that show it well. The file's colour
+// table takes the frames' colours as they come, while it has room, so that most frames
+// need no table of their own; its 256 entries are written with the screen and filled in
+// by finish().
 //
 // A transparent GIF has one colour that shows what lies under it: a pixel under half opaque
 // becomes that colour, and since a transparent pixel drawn over the previous frame would
@@ -39,15 +45,15 @@ class GifEncoder {
 
     // `frame` has the screen's size; `delay` is in hundredths of a second.
     Status addFrame(const QImage& frame, int delay);
-    // Writes the trailer.
+    // Writes the colour table and the trailer.
     Status finish();
     int frameCount() const { return m_frames; }
 
   private:
-    struct Global;
+    struct Table;
     static int append(GifFileType* gif, const unsigned char* data, int length);
-    // Writes the screen with the first frame's colours as the global table, and the loop.
-    Status start(const GifPalette& palette);
+    // Writes the screen with room for the file's colour table, and the loop.
+    Status start();
     Status failure(int error);
     Status putRectangle(const QImage& frame, const QRect& rect, int delay);
 
@@ -58,7 +64,8 @@ class GifEncoder {
     Status m_opened;
     QImage m_previous;
     int m_frames = 0;
-    std::unique_ptr<Global> m_global; // from the first frame on
+    std::int64_t m_written = 0; // bytes given to the output
+    std::unique_ptr<Table> m_table;
 };
 
 } // namespace runivo

@@ -18,12 +18,20 @@ namespace {
 
 constexpr QSize kScreen(64, 48);
 
+// The file's bytes kept in memory.
+GifOutput Into(std::string& bytes) {
+    return {[&bytes](std::string_view b) { bytes.append(b); },
+            [&bytes](std::int64_t offset, std::string_view b) {
+                bytes.replace(static_cast<std::size_t>(offset), b.size(), b);
+            }};
+}
+
 // An encoder whose file is kept in memory.
 struct MemoryGif {
     std::string bytes;
     GifEncoder encoder;
     explicit MemoryGif(QSize screen, bool transparent = false)
-        : encoder(screen, transparent, [this](std::string_view b) { bytes.append(b); }) {}
+        : encoder(screen, transparent, Into(bytes)) {}
 };
 
 // The picture's pixels as the decoder gives them.
@@ -276,7 +284,7 @@ TEST(GifEncoder, ASmoothPictureKeepsItsShadesAndGreysStayGrey) {
     const QSize size(256, 200);
     const QImage smooth = SmoothPicture(size);
     std::string bytes;
-    GifEncoder encoder(size, false, [&bytes](std::string_view b) { bytes.append(b); });
+    GifEncoder encoder(size, false, Into(bytes));
     ASSERT_TRUE(encoder.addFrame(smooth, 10).ok());
     ASSERT_TRUE(encoder.finish().ok());
     const DecodedGif gif = DecodeGif(bytes);
@@ -305,7 +313,7 @@ TEST(GifEncoder, ATransparentFileShowsThroughInEveryDecoder) {
         for (int x = 10; x < 20; ++x)
             opaque.setPixel(x, y, qRgba(0, 0, 255, 255));
     std::string bytes;
-    GifEncoder encoder(kScreen, true, [&bytes](std::string_view b) { bytes.append(b); });
+    GifEncoder encoder(kScreen, true, Into(bytes));
     ASSERT_TRUE(encoder.addFrame(opaque, 10).ok());
     ASSERT_TRUE(encoder.addFrame(opaque, 10).ok());
     ASSERT_TRUE(encoder.finish().ok());
@@ -327,38 +335,96 @@ TEST(GifEncoder, ATransparentFileShowsThroughInEveryDecoder) {
     EXPECT_EQ(decoded.pixel(0, 12, 12), 0x0000FFu);
 }
 
-TEST(GifEncoder, LaterFramesTakeTheFirstFramesColoursWhereTheyShowThemWell) {
-    // The smooth picture, then the same with a band of it a shade lighter: that band of
-    // many colours is drawn with the file's colours (no table of its own) and stays close;
-    // a band of colours the first frame lacks gets its own table.
-    const QSize size(256, 200);
-    const QImage first = SmoothPicture(size);
-    QImage lighter = first, foreign = first;
-    for (int y = 50; y < 80; ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb p = first.pixel(x, y);
-            lighter.setPixel(x, y, qRgb(std::min(255, qRed(p) + 2), qGreen(p), qBlue(p)));
-            foreign.setPixel(x, y, qRgb(255 - x % 7, 0, 255 - (x * y) % 256));
-        }
-    std::string bytes;
-    GifEncoder encoder(size, false, [&bytes](std::string_view b) { bytes.append(b); });
-    for (const QImage* page :
-         {&first, static_cast<const QImage*>(&lighter), static_cast<const QImage*>(&foreign)})
-        ASSERT_TRUE(encoder.addFrame(*page, 10).ok());
-    ASSERT_TRUE(encoder.finish().ok());
+namespace {
 
+// Whether each frame of the file carries a colour table of its own.
+std::vector<bool> OwnTables(const std::string& bytes) {
     runivo::test::detail::Reader reader{bytes};
     int error = D_GIF_SUCCEEDED;
     GifFileType* gif = DGifOpen(&reader, &runivo::test::detail::Read, &error);
-    ASSERT_NE(gif, nullptr);
-    ASSERT_NE(DGifSlurp(gif), GIF_ERROR);
-    ASSERT_EQ(gif->ImageCount, 3);
-    EXPECT_NE(gif->SColorMap, nullptr);
-    EXPECT_EQ(gif->SavedImages[0].ImageDesc.ColorMap, nullptr);
-    EXPECT_EQ(gif->SavedImages[1].ImageDesc.ColorMap, nullptr) << "the lighter band";
-    EXPECT_NE(gif->SavedImages[2].ImageDesc.ColorMap, nullptr) << "the foreign band";
-    DGifCloseFile(gif, nullptr);
-    const DecodedGif decoded = DecodeGif(bytes);
-    EXPECT_GE(runivo::test::Psnr(lighter, DecodedFrame(decoded, 1)), 32.0);
-    EXPECT_GE(runivo::test::Psnr(foreign, DecodedFrame(decoded, 2)), 30.0);
+    std::vector<bool> own;
+    if (gif && DGifSlurp(gif) != GIF_ERROR)
+        for (int i = 0; i < gif->ImageCount; ++i)
+            own.push_back(gif->SavedImages[i].ImageDesc.ColorMap != nullptr);
+    if (gif)
+        DGifCloseFile(gif, nullptr);
+    return own;
+}
+
+// The page with one of a character's pictures at `at`: a smooth square of 1,024 colours,
+// each picture in a blue of its own.
+QImage CharacterPage(bool transparent, int picture, QPoint at) {
+    QImage page(kScreen, QImage::Format_ARGB32);
+    page.fill(transparent ? Qt::transparent : Qt::white);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            page.setPixel(at + QPoint(x, y), qRgb(100 + 2 * x, 100 + 2 * y, 40 + 60 * picture));
+    return page;
+}
+
+} // namespace
+
+TEST(GifEncoder, ACharacterOfManyColoursIsDrawnWithTheFilesColours) {
+    // Its pictures come one after another, each taking colours into the file's table: no
+    // frame needs a table of its own, the page stays exact and the character close.
+    const std::vector<std::pair<int, QPoint>> frames = {{0, {2, 2}},  {0, {5, 4}},   {1, {10, 6}},
+                                                        {1, {14, 9}}, {2, {30, 14}}, {0, {31, 15}}};
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        MemoryGif file(kScreen, transparent);
+        for (const auto& [picture, at] : frames)
+            ASSERT_TRUE(file.encoder.addFrame(CharacterPage(transparent, picture, at), 5).ok());
+        ASSERT_TRUE(file.encoder.finish().ok());
+
+        EXPECT_EQ(OwnTables(file.bytes), std::vector<bool>(frames.size(), false));
+        const DecodedGif gif = DecodeGif(file.bytes);
+        ASSERT_EQ(gif.error, "");
+        ASSERT_EQ(gif.frames.size(), frames.size());
+        const std::uint32_t background = transparent ? runivo::test::kShowsThrough : 0xFFFFFFu;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QRect box(frames[i].second, QSize(32, 32));
+            const QImage drawn = CharacterPage(transparent, frames[i].first, frames[i].second);
+            QImage shown(box.size(), QImage::Format_RGB32);
+            for (int y = 0; y < kScreen.height(); ++y)
+                for (int x = 0; x < kScreen.width(); ++x) {
+                    const std::uint32_t pixel = gif.pixel(i, x, y);
+                    if (!box.contains(x, y))
+                        ASSERT_EQ(pixel, background) << x << "," << y;
+                    else
+                        shown.setPixel(QPoint(x, y) - box.topLeft(), 0xFF000000u | pixel);
+                }
+            EXPECT_GE(runivo::test::Psnr(drawn.copy(box), shown), 30.0);
+        }
+    }
+}
+
+TEST(GifEncoder, AFrameOfFewColoursStaysExactWhetherTheFilesTableHasRoomOrNot) {
+    // A first frame of `colours` colours, which the file's table takes, then a box of three
+    // colours it lacks: drawn with the table's colours while it has room, else with a table
+    // of the frame's own, exact either way.
+    for (const int colours : {100, 256}) {
+        SCOPED_TRACE(colours);
+        QImage first(kScreen, QImage::Format_RGB32);
+        for (int y = 0; y < kScreen.height(); ++y)
+            for (int x = 0; x < kScreen.width(); ++x) {
+                const int k = (y * kScreen.width() + x) % colours;
+                first.setPixel(x, y, qRgb(k, 255 - k, 7));
+            }
+        QImage second = first;
+        for (int y = 20; y < 28; ++y)
+            for (int x = 30; x < 40; ++x)
+                second.setPixel(x, y, qRgb(1 + x % 3, 2, 3));
+        MemoryGif file(kScreen);
+        ASSERT_TRUE(file.encoder.addFrame(first, 5).ok());
+        ASSERT_TRUE(file.encoder.addFrame(second, 5).ok());
+        ASSERT_TRUE(file.encoder.finish().ok());
+
+        EXPECT_EQ(OwnTables(file.bytes), (std::vector<bool>{false, colours == 256}));
+        const DecodedGif gif = DecodeGif(file.bytes);
+        ASSERT_EQ(gif.error, "");
+        ASSERT_EQ(gif.frames.size(), 2u);
+        EXPECT_EQ(gif.frames[0].pixels, PixelsOf(first));
+        EXPECT_EQ(gif.frames[1].pixels, PixelsOf(second));
+    }
 }
