@@ -40,6 +40,8 @@ const ShownCase kCases[] = {
     {"webp-transparent", AnimationFormat::Webp, true, "img", "", 0, 45},
     {"apng", AnimationFormat::Apng, false, "img", "", 0, 45},
     {"apng-transparent", AnimationFormat::Apng, true, "img", "", 0, 45},
+    {"gif", AnimationFormat::Gif, false, "img", "", 0, 45},
+    {"gif-transparent", AnimationFormat::Gif, true, "img", "", 0, 45},
     {"webm", AnimationFormat::Webm, false, "video", "video/webm; codecs=\"vp9\"", 1, 32},
     {"webm-transparent", AnimationFormat::Webm, true, "video", "video/webm; codecs=\"vp9\"", 1, 32},
     {"mp4", AnimationFormat::Mp4, false, "video", "video/mp4; codecs=\"avc1.64001e\"", 1, 32},
@@ -57,8 +59,8 @@ TEST(AnimationFormatsInBrowsers, OneFrameOfEachIsThePaintedOne) {
     s.script.frameTiming = kFrameTiming;
     QJsonArray cases;
     for (const ShownCase& c : kCases) {
-        const QString file =
-            QStringLiteral("%1.%2").arg(c.name, QLatin1String(FormatInfo(c.format).suffix));
+        // Named for no picture format: the test server makes up any GIF a page asks for.
+        const QString file = QStringLiteral("%1.animation").arg(c.name);
         AnimationSettings settings{kPage, 3, std::nullopt};
         settings.transparent = c.transparent;
         const ExportResult result =
