@@ -11,14 +11,15 @@ namespace runivo {
 
 namespace {
 
-// FFmpeg's APNG encoder takes two blocks of about a frame's size (the frame's difference
-// from the one before, and the stream it tries) and frees them again, for every frame.
-// glibc's malloc maps such a block of its own until the first is freed; then it raises its
-// threshold to the block's size and keeps the blocks in its heap, where the smaller ones
-// that live on between them keep it from shrinking: at 320 x 240 the export held 12 MiB
-// more after a hundred frames, at 640 x 480 over 40 MiB more after two hundred. Holding
-// the threshold, and the heap's trim, at the values glibc starts with maps and unmaps each
-// of those blocks, so that the memory stays what the first frames take.
+// FFmpeg's APNG encoder takes two blocks of about a frame's size for every frame (the
+// frame's difference from the one before, and a stream to try it in) and frees them again.
+// glibc's malloc maps such a block on its own until the first is freed; then it raises its
+// threshold to that size and serves the blocks from its heap, which the smaller blocks
+// living between them keep from shrinking: an export of an 800 x 600 page grew from 54 to
+// 97 MiB over its first thousand frames. Holding both thresholds at the values glibc starts
+// with maps each of those blocks and unmaps it when it is freed, so the memory stays what
+// the first frames take. The setting is the process's: the editor's large pictures are
+// mapped in the same way, as they are until malloc first raises the threshold.
 void MapFrameSizedBlocks() {
 #if defined(__GLIBC__)
     constexpr int kGlibcStartingThreshold = 128 * 1024;
