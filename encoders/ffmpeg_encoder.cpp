@@ -9,8 +9,10 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/cpu.h>
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
@@ -35,6 +37,10 @@ struct FfmpegEncoder::Libraries {
     AVStream* stream = nullptr;
     SwsContext* scaler = nullptr;
     AVFrame* frame = nullptr;
+    // The frames' pixels, each buffer used again once the encoder has let go of it: an
+    // encoder may keep the frame before (APNG's compares the next one with it), and a buffer
+    // of its own for every frame would be one more block taken and freed, and copied into.
+    AVBufferPool* pixels = nullptr;
     AVPacket* packet = nullptr;
     std::map<std::int64_t, int> durations; // each frame's time, by its start, until written
     std::int64_t clockMs = 0;
@@ -43,6 +49,7 @@ struct FfmpegEncoder::Libraries {
     ~Libraries() {
         av_packet_free(&packet);
         av_frame_free(&frame);
+        av_buffer_pool_uninit(&pixels);
         sws_freeContext(scaler);
         avcodec_free_context(&codec);
         if (format)
@@ -137,12 +144,15 @@ Status FfmpegEncoder::open() {
     if (error < 0)
         return failure(error, "header");
 
-    l.frame->format = pixels;
-    l.frame->width = coded.width();
-    l.frame->height = coded.height();
-    error = av_frame_get_buffer(l.frame, 0);
-    if (error < 0)
-        return failure(error, "frame");
+    const int bytes = av_image_get_buffer_size(pixels, coded.width(), coded.height(),
+                                               static_cast<int>(av_cpu_max_align()));
+    if (bytes < 0)
+        return failure(bytes, "frame");
+    // Padded as FFmpeg pads its own frames, for the encoders' vector reads past a row's end.
+    l.pixels = av_buffer_pool_init(static_cast<std::size_t>(bytes) + AV_INPUT_BUFFER_PADDING_SIZE,
+                                   nullptr);
+    if (!l.pixels)
+        return failure(AVERROR(ENOMEM), "frame");
     // QImage's 32-bit pixels are B, G, R and A (or unused) in memory on a little-endian
     // machine, which is what the editor runs on.
     const AVPixelFormat source = m_settings.transparent ? AV_PIX_FMT_BGRA : AV_PIX_FMT_BGR0;
@@ -171,7 +181,7 @@ Status FfmpegEncoder::addFrame(const QImage& page, int durationMs) {
                         static_cast<std::size_t>(picture.bytesPerLine()));
         picture = padded;
     }
-    int error = av_frame_make_writable(l.frame);
+    int error = takeFrame();
     if (error < 0)
         return failure(error, "frame");
     const std::uint8_t* source[] = {picture.constBits()};
@@ -186,6 +196,21 @@ Status FfmpegEncoder::addFrame(const QImage& page, int durationMs) {
     if (error < 0)
         return failure(error, "encode");
     return writePackets();
+}
+
+int FfmpegEncoder::takeFrame() {
+    Libraries& l = *m_libraries;
+    av_frame_unref(l.frame);
+    l.frame->format = l.codec->pix_fmt;
+    l.frame->width = l.codec->width;
+    l.frame->height = l.codec->height;
+    l.frame->buf[0] = av_buffer_pool_get(l.pixels);
+    if (!l.frame->buf[0])
+        return AVERROR(ENOMEM);
+    const int filled = av_image_fill_arrays(l.frame->data, l.frame->linesize, l.frame->buf[0]->data,
+                                            l.codec->pix_fmt, l.codec->width, l.codec->height,
+                                            static_cast<int>(av_cpu_max_align()));
+    return filled < 0 ? filled : 0;
 }
 
 Status FfmpegEncoder::writePackets() {

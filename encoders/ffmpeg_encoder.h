@@ -41,6 +41,8 @@ class FfmpegEncoder final : public AnimationEncoder {
     struct Libraries;
     Status failure(int error, const char* step);
     Status open();
+    // Points the frame at a buffer of the pool that no encoder holds: FFmpeg's error or 0.
+    int takeFrame();
     Status writePackets();
 
     EncoderSettings m_settings;
