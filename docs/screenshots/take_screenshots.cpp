@@ -186,6 +186,23 @@ bool PreviewShows(QDialog& preview, const QString& text) {
     return false;
 }
 
+// Steps the paused preview on to frame `fc`. Each step's frame is answered through the
+// event loop, and a click while one is running is ignored: the readout must move on before
+// the next.
+void StepTo(QDialog& preview, int fc) {
+    const QRegularExpression frame(QStringLiteral("^fc\\s+(\\d+)"));
+    auto* readout = test::child<QLabel>(preview, "Label1");
+    const auto shown = [&] { return frame.match(readout->text()).captured(1).toInt(); };
+    QElapsedTimer clock;
+    clock.start();
+    while (shown() < fc && clock.elapsed() < 30000) {
+        const int before = shown();
+        test::child<QPushButton>(preview, "Button2")->click();
+        while (shown() == before && clock.elapsed() < 30000)
+            QTest::qWait(5);
+    }
+}
+
 void ShootPreview(Tmain& w) {
     WithDialog(
         [&] { w.preview1Click(); },
@@ -211,10 +228,7 @@ void ShootPreview(Tmain& w) {
                 QTest::qWait(20);
             test::child<QPushButton>(d, "Button1")->click(); // pause
             // On, a frame at a time, to the frame the walkthrough describes.
-            const QRegularExpression frame(QStringLiteral("^fc\\s+(\\d+)"));
-            auto* readout = test::child<QLabel>(d, "Label1");
-            while (frame.match(readout->text()).captured(1).toInt() < 107)
-                test::child<QPushButton>(d, "Button2")->click();
+            StepTo(d, 107);
             auto* record = test::child<QListWidget>(d, "ListBox1");
             const QList<QListWidgetItem*> fired =
                 record->findItems(QStringLiteral("イベント1"), Qt::MatchContains);
@@ -424,8 +438,7 @@ void TakeEnglish(const QString& folder) {
     preview.beginPreview(w.document().script(), folder.toStdString());
     preview.show();
     Settle();
-    for (int frame = 0; frame < 30; ++frame) // "Step": the character on its way
-        test::child<QPushButton>(preview, "Button2")->click();
+    StepTo(preview, 30); // the character on its way
     Settle();
     ShootFramed(preview, QStringLiteral("preview/preview-en.png"));
     preview.close();
@@ -448,6 +461,8 @@ int main(int argc, char** argv) {
         qFatal("cannot make %s", qPrintable(folder));
     WriteSmiley(folder + QStringLiteral("/smile.png"));
     QDir::setCurrent(folder);
+    // Whatever language an earlier run left chosen.
+    UseLanguage(InterfaceLanguage::Japanese);
     TakeAll(folder);
     TakeEnglish(folder);
     return 0;
